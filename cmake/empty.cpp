@@ -1,0 +1,1 @@
+// Keeps header-only modules valid library targets.

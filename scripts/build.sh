@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Configures and builds one build tree: scripts/build.sh DIR [extra cmake args...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir="$1"; shift
+jobs="$(nproc 2>/dev/null || echo 2)"
+if [[ ! -f "$dir/build.ninja" ]]; then
+  cmake -S . -B "$dir" -G Ninja -Wno-dev "$@"
+fi
+cmake --build "$dir" -j "$jobs"

@@ -1,0 +1,69 @@
+#pragma once
+// Behaviour attached to a scene object. Lifecycle: Awake when created (deferred to the end of the
+// template or scene being built), OnEnable/OnDisable as the object becomes active or inactive,
+// Start before the first Update, Update and LateUpdate every frame while active and enabled,
+// OnDestroy when destroyed (at the end of the frame).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class World;
+
+using RoutineId = std::uint64_t;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  GameObject* gameObject() const { return m_owner; }
+  Transform& transform() const;
+  World& world() const;
+
+  bool Enabled() const { return m_enabled; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+  bool IsDestroyed() const;
+
+  template <typename T> T* GetComponent() const;
+  template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T> T* GetComponentInParent() const;
+
+  // Routines die with their owner: on destroy and when the owner's object is deactivated.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+  const Liveness& LivenessToken() const { return m_alive; }
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update(float /*dt*/) {}
+  virtual void LateUpdate(float /*dt*/) {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+
+  GameObject* m_owner = nullptr;
+  Liveness m_alive = std::make_shared<const char>('c');
+  bool m_enabled = true;
+  bool m_awoken = false;
+  bool m_started = false;
+  bool m_enabledCalled = false;  // OnEnable ran and OnDisable has not
+};
+
+}  // namespace platform

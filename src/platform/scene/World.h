@@ -1,0 +1,150 @@
+#pragma once
+// The scene graph's owner and frame loop: the active scene's roots, the objects that persist
+// across scene loads, registered scenes, deferred destruction and the routines of components.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Event.h"
+#include "platform/scene/GameObject.h"
+
+namespace platform {
+
+// A template (prefab) builds a fresh subtree under parent and returns its root.
+using Template = std::function<GameObject*(GameObject* parent)>;
+// A scene builder creates the scene's root objects.
+using SceneBuilder = std::function<void(World&)>;
+
+struct Scene {
+  std::string name;
+  int handle = 0;  // changes with every load, also of the same scene
+  bool IsValid() const { return handle != 0; }
+  bool operator==(const Scene&) const = default;
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The most recently created world that still exists.
+  static World* Current();
+
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // Builds a template under parent; Awake of every new component runs once it is fully built.
+  GameObject* Instantiate(const Template& tmpl, GameObject* parent = nullptr);
+
+  // While a scope is open, Awake of new components waits until the outermost scope closes,
+  // so a builder can set a component's fields before the component wakes.
+  class BuildScope {
+   public:
+    explicit BuildScope(World& w);
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+   private:
+    World& m_world;
+  };
+
+  void Destroy(GameObject* obj);
+  void Destroy(Component* c);
+  void DestroyImmediate(GameObject* obj);
+  // Keeps a root object (and its subtree) alive across scene loads.
+  void DontDestroyOnLoad(GameObject* obj);
+
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  std::vector<std::string> SceneNames() const;
+  // Loads at the start of the next frame; an unknown name is logged and ignored (returns false).
+  bool LoadScene(std::string_view name);
+  // Loads now (boot and tools).
+  bool LoadSceneNow(std::string_view name);
+  const Scene& ActiveScene() const { return m_activeScene; }
+  Event<const Scene&> SceneLoaded;
+
+  // One frame: pending scene load, Start of new components, Update, routines, LateUpdate,
+  // then deferred destruction.
+  void Step(float dt);
+  std::uint64_t FrameCount() const { return m_frame; }
+  float DeltaTime() const { return m_dt; }
+  double Time() const { return m_time; }
+
+  // Persistent roots first, then the active scene's roots.
+  std::vector<GameObject*> Roots() const;
+  // "Root/Child/Grandchild", inactive objects included.
+  GameObject* Find(std::string_view path) const;
+
+  template <typename T>
+  std::vector<T*> FindAll(bool includeInactive = true) const {
+    std::vector<T*> out;
+    for (GameObject* r : Roots()) FindComponents(r, out, includeInactive);
+    return out;
+  }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  struct RoutineEntry {
+    RoutineId id;
+    Component* owner;
+    std::weak_ptr<const char> alive;
+    Routine::Handle handle;
+    std::uint64_t startFrame;
+    bool stop = false;  // asked to stop while it was running
+  };
+
+  std::vector<std::unique_ptr<GameObject>>& RootList(bool persistent) {
+    return persistent ? m_persistentRoots : m_sceneRoots;
+  }
+  std::unique_ptr<GameObject> Detach(GameObject* obj);
+  void ComponentAdded(Component* c);
+  void ActivateComponent(Component* c);
+  void DeactivateComponent(Component* c);
+  void QueueStart(Component* c);
+  void RunPendingStarts();
+  void RunPendingAwakes();
+  void UpdateTree(GameObject* obj, bool late);
+  void TickRoutines(float dt);
+  RoutineId StartRoutineFor(Component* owner, Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopRoutinesOf(const Component* c);
+  void DropDeadRoutines();
+  void Kill(RoutineEntry& r);
+  void FlushDestroyed();
+  void DestroyNow(GameObject* obj);
+  void NotifyDestroy(GameObject* obj);
+  void DoLoadScene(const std::string& name);
+
+  std::vector<std::unique_ptr<GameObject>> m_persistentRoots;
+  std::vector<std::unique_ptr<GameObject>> m_sceneRoots;
+  std::map<std::string, SceneBuilder, std::less<>> m_scenes;
+  Scene m_activeScene;
+  int m_sceneHandle = 0;
+  std::string m_pendingScene;
+  bool m_hasPendingScene = false;
+
+  int m_buildDepth = 0;
+  std::vector<Ref<Component>> m_pendingAwake;
+  std::vector<Ref<Component>> m_pendingStart;
+  std::vector<Ref<GameObject>> m_destroyObjects;
+  std::vector<Ref<Component>> m_destroyComponents;
+  std::vector<RoutineEntry> m_routines;
+  RoutineId m_lastRoutineId = 0;
+  bool m_tickingRoutines = false;
+  Routine::Handle m_running;
+
+  std::uint64_t m_frame = 0;
+  float m_dt = 0;
+  double m_time = 0;
+  World* m_previousCurrent = nullptr;
+  bool m_shuttingDown = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/World.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> g_events;
+
+struct Probe : Component {
+  std::string tag;
+  void Awake() override { g_events.push_back(tag + ":awake"); }
+  void OnEnable() override { g_events.push_back(tag + ":enable"); }
+  void Start() override { g_events.push_back(tag + ":start"); }
+  void Update(float) override { g_events.push_back(tag + ":update"); }
+  void OnDisable() override { g_events.push_back(tag + ":disable"); }
+  void OnDestroy() override { g_events.push_back(tag + ":destroy"); }
+};
+
+struct IThing {
+  virtual ~IThing() = default;
+  virtual int Id() const = 0;
+};
+struct Thing : Component, IThing {
+  int id = 0;
+  int Id() const override { return id; }
+};
+
+class SceneGraphTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_events.clear(); }
+  World world;
+};
+
+TEST_F(SceneGraphTest, LifecycleRunsAwakeAfterBuildThenStartBeforeFirstUpdate) {
+  GameObject* root = nullptr;
+  {
+    World::BuildScope scope(world);
+    root = world.CreateObject("Root");
+    auto* p = root->AddComponent<Probe>();
+    p->tag = "a";  // set before Awake: Awake waits for the scope
+    EXPECT_TRUE(g_events.empty());
+  }
+  EXPECT_EQ(g_events, (std::vector<std::string>{"a:awake", "a:enable"}));
+  world.Step(0.1f);
+  world.Step(0.1f);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"a:awake", "a:enable", "a:start", "a:update", "a:update"}));
+  g_events.clear();
+  root->SetActive(false);
+  world.Step(0.1f);
+  root->SetActive(true);
+  world.Destroy(root);
+  EXPECT_TRUE(root->IsDestroyed());
+  world.Step(0.1f);  // destroyed objects are skipped, then removed at the end of the frame
+  EXPECT_EQ(g_events, (std::vector<std::string>{"a:disable", "a:enable", "a:disable", "a:destroy"}));
+  EXPECT_TRUE(world.Roots().empty());
+}
+
+TEST_F(SceneGraphTest, InactiveObjectsWakeOnFirstActivation) {
+  GameObject* root = world.CreateObject("Root");
+  root->SetActive(false);
+  auto* p = root->AddComponent<Probe>();
+  p->tag = "b";
+  world.Step(0.1f);
+  EXPECT_TRUE(g_events.empty());
+  root->SetActive(true);
+  world.Step(0.1f);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"b:awake", "b:enable", "b:start", "b:update"}));
+}
+
+TEST_F(SceneGraphTest, RefReadsNullOnceTargetIsDestroyed) {
+  GameObject* obj = world.CreateObject("X");
+  auto* thing = obj->AddComponent<Thing>();
+  Ref<GameObject> objRef(obj);
+  Ref<Thing> thingRef(thing);
+  world.Destroy(obj);
+  EXPECT_TRUE(objRef);  // destruction is deferred to the end of the frame
+  world.Step(0.1f);
+  EXPECT_FALSE(objRef);
+  EXPECT_FALSE(thingRef);
+  EXPECT_EQ(thingRef.Get(), nullptr);
+}
+
+TEST_F(SceneGraphTest, FindComponentsByInterfaceIncludesInactiveInHierarchyOrder) {
+  GameObject* root = world.CreateObject("Root");
+  GameObject* a = world.CreateObject("A", root);
+  GameObject* a1 = world.CreateObject("A1", a);
+  GameObject* b = world.CreateObject("B", root);
+  b->AddComponent<Thing>()->id = 3;
+  a1->AddComponent<Thing>()->id = 2;
+  root->AddComponent<Thing>()->id = 1;
+  a->SetActive(false);
+  std::vector<int> ids;
+  for (IThing* t : FindComponents<IThing>(root)) ids.push_back(t->Id());
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
+  ids.clear();
+  for (IThing* t : FindComponents<IThing>(root, false)) ids.push_back(t->Id());
+  EXPECT_EQ(ids, (std::vector<int>{1, 3}));
+  EXPECT_EQ(world.Find("Root/A/A1"), a1);
+  EXPECT_EQ(world.Find("Root/Nope"), nullptr);
+  EXPECT_EQ(a1->Path(), "Root/A/A1");
+}
+
+TEST_F(SceneGraphTest, SceneLoadKeepsPersistentObjectsAndNotifiesAfterBuilding) {
+  std::vector<std::string> loaded;
+  world.RegisterScene("A", [](World& w) { w.CreateObject("InA"); });
+  world.RegisterScene("B", [](World& w) { w.CreateObject("InB"); });
+  world.SceneLoaded.Subscribe([&](const Scene& s) {
+    loaded.push_back(s.name + (world.Find(s.name == "A" ? "InA" : "InB") ? "+built" : ""));
+  });
+  GameObject* keep = world.CreateObject("Keep");
+  world.DontDestroyOnLoad(keep);
+  ASSERT_TRUE(world.LoadSceneNow("A"));
+  EXPECT_TRUE(world.LoadScene("B"));
+  EXPECT_NE(world.Find("InA"), nullptr);  // loads at the start of the next frame
+  world.Step(0.1f);
+  EXPECT_EQ(world.Find("InA"), nullptr);
+  EXPECT_NE(world.Find("InB"), nullptr);
+  EXPECT_NE(world.Find("Keep"), nullptr);
+  EXPECT_EQ(world.ActiveScene().name, "B");
+  EXPECT_FALSE(world.LoadScene("Missing"));
+  world.Step(0.1f);
+  EXPECT_EQ(world.ActiveScene().name, "B");
+  EXPECT_EQ(loaded, (std::vector<std::string>{"A+built", "B+built"}));
+}
+
+struct Runner : Component {
+  std::vector<std::string>* log = nullptr;
+  Routine Inner() {
+    log->push_back("inner-1");
+    co_await NextFrame{};
+    log->push_back("inner-2");
+  }
+  Routine Outer() {
+    log->push_back("outer-1");
+    co_await Inner();
+    log->push_back("outer-2");
+    co_await WaitSeconds{0.25f};
+    log->push_back("outer-3");
+  }
+};
+
+TEST_F(SceneGraphTest, RoutinesStepWithFramesNestAndDieWithOwner) {
+  std::vector<std::string> log;
+  GameObject* obj = world.CreateObject("R");
+  auto* r = obj->AddComponent<Runner>();
+  r->log = &log;
+  r->StartRoutine(r->Outer());
+  EXPECT_EQ(log, (std::vector<std::string>{"outer-1", "inner-1"}));
+  world.Step(0.1f);
+  EXPECT_EQ(log.back(), "outer-2");  // inner ends and outer goes on in the same frame
+  world.Step(0.1f);
+  world.Step(0.1f);
+  EXPECT_EQ(log.back(), "outer-2");
+  world.Step(0.1f);
+  EXPECT_EQ(log.back(), "outer-3");
+
+  log.clear();
+  bool flag = false;
+  struct Waiter : Component {};
+  auto* w = obj->AddComponent<Waiter>();
+  w->StartRoutine([](bool* f, std::vector<std::string>* l) -> Routine {
+    co_await WaitUntil{[f] { return *f; }};
+    l->push_back("released");
+  }(&flag, &log));
+  world.Step(0.1f);
+  obj->SetActive(false);  // deactivation stops the routine
+  flag = true;
+  obj->SetActive(true);
+  world.Step(0.1f);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SceneGraphTest, TransformComposesParentRotationAndScale) {
+  GameObject* parent = world.CreateObject("P");
+  GameObject* child = world.CreateObject("C", parent);
+  parent->transform().SetLocalPosition({100, 0});
+  parent->transform().SetLocalRotation(90);
+  parent->transform().SetLocalScale({2, 2, 1});
+  child->transform().SetLocalPosition({10, 0});
+  Vec3 p = child->transform().Position();
+  EXPECT_NEAR(p.x, 100, 1e-4);
+  EXPECT_NEAR(p.y, 20, 1e-4);
+  child->transform().SetPosition({0, 0});
+  EXPECT_NEAR(child->transform().Position().x, 0, 1e-4);
+  EXPECT_NEAR(child->transform().Position().y, 0, 1e-4);
+  child->transform().SetLocalRotation(100);
+  EXPECT_NEAR(child->transform().Rotation(), -170, 1e-4);
+}
+
+}  // namespace
