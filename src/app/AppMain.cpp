@@ -8,6 +8,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/scene/World.h"
+#include "scenes/DemoScenes.h"
 
 namespace peeklet {
 
@@ -24,6 +25,7 @@ int AppMain(int argc, char** argv) {
   if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) headless = true;
 
   platform::World world;
+  scenes::RegisterDemoScenes(world);
   world.RegisterScene("Boot", [](platform::World&) {});
   world.LoadSceneNow("Boot");
 
