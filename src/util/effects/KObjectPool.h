@@ -1,0 +1,35 @@
+#pragma once
+// Pool of reusable objects keyed by string id: each id has a first-in first-out queue of idle
+// objects; Get activates the oldest, Release puts it back at the end.
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/base/Event.h"
+#include "util/effects/IPoolObject.h"
+
+namespace Kibero::Generic {
+
+class KObjectPool {
+ public:
+  // Asked to refill the queue of an id that has run out; true means objects were added.
+  std::function<bool(const std::string& id)> OnPoolEmpty;
+  platform::Event<IPoolObject*> OnReleased;
+
+  void Add(IPoolObject* obj);
+  IPoolObject* Get(const std::string& id);
+  void Release(IPoolObject* obj);
+  // Releases the first active object whose id matches by the standard comparison.
+  bool TryRelease(const std::string& id);
+
+  const std::vector<IPoolObject*>& ActiveObjects() const { return m_activeObjects; }
+  std::size_t IdleCount(const std::string& id) const;
+
+ private:
+  std::vector<IPoolObject*> m_activeObjects;
+  std::map<std::string, std::deque<IPoolObject*>, std::less<>> _poolObjects;
+};
+
+}  // namespace Kibero::Generic
