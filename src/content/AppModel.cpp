@@ -1,0 +1,46 @@
+#include "content/AppModel.h"
+
+#include "content/Tracer.h"
+
+namespace Velgra::Hog {
+
+std::vector<HogPtr> AppModel::GetHogs(std::string_view catId) const {
+  std::vector<HogPtr> out;
+  for (const auto& h : hogs) {
+    if (h && h->category == catId) out.push_back(h);
+  }
+  return out;
+}
+
+void AppModel::MergeCategory(const CategoryPtr& category) {
+  if (!category) return;
+  for (const auto& c : categories) {
+    if (c && c->Same(*category)) return;
+  }
+  categories.push_back(category);
+}
+
+void AppModel::MergeHog(const HogPtr& hog) {
+  if (!hog) return;
+  for (const auto& h : hogs) {
+    if (h && h->Same(*hog)) {
+      Tracer tracer{this, hog, {}, {}};
+      h->Merge(*hog, tracer);
+      return;
+    }
+  }
+  hogs.push_back(hog);
+}
+
+void AppModel::MergePatch(const PatchModel& patch) {
+  for (const auto& c : patch.categories) MergeCategory(c);
+  for (const auto& h : patch.hogs) MergeHog(h);
+}
+
+void AppModel::MergeRelease(const ReleaseModel& release) {
+  for (const auto& p : release.patches) {
+    if (p) MergePatch(*p);
+  }
+}
+
+}  // namespace Velgra::Hog
