@@ -1,0 +1,18 @@
+#include "core/PeriodicTimer.h"
+
+namespace Kibero::Chrono {
+
+PeriodicTimer::PeriodicTimer(float duration, int repeat, std::function<void()> callback)
+    : _callback(std::move(callback)), _timer(duration), _repeat(repeat) {
+  _timer.OnDone.Subscribe([this] { OnCycleEnd(); });
+}
+
+void PeriodicTimer::OnCycleEnd() {
+  if (_repeat < 0 || _counter < _repeat) {
+    if (_callback) _callback();
+    _timer.Reset();
+  }
+  ++_counter;
+}
+
+}  // namespace Kibero::Chrono
