@@ -1,0 +1,12 @@
+#include "ui/NumericTxt.h"
+
+#include <string>
+
+namespace Velgra {
+
+void NumericTxt::SetValue(int value) {
+  _value = value;
+  if (_text) _text->SetText(std::to_string(value));
+}
+
+}  // namespace Velgra
