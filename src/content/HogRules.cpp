@@ -1,0 +1,23 @@
+#include "content/Consts.h"
+#include "content/HogGameModeConfig.h"
+#include "content/HogGameplayConfig.h"
+
+namespace Velgra::Hog {
+
+bool HogGameModeConfig::HasHints() const { return Hints.Value() > 0 || IsUnlimitedHints(); }
+
+bool HogGameModeConfig::IsUnlimitedHints() const { return Hints.Value() == Consts::UnlimitedHints; }
+
+bool HogGameModeConfig::UseHint() {
+  const bool had = HasHints();
+  if (Hints.Value() > 0) Hints.Next(Hints.Value() - 1);
+  return had;
+}
+
+int HogGameplayConfig::AddScore(bool isBonus) {
+  const int total = TotalScore.Value() + ScorePerItem * (isBonus ? 2 : 1);
+  TotalScore.Next(total);
+  return total;
+}
+
+}  // namespace Velgra::Hog

@@ -1,0 +1,17 @@
+#pragma once
+// IDataSerializer on plain files. Writes go through a temporary file and a rename; an unreadable
+// file is kept as "<name>.unreadable-<n>".
+#include "content/IDataSerializer.h"
+
+namespace Kibero::Serialization {
+
+class JsonDataSerializer : public IDataSerializer {
+ public:
+  bool Exists(const std::filesystem::path& path) const override;
+  void Delete(const std::filesystem::path& path) override;
+  bool SaveText(std::string_view text, const std::filesystem::path& path) override;
+  std::optional<std::string> LoadText(const std::filesystem::path& path) override;
+  std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path) override;
+};
+
+}  // namespace Kibero::Serialization

@@ -1,0 +1,193 @@
+#include "content/Settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "content/Consts.h"
+#include "util/MathExtensions.h"
+#include "util/Print.h"
+
+namespace Velgra::Hog {
+
+namespace {
+
+constexpr int kScorePerItem = 20;
+constexpr int kBonusItems = 3;
+
+std::string& ContentUrlValue() {
+  static std::string url = Settings::DefaultContentUrl;
+  return url;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string TrimLower(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// Decodes one UTF-8 sequence at s[i]; returns its length (1 for a byte that starts none).
+std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+  if (len == 0 || i + len > s.size()) {
+    cp = 0xFFFD;
+    return 1;
+  }
+  cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+  for (std::size_t k = 1; k < len; ++k) {
+    const auto c = static_cast<unsigned char>(s[i + k]);
+    if ((c & 0xC0) != 0x80) {
+      cp = 0xFFFD;
+      return 1;
+    }
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  return len;
+}
+
+bool IsSpace(char32_t c) {
+  return (c < 0x80 && IsBlank(static_cast<char>(c))) || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
+         c == 0x205F || c == 0x3000;
+}
+
+// Letters of the scripts in use: Latin, Greek, Cyrillic, Armenian, Hebrew, Arabic, Devanagari,
+// Thai, Georgian, Hangul, kana and CJK ideographs.
+bool IsLetter(char32_t c) {
+  if (c < 0x80) return std::isalpha(static_cast<int>(c)) != 0;
+  struct Range { char32_t lo, hi; };
+  static constexpr Range kLetters[] = {
+      {0xAA, 0xAA},     {0xB5, 0xB5},     {0xBA, 0xBA},     {0xC0, 0xD6},     {0xD8, 0xF6},
+      {0xF8, 0x2C1},    {0x370, 0x373},   {0x376, 0x377},   {0x37B, 0x37D},   {0x386, 0x386},
+      {0x388, 0x3FF},   {0x400, 0x481},   {0x48A, 0x52F},   {0x531, 0x556},   {0x561, 0x587},
+      {0x5D0, 0x5EA},   {0x620, 0x64A},   {0x671, 0x6D3},   {0x904, 0x939},   {0xE01, 0xE30},
+      {0x10A0, 0x10FF}, {0x1E00, 0x1FFF}, {0x3041, 0x3096}, {0x30A1, 0x30FA}, {0x3400, 0x4DBF},
+      {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3},
+  };
+  return std::any_of(std::begin(kLetters), std::end(kLetters), [c](const Range& r) { return c >= r.lo && c <= r.hi; });
+}
+
+std::string KeepLettersAndSpaces(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    const std::size_t len = DecodeUtf8(text, i, cp);
+    if (IsLetter(cp) || IsSpace(cp)) out.append(text.substr(i, len));
+    i += len;
+  }
+  return out;
+}
+
+std::string WithoutTrailingSlashes(std::string_view url) {
+  while (!url.empty() && url.back() == '/') url.remove_suffix(1);
+  return std::string(url);
+}
+
+}  // namespace
+
+std::string Settings::CleanUpWord(std::string_view text) {
+  static const std::pair<const char*, const char*> kFixes[] = {
+      {"ice packs", "ice pack"},
+      {"hot air ballon", "hot air balloon"},
+      {"strawberr", "strawberry"},
+      {"suitcase png", "suitcase"},
+      {"bowl of strawberries", "strawberries"},
+      {"italian dog", "dog"},
+  };
+  const std::string key = TrimLower(text);
+  for (const auto& [from, to] : kFixes) {
+    if (key == from) return KeepLettersAndSpaces(to);
+  }
+  return KeepLettersAndSpaces(text);
+}
+
+void Settings::CleanUpWords(std::vector<GameObjectModel>& items, bool hasBonus) {
+  if (hasBonus) {
+    const int count = static_cast<int>(items.size());
+    for (int idx : Kibero::MathExtensions::GetUniqueRandomValue(0, count, std::min(kBonusItems, count))) {
+      Kibero::Print::Log(fmt::format("RANDOM BONUS IDX = {}", idx));
+      items[static_cast<std::size_t>(idx)].IsBonus = true;
+    }
+  }
+  for (auto& item : items) item.Text = CleanUpWord(item.Text);
+}
+
+std::shared_ptr<HogGameplayAdapter> Settings::GameAdapterWord(bool hasBonus) {
+  BarConfig bar;
+  bar.Type = GameBarType::Text;
+  bar.ItemTransformer = [hasBonus](std::vector<GameObjectModel>& items) { CleanUpWords(items, hasBonus); };
+  return std::make_shared<HogGameplayAdapter>(std::move(bar), kScorePerItem, 0.5f);
+}
+
+std::shared_ptr<HogGameplayAdapter> Settings::GameAdapterImage() {
+  BarConfig bar;
+  bar.Type = GameBarType::Image;
+  return std::make_shared<HogGameplayAdapter>(std::move(bar), kScorePerItem, 0.5f);
+}
+
+std::shared_ptr<HogGameModeConfig> Settings::TraditionalOrChillConfig(std::string_view hogId) {
+  if (TrimLower(hogId) == "traditional") return std::make_shared<HogGameModeConfig>(360, 6);
+  return std::make_shared<HogGameModeConfig>(Consts::UnlimitedTime, Consts::UnlimitedHints);
+}
+
+const std::map<std::string, HogGameRule::GameModeConfig, std::less<>>& Settings::GameModeConfigs() {
+  static const std::map<std::string, HogGameRule::GameModeConfig, std::less<>> table = [] {
+    auto byPack = [](const HogModel& hog, const GameplayModel&) { return TraditionalOrChillConfig(hog.id); };
+    std::map<std::string, HogGameRule::GameModeConfig, std::less<>> t;
+    t["word"] = byPack;
+    t["picture"] = byPack;
+    t["collector"] = byPack;
+    t["challenge"] = byPack;
+    t["bonus"] = [](const HogModel&, const GameplayModel&) {
+      return std::make_shared<HogGameModeConfig>(300, Consts::UnlimitedHints);
+    };
+    return t;
+  }();
+  return table;
+}
+
+const std::map<std::string, HogGameRule::GameplayAdapter, std::less<>>& Settings::GameBarConfigs() {
+  static const std::map<std::string, HogGameRule::GameplayAdapter, std::less<>> table = [] {
+    std::map<std::string, HogGameRule::GameplayAdapter, std::less<>> t;
+    t["word"] = [] { return GameAdapterWord(false); };
+    t["picture"] = [] { return GameAdapterImage(); };
+    t["collector"] = [] { return GameAdapterImage(); };
+    t["challenge"] = [] { return GameAdapterWord(true); };
+    t["bonus"] = [] { return GameAdapterWord(true); };
+    return t;
+  }();
+  return table;
+}
+
+std::shared_ptr<HogGameModeConfig> Settings::MakeGameModeConfig(const HogModel& hog, const GameplayModel& gameplay) {
+  const auto& table = GameModeConfigs();
+  auto it = table.find(gameplay.mode);
+  return it == table.end() ? nullptr : it->second(hog, gameplay);
+}
+
+std::shared_ptr<HogGameplayAdapter> Settings::MakeGameplayAdapter(std::string_view gameplayMode) {
+  const auto& table = GameBarConfigs();
+  auto it = table.find(gameplayMode);
+  return it == table.end() ? nullptr : it->second();
+}
+
+bool Settings::HasRules(std::string_view gameplayMode) {
+  return GameModeConfigs().count(gameplayMode) != 0 && GameBarConfigs().count(gameplayMode) != 0;
+}
+
+void Settings::SetContentUrl(std::string_view url) { ContentUrlValue() = WithoutTrailingSlashes(url); }
+
+const std::string& Settings::ContentUrl() { return ContentUrlValue(); }
+
+std::string Settings::S3Url() { return ContentUrl() + "/" + S3Bucket() + "/"; }
+
+std::string Settings::FileServerUrl() { return ContentUrl() + "/" + S3Bucket() + "/"; }
+
+std::string Settings::PromoUrl() { return ContentUrl() + "/promo/"; }
+
+}  // namespace Velgra::Hog
