@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/io/FileName.h"
 
 namespace fs = std::filesystem;
 
@@ -39,16 +40,6 @@ fs::path FindDefaultRoot() {
   return fs::path("assets");
 }
 
-// A resource name is a relative path of plain segments: no "..", no absolute paths.
-bool IsSafeName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
-  fs::path p(name);
-  for (auto& part : p) {
-    if (part == ".." || part == ".") return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void Resources::SetRoot(fs::path root) { RootStorage() = std::move(root); }
@@ -59,7 +50,7 @@ const fs::path& Resources::Root() {
 }
 
 std::optional<fs::path> Resources::Resolve(std::string_view name, std::initializer_list<std::string_view> extensions) {
-  if (!IsSafeName(name)) return std::nullopt;
+  if (!IsSafeRelativeName(name)) return std::nullopt;
   std::error_code ec;
   for (std::string_view ext : extensions) {
     fs::path p = Root() / (std::string(name) + std::string(ext));
@@ -85,7 +76,7 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
 
 std::vector<std::string> Resources::List(std::string_view folder, std::initializer_list<std::string_view> extensions) {
   std::vector<std::string> names;
-  if (!folder.empty() && !IsSafeName(folder)) return names;
+  if (!folder.empty() && !IsSafeRelativeName(folder)) return names;
   std::error_code ec;
   fs::path dir = Root() / std::string(folder);
   for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {

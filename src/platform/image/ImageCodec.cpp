@@ -1,0 +1,119 @@
+#include "platform/image/ImageCodec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+namespace platform {
+namespace {
+
+void EnsureInit() {
+  static const bool once = [] {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return true;
+  }();
+  (void)once;
+}
+
+bool Fail(std::string* error, const char* what) {
+  if (error) *error = std::string(what) + ": " + SDL_GetError();
+  return false;
+}
+
+// A write-only SDL_RWops that appends to a vector.
+Sint64 VecSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size()); }
+Sint64 VecSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+  auto* v = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+  Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(reinterpret_cast<std::intptr_t>(rw->hidden.unknown.data2)) : static_cast<Sint64>(v->size());
+  Sint64 pos = base + offset;
+  if (pos < 0) return -1;
+  rw->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<std::intptr_t>(pos));
+  return pos;
+}
+size_t VecWrite(SDL_RWops* rw, const void* ptr, size_t size, size_t num) {
+  auto* v = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+  auto pos = static_cast<std::size_t>(reinterpret_cast<std::intptr_t>(rw->hidden.unknown.data2));
+  std::size_t n = size * num;
+  if (v->size() < pos + n) v->resize(pos + n);
+  std::memcpy(v->data() + pos, ptr, n);
+  rw->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<std::intptr_t>(pos + n));
+  return num;
+}
+size_t VecRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int VecClose(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+SDL_RWops* VectorWriter(std::vector<std::uint8_t>& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->size = VecSize;
+  rw->seek = VecSeek;
+  rw->read = VecRead;
+  rw->write = VecWrite;
+  rw->close = VecClose;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->hidden.unknown.data2 = nullptr;
+  return rw;
+}
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+template <typename Save>
+std::optional<std::vector<std::uint8_t>> Encode(const Picture& picture, std::string* error, Save save) {
+  EnsureInit();
+  if (picture.Empty() || picture.rgba.size() < static_cast<std::size_t>(picture.width) * picture.height * 4) {
+    if (error) *error = "empty picture";
+    return std::nullopt;
+  }
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
+                                                        picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32),
+                     SDL_FreeSurface);
+  if (!surface) return Fail(error, "surface"), std::nullopt;
+  std::vector<std::uint8_t> out;
+  SDL_RWops* rw = VectorWriter(out);
+  if (!rw) return Fail(error, "writer"), std::nullopt;
+  if (save(surface.get(), rw) != 0) return Fail(error, "encode"), std::nullopt;
+  return out;
+}
+
+}  // namespace
+
+std::optional<Picture> DecodePicture(std::span<const std::uint8_t> bytes, std::string* error) {
+  EnsureInit();
+  if (bytes.empty()) {
+    if (error) *error = "no picture data";
+    return std::nullopt;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return Fail(error, "decode"), std::nullopt;
+  SurfacePtr loaded(IMG_Load_RW(rw, 1), SDL_FreeSurface);
+  if (!loaded) return Fail(error, "decode"), std::nullopt;
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!rgba) return Fail(error, "convert"), std::nullopt;
+  Picture p;
+  p.width = rgba->w;
+  p.height = rgba->h;
+  p.rgba.resize(static_cast<std::size_t>(p.width) * p.height * 4);
+  SDL_LockSurface(rgba.get());
+  for (int y = 0; y < p.height; ++y)
+    std::memcpy(p.rgba.data() + static_cast<std::size_t>(y) * p.width * 4,
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                static_cast<std::size_t>(p.width) * 4);
+  SDL_UnlockSurface(rgba.get());
+  return p;
+}
+
+std::optional<std::vector<std::uint8_t>> EncodePng(const Picture& picture, std::string* error) {
+  return Encode(picture, error, [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 1); });
+}
+
+std::optional<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality, std::string* error) {
+  return Encode(picture, error, [quality](SDL_Surface* s, SDL_RWops* rw) { return IMG_SaveJPG_RW(s, rw, 1, quality); });
+}
+
+}  // namespace platform

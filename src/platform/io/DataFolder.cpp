@@ -1,0 +1,166 @@
+#include "platform/io/DataFolder.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/base/Log.h"
+#include "platform/io/FileName.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+struct State {
+  fs::path folder;
+  bool created = false;
+  std::optional<std::size_t> interruptAfter;
+  unsigned tempCounter = 0;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+fs::path DefaultFolder() {
+  if (char* pref = SDL_GetPrefPath("Velgra", "Peeklet")) {
+    fs::path p(pref);
+    SDL_free(pref);
+    return p;
+  }
+  return fs::current_path() / "peeklet-data";
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+void DataFolder::SetPath(fs::path folder) {
+  S().folder = std::move(folder);
+  S().created = false;
+}
+
+const fs::path& DataFolder::Path() {
+  State& s = S();
+  if (s.folder.empty()) s.folder = DefaultFolder();
+  if (!s.created) {
+    std::error_code ec;
+    fs::create_directories(s.folder, ec);
+    if (ec) Log::Errorf("data folder {}: {}", s.folder.string(), ec.message());
+    s.created = true;
+  }
+  return s.folder;
+}
+
+std::optional<fs::path> DataFolder::PathOf(std::string_view name) {
+  if (!IsSafeRelativeName(name)) {
+    Log::Warningf("refused data file name '{}'", name);
+    return std::nullopt;
+  }
+  return Path() / fs::path(std::string(name));
+}
+
+bool DataFolder::Exists(std::string_view name) {
+  auto p = PathOf(name);
+  std::error_code ec;
+  return p && fs::is_regular_file(*p, ec);
+}
+
+std::optional<std::vector<std::uint8_t>> DataFolder::ReadBytes(std::string_view name) {
+  auto p = PathOf(name);
+  if (!p) return std::nullopt;
+  std::ifstream in(*p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string> DataFolder::ReadText(std::string_view name) {
+  auto bytes = ReadBytes(name);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
+
+bool DataFolder::WriteText(std::string_view name, std::string_view text) {
+  return WriteBytes(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+bool DataFolder::WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes) {
+  auto p = PathOf(name);
+  if (!p) return false;
+  std::error_code ec;
+  fs::create_directories(p->parent_path(), ec);
+  return WriteFileAtomically(*p, bytes);
+}
+
+bool DataFolder::Delete(std::string_view name) {
+  auto p = PathOf(name);
+  std::error_code ec;
+  return p && fs::remove(*p, ec);
+}
+
+bool DataFolder::Rename(std::string_view from, std::string_view to) {
+  auto a = PathOf(from);
+  auto b = PathOf(to);
+  if (!a || !b) return false;
+  std::error_code ec;
+  fs::rename(*a, *b, ec);
+  return !ec;
+}
+
+void DataFolder::InterruptNextWriteAfter(std::optional<std::size_t> bytes) { S().interruptAfter = bytes; }
+
+bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  State& s = S();
+  fs::path temp = path;
+  temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++s.tempCounter);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Log::Errorf("cannot write {}: {}", path.string(), std::strerror(errno));
+    return false;
+  }
+  std::size_t size = bytes.size();
+  bool interrupted = false;
+  if (s.interruptAfter) {
+    interrupted = *s.interruptAfter < size;
+    if (interrupted) size = *s.interruptAfter;
+    s.interruptAfter.reset();
+  }
+  bool ok = WriteAll(fd, bytes.data(), size);
+  if (interrupted) {
+    // the process "died" here: the partial temporary file stays, the target is not touched
+    ::close(fd);
+    return false;
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
+  if (!ok) {
+    Log::Errorf("cannot write {}: {}", path.string(), std::strerror(errno));
+    std::error_code ec;
+    fs::remove(temp, ec);
+  }
+  return ok;
+}
+
+}  // namespace platform

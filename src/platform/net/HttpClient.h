@@ -1,0 +1,124 @@
+#pragma once
+// HTTP GET on libcurl's multi interface, polled from the frame loop: no threads.
+//
+//   Routine Fetch(std::string url) {
+//     HttpRequest req = HttpClient::Default().Get(url);
+//     const HttpResponse& r = co_await req;      // resumes on a later frame
+//     if (r.result == HttpResult::Success && r.status == 200) Use(r.body);
+//   }
+//
+// Destroying an HttpRequest aborts its transfer, so a request dies with the routine (and the
+// component) that owns it. Only http and https URLs are fetched, redirects included.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/image/Picture.h"
+#include "platform/scene/Routine.h"
+
+namespace platform {
+
+enum class HttpResult {
+  InProgress,
+  Success,              // a response arrived (any status below 400)
+  ConnectionError,      // no connection, DNS failure, time-out, connection dropped mid-body
+  ProtocolError,        // the server answered with an error status (>= 400) or spoke bad HTTP
+  DataProcessingError,  // body over the size limit, or a picture that does not decode
+};
+
+const char* ToString(HttpResult result);
+
+struct HttpResponse {
+  HttpResult result = HttpResult::InProgress;
+  long status = 0;  // 0 when no response arrived
+  std::string error;  // empty on success
+  std::string body;
+  std::optional<Picture> picture;  // GetPicture only: the decoded body
+
+  bool Done() const { return result != HttpResult::InProgress; }
+};
+
+struct HttpLimits {
+  float connectTimeoutSeconds = 15.0f;
+  float requestTimeoutSeconds = 0.0f;  // whole transfer; 0 = no limit
+  std::size_t maxBodyBytes = 32u * 1024u * 1024u;
+  int maxRedirects = 5;
+};
+
+class HttpClient;
+struct HttpTransfer;
+
+class HttpRequest {
+ public:
+  HttpRequest() = default;
+  HttpRequest(HttpRequest&&) noexcept;
+  HttpRequest& operator=(HttpRequest&&) noexcept;
+  ~HttpRequest();
+
+  bool Valid() const { return static_cast<bool>(m_transfer); }
+  // Polls the client (at most once per frame of the live world) and tells whether it finished.
+  bool Done() const;
+  const HttpResponse& Response() const;
+  // Moves the response out (the request then reads as empty).
+  HttpResponse TakeResponse();
+  void Abort();
+
+  template <bool Move>
+  struct Awaiter : PolledAwaiter<Awaiter<Move>> {
+    HttpRequest* request;
+    bool Ready() const { return request->Done(); }
+    auto await_resume() const {
+      if constexpr (Move) return request->TakeResponse();
+      else return std::cref(request->Response());
+    }
+  };
+  // `co_await req` gives a const reference to the response; `co_await client.Get(url)` a copy.
+  Awaiter<false> operator co_await() & { return {{}, this}; }
+  Awaiter<true> operator co_await() && { return {{}, this}; }
+
+ private:
+  friend class HttpClient;
+  explicit HttpRequest(std::shared_ptr<HttpTransfer> t) : m_transfer(std::move(t)) {}
+  std::shared_ptr<HttpTransfer> m_transfer;
+};
+
+class HttpClient {
+ public:
+  explicit HttpClient(HttpLimits limits = {});
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // The game's client.
+  static HttpClient& Default();
+
+  const HttpLimits& Limits() const { return m_limits; }
+  void SetLimits(const HttpLimits& limits) { m_limits = limits; }
+
+  HttpRequest Get(std::string url);
+  // Decodes the body (PNG or JPEG) on arrival into HttpResponse::picture.
+  HttpRequest GetPicture(std::string url);
+
+  // Advances every transfer and completes the finished ones. Requests poll through
+  // PollForFrame, which polls at most once per frame of World::Current().
+  void Poll();
+  void PollForFrame();
+  std::size_t ActiveCount() const { return m_active.size(); }
+
+ private:
+  friend class HttpRequest;
+  HttpRequest Start(std::string url, bool picture);
+  void Remove(HttpTransfer& t);
+  void Finish(HttpTransfer& t, int curlCode);
+
+  HttpLimits m_limits;
+  void* m_multi = nullptr;
+  std::vector<std::shared_ptr<HttpTransfer>> m_active;
+  std::uint64_t m_lastFrame = 0;
+  const void* m_lastWorld = nullptr;
+};
+
+}  // namespace platform
