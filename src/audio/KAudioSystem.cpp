@@ -1,0 +1,28 @@
+#include "audio/KAudioSystem.h"
+
+#include "core/KEngine.h"
+#include "platform/scene/GameObject.h"
+
+namespace Kibero::Audio {
+
+void KAudioSystem::InitSystem() {
+  _audioManagers = platform::FindComponents<IAudioManager>(gameObject());
+  for (IAudioManager* m : _audioManagers) m->InitAudioManager();
+}
+
+void KAudioSystem::StartSystem(Kibero::Core::KEngine& gameEngine) {
+  _engine = &gameEngine;
+  _sceneToken = _engine->OnChangeScene += [this](const Kibero::Core::KEngine::ChangeSceneEv& ev) {
+    for (IAudioManager* m : _audioManagers) m->OnChangeScene(ev.Scene);
+  };
+}
+
+void KAudioSystem::UpdateSystem(float dt) {
+  for (IAudioManager* m : _audioManagers) m->UpdateAudio(dt);
+}
+
+void KAudioSystem::OnDestroy() {
+  if (_engine && _sceneToken) _engine->OnChangeScene -= _sceneToken;
+}
+
+}  // namespace Kibero::Audio
