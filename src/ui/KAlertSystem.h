@@ -1,0 +1,49 @@
+#pragma once
+// The framework's alert system: keeps the current request and raises show and hide callbacks.
+// It draws nothing; a derived system draws the box.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/ISystem.h"
+#include "platform/base/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace Kibero::UI {
+
+class KAlertSystem : public platform::Component, public Kibero::Core::ISystem {
+ public:
+  struct ActionOptions {
+    std::string Txt;  // carried, not drawn: the buttons are pictures
+    std::function<void()> OnTap;
+  };
+  struct ShowOptions {
+    std::string Title;
+    std::string Content;
+    std::optional<ActionOptions> YesOption;
+    std::optional<ActionOptions> NoOption;
+  };
+
+  platform::Event<const ShowOptions&> OnShow;
+  platform::Event<> OnHide;
+
+  virtual void Show(const ShowOptions& options);
+  virtual void Hide();
+  void InitSystem() override {}
+  void StartSystem(Kibero::Core::KEngine& gameEngine) override;
+  void UpdateSystem(float) override {}
+
+  const std::optional<ShowOptions>& CurrentShowOptions() const { return _curShowOptions; }
+
+ protected:
+  void OnDestroy() override;
+
+  std::optional<ShowOptions> _curShowOptions;
+
+ private:
+  platform::Ref<Kibero::Core::KEngine> m_engine;
+  platform::EventToken m_sceneToken = 0;
+};
+
+}  // namespace Kibero::UI
