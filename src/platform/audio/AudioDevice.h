@@ -1,0 +1,22 @@
+#pragma once
+// The audio output (SDL_mixer), opened on first use. With no usable device, or with the dummy
+// driver (tests, CI), the device is silent: clips still load and sources still report playing
+// for a clip's length, counted in frame time.
+namespace platform {
+
+class AudioDevice {
+ public:
+  // Opens the mixer once; returns false when not even a silent device could be opened.
+  static bool Open();
+  static bool IsSilent();
+  // Sample rate, channel count and bytes per sample of decoded clips.
+  static int Frequency();
+  static int Channels();
+  static int BytesPerSample();
+  // Mixer channels: one per audio source.
+  static int AcquireChannel();
+  static void ReleaseChannel(int channel);
+  static void Close();
+};
+
+}  // namespace platform
