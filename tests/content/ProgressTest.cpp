@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "ReleaseText.h"
+#include "content/JsonDataSerializer.h"
+#include "content/ProgressModel.h"
+
+using namespace Velgra::Hog;
+using namespace peeklet::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Selection : IHogSelection {
+  HogPtr hog;
+  GamePtr game;
+  GameplayPtr gameplay;
+  int index = 0;
+  HogPtr SelectedHog() const override { return hog; }
+  GamePtr SelectedGame() const override { return game; }
+  GameplayPtr SelectedGameplay() const override { return gameplay; }
+  int SelectedLevelIndex() const override { return index; }
+};
+
+std::string Flags(const ProgressModel& p) { return platform::WriteRecord(p); }
+
+const std::string kBuiltIn = Patch("", Pack("p1", "One", Game("normal", Gameplay("word", {"a", "b"}))) + "," +
+                                           Pack("p2", "Two", Game("normal", Gameplay("picture", {"c"}))));
+
+}  // namespace
+
+TEST(Progress, FirstMergeMakesOneEntryPerPackAllFalse) {
+  ProgressModel p;
+  p.MergePatch(Release(kBuiltIn));
+  EXPECT_EQ(Flags(p),
+            R"({"progressHogs":[{"id":"p1","games":[{"gameMode":"normal","gameplays":[{"gameMode":"word","levels":[false,false]}]}]},)"
+            R"({"id":"p2","games":[{"gameMode":"normal","gameplays":[{"gameMode":"picture","levels":[false]}]}]}]})");
+}
+
+TEST(Progress, PatchGrowsFlagsAddsModesAndNeverResets) {
+  ProgressModel p;
+  p.MergePatch(Release(kBuiltIn));
+  p.progressHogs[0].games[0].gameplays[0].levels = {true, true};
+  p.MergePatch(Release(Patch("", Pack("p1", "One", Game("normal", Gameplay("word", {"a", "b", "c", "d"})) + "," +
+                                                    Game("bonus", Gameplay("bonus", {"x"}))))));
+  const auto& entry = p.progressHogs[0];
+  EXPECT_EQ(entry.games[0].gameplays[0].levels, (std::vector<bool>{true, true, false, false}));
+  ASSERT_EQ(entry.games.size(), 2u);
+  EXPECT_EQ(entry.games[1].gameMode, "bonus");
+  EXPECT_EQ(entry.games[1].gameplays[0].levels, std::vector<bool>{false});
+  // a catalogue that lost levels leaves the flags
+  p.MergePatch(Release(Patch("", Pack("p1", "One", Game("normal", Gameplay("word", {"a"}))))));
+  EXPECT_EQ(entry.games[0].gameplays[0].levels.size(), 4u);
+}
+
+TEST(Progress, OnlyFirstEntryOfARepeatedPackShapesTheTree) {
+  ProgressModel p;
+  p.MergePatch(Release(Patch("", Pack("p1", "a", Game("normal", Gameplay("word", {"a"}))) + "," +
+                                     Pack("p1", "b", Game("normal", Gameplay("word", {"a", "b", "c"})) + "," +
+                                                         Game("bonus", Gameplay("bonus", {"x"}))))));
+  ASSERT_EQ(p.progressHogs.size(), 1u);
+  ASSERT_EQ(p.progressHogs[0].games.size(), 1u);
+  EXPECT_EQ(p.progressHogs[0].games[0].gameplays[0].levels.size(), 1u);
+}
+
+TEST(Progress, GameplayDerivedValues) {
+  ProgressGameplayModel gp{"word", {true, false, true}};
+  EXPECT_EQ(gp.DoneLevelCount(), 2);
+  EXPECT_NEAR(gp.DonePercentage(), 0.667f, 0.001f);
+  EXPECT_FALSE(gp.IsDone());
+  EXPECT_EQ(gp.LastIncompleteLevelIdx(), 1);
+  gp.levels = {true, true, true};
+  EXPECT_TRUE(gp.IsDone());
+  EXPECT_EQ(gp.LastIncompleteLevelIdx(), 0);
+  gp.levels.clear();
+  EXPECT_TRUE(gp.IsDone());
+  EXPECT_TRUE(std::isnan(gp.DonePercentage()));
+  EXPECT_EQ(gp.LastIncompleteLevelIdx(), 0);
+}
+
+TEST(Progress, QuestionsFollowTheSelection) {
+  const ReleaseModel r = Release(kBuiltIn);
+  ProgressModel p;
+  p.MergePatch(r);
+  Selection s;
+  s.hog = r.patches[0]->hogs[0];
+  s.game = s.hog->games[0];
+  s.gameplay = s.game->gamePlays[0];
+  s.index = 1;
+  EXPECT_FALSE(p.IsLevelDone(s, s.gameplay.get(), 1));
+  EXPECT_FALSE(p.IsHogDone(*s.hog));
+  p.SetDoneLevel(s);
+  EXPECT_TRUE(p.IsLevelDone(s, s.gameplay.get(), 1));
+  EXPECT_FALSE(p.IsLevelDone(s, s.gameplay.get(), 0));
+  EXPECT_FALSE(p.IsLevelDone(s, s.gameplay.get(), 7));
+  s.index = 0;
+  p.SetDoneLevel(s);
+  EXPECT_TRUE(p.IsGameplayDone(*s.hog, *s.game, *s.gameplay));
+  EXPECT_TRUE(p.IsHogDone(*s.hog));
+  EXPECT_FALSE(p.IsHogDone(*r.patches[0]->hogs[1]));
+  EXPECT_TRUE(p.IsHogDone(HogModel{}));  // no gameplay modes
+}
+
+TEST(Progress, CompletionOfContentWithoutEntryIsKept) {
+  // the second p1 brings a game mode the tree never saw
+  const ReleaseModel r = Release(Patch("", Pack("p1", "a", Game("normal", Gameplay("word", {"a"}))) + "," +
+                                               Pack("p1", "b", Game("bonus", Gameplay("bonus", {"x", "y"})))));
+  ProgressModel p;
+  p.MergePatch(r);
+  Selection s;
+  s.hog = r.patches[0]->hogs[0];
+  s.game = r.patches[0]->hogs[1]->games[0];
+  s.gameplay = s.game->gamePlays[0];
+  s.index = 1;
+  EXPECT_EQ(p.GetProgressGameplay(s, s.gameplay.get()), nullptr);
+  EXPECT_FALSE(p.IsLevelDone(s, s.gameplay.get(), 1));
+  p.SetDoneLevel(s);
+  EXPECT_TRUE(p.IsLevelDone(s, s.gameplay.get(), 1));
+  EXPECT_EQ(p.GetProgressGameplay(s, s.gameplay.get())->levels, (std::vector<bool>{false, true}));
+  s.index = -1;
+  p.SetDoneLevel(s);  // cleared selection: nothing happens
+  Selection none;
+  EXPECT_EQ(p.GetProgressGame(none, nullptr), nullptr);
+}
+
+class SerializerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("peeklet-serializer-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  void Write(const fs::path& p, std::string_view text) { std::ofstream(p, std::ios::binary) << text; }
+  std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  fs::path dir;
+  Kibero::Serialization::JsonDataSerializer serializer;
+};
+
+TEST_F(SerializerTest, SavesLoadsAndDeletes) {
+  const fs::path file = dir / "hogprogress.json";
+  EXPECT_FALSE(serializer.Load<ProgressModel>(file).has_value());
+  ProgressModel p;
+  p.MergePatch(Release(kBuiltIn));
+  ASSERT_TRUE(serializer.Save(p, file, false));
+  EXPECT_EQ(Read(file), Flags(p));
+  ASSERT_TRUE(serializer.Save(p, file, true));
+  EXPECT_NE(Read(file).find("\n  "), std::string::npos);
+  auto back = serializer.Load<ProgressModel>(file);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(Flags(*back), Flags(p));
+  EXPECT_TRUE(serializer.Exists(file));
+  serializer.Delete(file);
+  serializer.Delete(file);
+  EXPECT_FALSE(serializer.Exists(file));
+  // only the target is left in the folder: no temporary files
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0);
+}
+
+TEST_F(SerializerTest, UnreadableFilesAreKeptAside) {
+  const fs::path file = dir / "hogprogress.json";
+  for (std::string_view broken : {"{\"progressHogs\":[{\"id\":", "{\"progressHogs\":\"nope\"}"}) {
+    Write(file, broken);
+    EXPECT_FALSE(serializer.Load<ProgressModel>(file).has_value());
+    EXPECT_FALSE(fs::exists(file));
+  }
+  EXPECT_EQ(Read(dir / "hogprogress.json.unreadable-1"), "{\"progressHogs\":[{\"id\":");
+  EXPECT_EQ(Read(dir / "hogprogress.json.unreadable-2"), "{\"progressHogs\":\"nope\"}");
+}

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/Consts.h"
+#include "content/Settings.h"
+
+using namespace Velgra::Hog;
+
+namespace {
+
+HogModel Pack(std::string id) {
+  HogModel h;
+  h.id = std::move(id);
+  return h;
+}
+
+std::vector<GameObjectModel> Objects(std::initializer_list<const char*> names) {
+  std::vector<GameObjectModel> out;
+  int id = 1;
+  for (const char* n : names) out.emplace_back(id++, HiddenObjectModel(n, std::string(n) + ".png", {}, {}));
+  return out;
+}
+
+}  // namespace
+
+struct ModeCase {
+  const char* mode;
+  const char* pack;
+  int maxTime;
+  int hints;
+  GameBarType bar;
+  bool transforms;
+  int bonusOf5;
+};
+
+class ModeTable : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(ModeTable, RulesOfAGameplayMode) {
+  const ModeCase& c = GetParam();
+  GameplayModel gp(c.mode);
+  auto config = Settings::MakeGameModeConfig(Pack(c.pack), gp);
+  auto adapter = Settings::MakeGameplayAdapter(c.mode);
+  ASSERT_TRUE(config && adapter);
+  EXPECT_EQ(config->MaxTime, c.maxTime);
+  EXPECT_EQ(config->Hints.Value(), c.hints);
+  EXPECT_EQ(adapter->BarConfig.Type, c.bar);
+  EXPECT_EQ(static_cast<bool>(adapter->BarConfig.ItemTransformer), c.transforms);
+  EXPECT_EQ(adapter->GameplayConfig.ScorePerItem, 20);
+  EXPECT_EQ(adapter->GameplayConfig.TotalScore.Value(), 0);
+  EXPECT_FLOAT_EQ(adapter->DelayEndGame, 0.5f);
+  if (c.transforms) {
+    for (auto names : {std::initializer_list<const char*>{"a", "b", "c", "d", "e"}, {"a", "b"}}) {
+      auto items = Objects(names);
+      adapter->BarConfig.ItemTransformer(items);
+      const auto bonus = std::count_if(items.begin(), items.end(), [](auto& o) { return o.IsBonus; });
+      EXPECT_EQ(bonus, std::min<long>(c.bonusOf5, static_cast<long>(items.size())));
+    }
+  }
+  EXPECT_TRUE(Settings::HasRules(c.mode));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ModeTable,
+    ::testing::Values(ModeCase{"word", "traditional", 360, 6, GameBarType::Text, true, 0},
+                      ModeCase{"word", "  Traditional ", 360, 6, GameBarType::Text, true, 0},
+                      ModeCase{"word", "farm", -1, -1, GameBarType::Text, true, 0},
+                      ModeCase{"picture", "farm", -1, -1, GameBarType::Image, false, 0},
+                      ModeCase{"picture", "TRADITIONAL", 360, 6, GameBarType::Image, false, 0},
+                      ModeCase{"collector", "farm", -1, -1, GameBarType::Image, false, 0},
+                      ModeCase{"challenge", "traditional", 360, 6, GameBarType::Text, true, 3},
+                      ModeCase{"bonus", "traditional", 300, -1, GameBarType::Text, true, 3},
+                      ModeCase{"bonus", "farm", 300, -1, GameBarType::Text, true, 3}));
+
+TEST(Rules, UnknownModeYieldsNoRule) {
+  for (const char* mode : {"Word", "", "puzzle"}) {
+    EXPECT_EQ(Settings::MakeGameModeConfig(Pack("traditional"), GameplayModel(mode)), nullptr) << mode;
+    EXPECT_EQ(Settings::MakeGameplayAdapter(mode), nullptr) << mode;
+    EXPECT_FALSE(Settings::HasRules(mode));
+  }
+}
+
+TEST(Rules, HintsRunOutAndUnlimitedStays) {
+  auto limited = Settings::TraditionalOrChillConfig("traditional");
+  std::vector<int> published;
+  limited->Hints.Subscribe([&](int v) { published.push_back(v); });
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(limited->UseHint()) << i;
+  EXPECT_EQ(limited->Hints.Value(), 0);
+  EXPECT_FALSE(limited->HasHints());
+  EXPECT_FALSE(limited->UseHint());
+  EXPECT_EQ(published, (std::vector<int>{5, 4, 3, 2, 1, 0}));
+
+  auto chill = Settings::TraditionalOrChillConfig("farm");
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(chill->UseHint());
+  EXPECT_EQ(chill->Hints.Value(), Consts::UnlimitedHints);
+  EXPECT_TRUE(chill->IsUnlimitedHints());
+}
+
+TEST(Rules, ScoreDoublesForBonus) {
+  HogGameplayConfig score(20);
+  EXPECT_TRUE(score.HasScore());
+  EXPECT_EQ(score.AddScore(), 20);
+  EXPECT_EQ(score.AddScore(true), 60);
+  EXPECT_EQ(score.TotalScore.Value(), 60);
+  EXPECT_FALSE(HogGameplayConfig(0).HasScore());
+}
+
+TEST(Rules, WordCleanUp) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Hot Air Ballon", "hot air balloon"},
+      {"teddy_bear2", "teddybear"},
+      {"Ice Packs", "ice pack"},
+      {"Ice Packs!", "Ice Packs"},
+      {"  strawberr ", "strawberry"},
+      {"Suitcase PNG", "suitcase"},
+      {"Bowl of Strawberries", "strawberries"},
+      {"italian dog", "dog"},
+      {"Crème brûlée 3.", "Crème brûlée "},
+      {"Ёжик-2", "Ёжик"},
+      {"猫 1", "猫 "},
+      {"", ""},
+  };
+  std::vector<GameObjectModel> items;
+  for (const auto& [in, out] : cases) items.emplace_back(static_cast<int>(items.size()) + 1, HiddenObjectModel(in, "x.png", {}, {}));
+  Settings::CleanUpWords(items, false);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].Text, cases[i].second) << cases[i].first;
+    EXPECT_EQ(items[i].Name(), cases[i].first);  // the name stays
+    EXPECT_FALSE(items[i].IsBonus);
+  }
+  std::vector<GameObjectModel> none;
+  Settings::CleanUpWords(none, true);
+}
+
+TEST(Rules, ContentServerSettings) {
+  EXPECT_EQ(Settings::ContentUrl(), "http://127.0.0.1:8787");
+  EXPECT_EQ(Settings::PatchUrl(), "http://127.0.0.1:8787/peeklet/patches/patches.json");
+  Settings::SetContentUrl("http://example.test:9000/");
+  EXPECT_EQ(Settings::S3Url(), "http://example.test:9000/peeklet/");
+  EXPECT_EQ(Settings::FileServerUrl(), "http://example.test:9000/peeklet/");
+  EXPECT_EQ(Settings::PromoUrl(), "http://example.test:9000/promo/");
+  Settings::SetContentUrl(Settings::DefaultContentUrl);
+}
