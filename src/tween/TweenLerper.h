@@ -1,0 +1,36 @@
+#pragma once
+// Plays a sequence of lerp nodes into a target record and repeats them by a loop rule.
+#include <vector>
+
+#include "tween/LoopData.h"
+#include "tween/TweenLerpData.h"
+#include "tween/TweenTargetData.h"
+
+namespace Kibero::Tween {
+
+class TweenLerper {
+ public:
+  TweenLerper(ITweenTargetData& target, std::vector<TweenLerpData> nodes, LoopData loopData);
+
+  // False once the last pass has finished.
+  bool Lerping(float dt);
+  // The current node to its end values, copied into the target record.
+  void SetDone();
+  // Ends on the last node's end values.
+  void FastForward();
+  void Replay();
+
+  const std::vector<TweenLerpData>& Nodes() const { return m_nodes; }
+
+ private:
+  bool ShouldLoop();
+  void ReplayNodes();
+
+  ITweenTargetData* m_target;
+  std::vector<TweenLerpData> m_nodes;
+  LoopData m_loopData;
+  int m_curLoop = 0;
+  int m_delta = 1;
+};
+
+}  // namespace Kibero::Tween

@@ -1,0 +1,31 @@
+#pragma once
+// The record a tween reads property values into and writes them from.
+#include "tween/TweenValues.h"
+
+namespace Kibero::Tween {
+
+struct ITweenTargetData {
+  virtual ~ITweenTargetData() = default;
+  TweenValues TargetData;
+  int CurIdx = 0;  // index of the lerp node playing, set by the lerper
+};
+
+// Property kinds; the kind selects the target operation.
+struct TweenMoveData : ITweenTargetData {};      // x, y
+struct TweenRotationData : ITweenTargetData {};  // degrees
+struct TweenScaleData : ITweenTargetData {};     // x, y
+struct TweenFadeData : ITweenTargetData {};      // alpha
+struct TweenColorData : ITweenTargetData {};     // r, g, b, a
+struct TweenNumberData : ITweenTargetData {};    // the number
+struct TweenAnimData : ITweenTargetData {};      // CurIdx selects the frame
+
+template <typename T>
+class ITweenTarget {
+ public:
+  virtual ~ITweenTarget() = default;
+  // Fills data.TargetData from the live property and returns data.
+  virtual T& GetTargetData(T& data) = 0;
+  virtual void SetTargetData(const T& data) = 0;
+};
+
+}  // namespace Kibero::Tween
