@@ -3,6 +3,7 @@
 // resizes); tests set them directly.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -17,6 +18,11 @@ struct PlatformInfo {
   std::optional<std::string> billingMode;
 
   bool IsIos() const { return platform == RuntimePlatform::Ios; }
+
+  // "desktop", "android", "ios" (the --platform setting that lets tests pretend).
+  static std::optional<RuntimePlatform> ParsePlatform(std::string_view name);
+  // Screen size and dpi of the first display, when SDL video is up; keeps the values otherwise.
+  void ReadDisplay();
 
   // The one live instance; reset between tests with Reset().
   static PlatformInfo& Get();

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+#include "platform/base/Log.h"
+#include "platform/os/MemoryStats.h"
+#include "platform/os/PlatformInfo.h"
+#include "platform/os/Random.h"
+#include "platform/os/UrlOpener.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(OsUrlOpenerTest, OpensOnlyWebAndStoreLinks) {
+  std::vector<std::string> opened;
+  auto previous = UrlOpener::SetOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  std::vector<std::string> logged;
+  auto sink = Log::SetSink([&](LogLevel, std::string_view m) { logged.emplace_back(m); });
+  const std::pair<const char*, bool> cases[] = {
+      {"https://example.com/more", true},  {"http://example.com", true},
+      {"market://details?id=x", true},     {"itms-apps://itunes.apple.com/app/id1", true},
+      {"amzn://apps/android?p=x", true},   {"HTTPS://EXAMPLE.COM", true},
+      {"file:///etc/passwd", false},       {"javascript:alert(1)", false},
+      {"intent://x#Intent;end", false},    {"https://a b", false},
+      {"", false},                         {"https:", false},
+      {"no-scheme", false},
+  };
+  for (auto [url, allowed] : cases) EXPECT_EQ(UrlOpener::Open(url), allowed) << url;
+  UrlOpener::SetOpener(previous);
+  Log::SetSink(sink);
+  EXPECT_EQ(opened.size(), 6u);
+  EXPECT_EQ(logged.size(), 7u);  // every refusal is logged
+}
+
+TEST(OsRandomTest, RangesStayInsideTheirBounds) {
+  Random::Seed(7);
+  std::set<int> ints;
+  for (int i = 0; i < 2000; ++i) {
+    int v = Random::Range(2, 5);
+    ASSERT_GE(v, 2);
+    ASSERT_LT(v, 5);
+    ints.insert(v);
+    float f = Random::Range(-1.0f, 1.0f);
+    ASSERT_GE(f, -1.0f);
+    ASSERT_LE(f, 1.0f);
+  }
+  EXPECT_EQ(ints, (std::set<int>{2, 3, 4}));
+  EXPECT_EQ(Random::Range(3, 3), 3);
+  EXPECT_EQ(Random::Range(2.5f, 2.5f), 2.5f);
+}
+
+TEST(OsMemoryStatsTest, AllocationsShowInTheFigures) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator keeps its own books";
+#endif
+  MemoryStats before = MemoryStats::Read();
+  auto block = std::make_unique<char[]>(8 << 20);
+  block[0] = 1;
+  MemoryStats after = MemoryStats::Read();
+  EXPECT_GE(after.allocated, before.allocated + (8u << 20));
+  EXPECT_GE(after.reserved, after.allocated);
+  EXPECT_EQ(after.ReservedUnallocated(), after.reserved - after.allocated);
+}
+
+TEST(OsPlatformInfoTest, PlatformSettingParses) {
+  EXPECT_EQ(PlatformInfo::ParsePlatform("ios"), RuntimePlatform::Ios);
+  EXPECT_EQ(PlatformInfo::ParsePlatform("android"), RuntimePlatform::Android);
+  EXPECT_EQ(PlatformInfo::ParsePlatform("desktop"), RuntimePlatform::Desktop);
+  EXPECT_FALSE(PlatformInfo::ParsePlatform("windows"));
+  EXPECT_FALSE(PlatformInfo{}.IsIos());
+}
+
+}  // namespace
