@@ -1,0 +1,113 @@
+#include "audio/KSfxManager.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/GameObject.h"
+#include "util/Print.h"
+
+namespace Kibero::Audio {
+
+void KSfxManager::InitAudioManager() {
+  if (!isLazyLoad) {
+    for (auto& clip : platform::AudioClip::LoadFolder(path)) {
+      auto name = clip->Name();
+      _audioClips.emplace(name, std::move(clip));
+    }
+  }
+  _sources.reserve(static_cast<std::size_t>(std::max(sfxChannel, 0)));
+  _currentPlaying.reserve(_sources.capacity());
+  _updating.reserve(_sources.capacity());
+  for (int i = 0; i < sfxChannel; ++i) {
+    platform::GameObject* go = world().Instantiate(templateSound, gameObject());
+    KSound* voice = go ? go->GetComponent<KSound>() : nullptr;
+    if (!voice) continue;
+    voice->InitSound();
+    voice->OnDeactivated += [this, voice] { std::erase(_currentPlaying, voice); };
+    _sources.push_back(voice);
+  }
+  SetVolume(1);
+}
+
+void KSfxManager::SetVolume(float volume) {
+  _volume = volume;
+  for (KSound* s : _sources) s->SetVolume(volume);
+}
+
+std::shared_ptr<platform::AudioClip> KSfxManager::FindClip(const std::string& name) {
+  auto it = _audioClips.find(name);
+  if (it != _audioClips.end()) return it->second;
+  // a missing clip is remembered as missing, so it is looked up once
+  auto clip = name.empty() ? nullptr : platform::AudioClip::Load(path + "/" + name);
+  _audioClips.emplace(name, clip);
+  return clip;
+}
+
+void KSfxManager::PlaySound(const std::string& audioClipName, const KSound::PlayOptions* options,
+                            std::function<void()> onStopCallback) {
+  auto clip = FindClip(audioClipName);
+  if (!clip) {
+    if (!audioClipName.empty()) Kibero::Print::LogColor("yellow", "sfx: " + audioClipName + " not found");
+    return;
+  }
+  auto free = std::find_if(_sources.begin(), _sources.end(), [](KSound* s) { return !s->IsPlaying(); });
+  if (free == _sources.end()) return;
+  KSound* voice = *free;
+  voice->PlaySound(std::move(clip), options, std::move(onStopCallback));
+  if (std::find(_currentPlaying.begin(), _currentPlaying.end(), voice) == _currentPlaying.end())
+    _currentPlaying.push_back(voice);
+}
+
+void KSfxManager::PlaySound(const std::string& audioClipName, bool shouldRecycle,
+                            std::function<void()> onStopCallback) {
+  if (shouldRecycle) ReleaseCurrentPlaying(audioClipName);
+  PlaySound(audioClipName, nullptr, std::move(onStopCallback));
+}
+
+void KSfxManager::PlayRecycleSound(const std::string& audioClipName) {
+  ReleaseCurrentPlaying(audioClipName);
+  PlaySound(audioClipName);
+}
+
+void KSfxManager::PlayAfterStop(const std::string& audioClipName) {
+  StopCurrentPlaying(audioClipName);
+  PlaySound(audioClipName);
+}
+
+void KSfxManager::ReleaseCurrentPlaying(const std::string& audioClipName) {
+  bool anyFree = std::any_of(_sources.begin(), _sources.end(), [](KSound* s) { return !s->IsPlaying(); });
+  if (!anyFree) StopCurrentPlaying(audioClipName);
+}
+
+void KSfxManager::StopCurrentPlaying(const std::string& audioClipName) {
+  if (_currentPlaying.empty()) return;
+  KSound* voice = GetPlayingSound(audioClipName);
+  (voice ? voice : _currentPlaying.front())->ResetSound();
+}
+
+void KSfxManager::StopAllAudio() {
+  for (KSound* s : _sources) s->ResetSound();
+}
+
+void KSfxManager::StopAudioByName(const std::string& audioClipName) {
+  for (KSound* s : _sources)
+    if (s->IsPlaying() && s->AudioName() == audioClipName) s->ResetSound();
+}
+
+bool KSfxManager::IsSoundPlaying(const std::string& audioClipName) const {
+  return GetPlayingSound(audioClipName) != nullptr;
+}
+
+KSound* KSfxManager::GetPlayingSound(const std::string& audioClipName) const {
+  for (KSound* s : _currentPlaying)
+    if (s->AudioName() == audioClipName) return s;
+  return nullptr;
+}
+
+void KSfxManager::UpdateAudio(float dt) {
+  _updating.assign(_currentPlaying.begin(), _currentPlaying.end());
+  for (KSound* s : _updating)
+    if (s->IsPlaying()) s->UpdateSound(dt);
+}
+
+}  // namespace Kibero::Audio

@@ -1,0 +1,55 @@
+#pragma once
+// Sound effects by clip name on a fixed pool of voices. A request finding no free voice is dropped.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/IAudioManager.h"
+#include "audio/KSound.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/World.h"
+
+namespace Kibero::Audio {
+
+class KSfxManager : public platform::Component, public IAudioManager {
+ public:
+  // Scene data.
+  std::string path = "audio/sfx";
+  platform::Template templateSound;  // builds one voice: an object with a KSound and an audio source
+  int sfxChannel = 16;
+  bool isLazyLoad = false;
+
+  float Volume() const override { return _volume; }
+  void SetVolume(float volume) override;
+  void InitAudioManager() override;
+  void OnChangeScene(const platform::Scene&) override {}
+  void UpdateAudio(float dt) override;
+
+  void PlaySound(const std::string& audioClipName, const KSound::PlayOptions* options = nullptr,
+                 std::function<void()> onStopCallback = {});
+  void PlaySound(const std::string& audioClipName, bool shouldRecycle, std::function<void()> onStopCallback = {});
+  void PlayRecycleSound(const std::string& audioClipName);
+  void PlayAfterStop(const std::string& audioClipName);
+  void ReleaseCurrentPlaying(const std::string& audioClipName);
+  void StopCurrentPlaying(const std::string& audioClipName);
+  void StopAllAudio();
+  void StopAudioByName(const std::string& audioClipName);
+  bool IsSoundPlaying(const std::string& audioClipName) const;
+  KSound* GetPlayingSound(const std::string& audioClipName) const;
+
+  const std::vector<KSound*>& Sources() const { return _sources; }
+  const std::vector<KSound*>& CurrentPlaying() const { return _currentPlaying; }
+
+ private:
+  std::shared_ptr<platform::AudioClip> FindClip(const std::string& name);
+
+  std::vector<KSound*> _sources;
+  std::vector<KSound*> _currentPlaying;
+  std::vector<KSound*> _updating;  // scratch copy: voices leave _currentPlaying while updated
+  std::map<std::string, std::shared_ptr<platform::AudioClip>, std::less<>> _audioClips;
+  float _volume = 1;
+};
+
+}  // namespace Kibero::Audio

@@ -1,0 +1,48 @@
+#pragma once
+// One voice: a platform audio source on its own scene object. The voice is "playing" while its
+// object is active, which covers a pending start delay and the gaps between replays.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Timer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Event.h"
+#include "platform/scene/Component.h"
+
+namespace Kibero::Audio {
+
+class KSound : public platform::Component {
+ public:
+  struct PlayOptions {
+    int loopCount = 0;
+    float startDelay = 0;
+  };
+
+  platform::Event<> OnDeactivated;
+
+  void InitSound();
+  void PlaySound(std::shared_ptr<platform::AudioClip> audioClip, const PlayOptions* options = nullptr,
+                 std::function<void()> onStopCallback = {});
+  void StopSound() { ResetSound(); }
+  void ResetSound();
+  void UpdateSound(float dt);
+
+  bool IsPlaying() const;
+  std::string AudioName() const;
+  float Volume() const;
+  void SetVolume(float volume);
+  platform::AudioSource* Source() const { return _audioSource; }
+
+ private:
+  void StartPlaying();
+
+  platform::AudioSource* _audioSource = nullptr;
+  std::optional<Kibero::Chrono::Timer> _delayTimer;
+  float _maxVolume = 1;
+  int _loopCount = 0;
+  std::function<void()> _onStopCallback;
+};
+
+}  // namespace Kibero::Audio
