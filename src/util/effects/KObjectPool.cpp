@@ -2,21 +2,9 @@
 
 #include <algorithm>
 
-#include <cctype>
+#include "util/StringExt.h"
 
 namespace Kibero::Generic {
-
-namespace {
-// Trimmed, lower-cased equality (until the shared string helpers land).
-std::string Standard(const std::string& s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  std::string out = s.substr(b, e - b);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-}  // namespace
 
 void KObjectPool::Add(IPoolObject* obj) {
   if (!obj) return;
@@ -52,7 +40,7 @@ void KObjectPool::Release(IPoolObject* obj) {
 
 bool KObjectPool::TryRelease(const std::string& id) {
   for (IPoolObject* obj : m_activeObjects) {
-    if (Standard(obj->ObjId()) == Standard(id)) {
+    if (Kibero::StringExt::CompareStandard(obj->ObjId(), id)) {
       Release(obj);
       return true;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Picks an element of a caller-owned list uniformly at random.
-#include <random>
 #include <vector>
+
+#include "util/MathExtensions.h"
 
 namespace Kibero::Generic {
 
@@ -12,10 +13,7 @@ class KRandomizer {
 
   // A fresh generator for every pick. The list must not be empty.
   const T& Next() const {
-    std::random_device rd;
-    std::mt19937 gen(rd());
-    std::uniform_int_distribution<std::size_t> pick(0, _items->size() - 1);
-    return (*_items)[pick(gen)];
+    return (*_items)[static_cast<std::size_t>(Kibero::MathExtensions::GetRandom().Next(static_cast<int>(_items->size())))];
   }
 
  private:
