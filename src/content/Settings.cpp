@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "content/Consts.h"
+#include "content/WebRequestExt.h"
 #include "util/MathExtensions.h"
 #include "util/Print.h"
+#include "util/StringExt.h"
 
 namespace Velgra::Hog {
 
@@ -21,14 +23,6 @@ std::string& ContentUrlValue() {
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string TrimLower(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 // Decodes one UTF-8 sequence at s[i]; returns its length (1 for a byte that starts none).
 std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
@@ -99,7 +93,7 @@ std::string Settings::CleanUpWord(std::string_view text) {
       {"bowl of strawberries", "strawberries"},
       {"italian dog", "dog"},
   };
-  const std::string key = TrimLower(text);
+  const std::string key = Kibero::StringExt::Standardize(text);
   for (const auto& [from, to] : kFixes) {
     if (key == from) return KeepLettersAndSpaces(to);
   }
@@ -131,7 +125,7 @@ std::shared_ptr<HogGameplayAdapter> Settings::GameAdapterImage() {
 }
 
 std::shared_ptr<HogGameModeConfig> Settings::TraditionalOrChillConfig(std::string_view hogId) {
-  if (TrimLower(hogId) == "traditional") return std::make_shared<HogGameModeConfig>(360, 6);
+  if (Kibero::StringExt::CompareStandard(hogId, "traditional")) return std::make_shared<HogGameModeConfig>(360, 6);
   return std::make_shared<HogGameModeConfig>(Consts::UnlimitedTime, Consts::UnlimitedHints);
 }
 
@@ -187,6 +181,19 @@ const std::string& Settings::ContentUrl() { return ContentUrlValue(); }
 std::string Settings::S3Url() { return ContentUrl() + "/" + S3Bucket() + "/"; }
 
 std::string Settings::FileServerUrl() { return ContentUrl() + "/" + S3Bucket() + "/"; }
+
+std::string Settings::BackgroundUrl(std::string_view bgPoolResourcePath, std::string_view bgName) {
+  std::string_view folder = bgPoolResourcePath;
+  while (!folder.empty() && folder.back() == '/') folder.remove_suffix(1);
+  if (auto cut = folder.find_last_of('/'); cut != std::string_view::npos) folder.remove_prefix(cut + 1);
+  std::string url = FileServerUrl();
+  if (!folder.empty()) url += Kibero::WebRequestExt::EscapeSegment(folder) + "/";
+  return url + Kibero::WebRequestExt::EscapeSegment(bgName);
+}
+
+std::string Settings::ThumbnailUrl(std::string_view name) {
+  return FileServerUrl() + "thumbnails/" + Kibero::WebRequestExt::EscapeSegment(name) + ".jpg";
+}
 
 std::string Settings::PromoUrl() { return ContentUrl() + "/promo/"; }
 

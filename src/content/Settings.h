@@ -48,6 +48,11 @@ class Settings {
   static std::string S3Url();
   static std::string FileServerUrl();
   static std::string PatchUrl() { return S3Url() + "patches/patches.json"; }
+  // Download address of a level background: FileServerUrl, the last segment of the background
+  // pool's resource path, then the name; both percent-encoded.
+  static std::string BackgroundUrl(std::string_view bgPoolResourcePath, std::string_view bgName);
+  // FileServerUrl + "thumbnails/" + name + ".jpg", the name percent-encoded.
+  static std::string ThumbnailUrl(std::string_view name);
   // Base of the promo store: "<content-url>/promo/".
   static std::string PromoUrl();
 };

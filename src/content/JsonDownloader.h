@@ -1,0 +1,48 @@
+#pragma once
+// Fetches a JSON document and reads it as a record of type T. A body that is not a T is an error
+// response.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "content/DownloadGuard.h"
+#include "content/DownloadResponse.h"
+#include "platform/json/JsonText.h"
+#include "platform/scene/Routine.h"
+
+namespace Kibero {
+
+template <typename T>
+class JsonDownloader {
+ public:
+  using Result = std::function<void(DownloadResponse<T>)>;
+
+  // The game's HTTP client unless one is given.
+  explicit JsonDownloader(platform::HttpClient* client = nullptr) : m_client(client) {}
+
+  // True from sending a request until its callback has run.
+  bool Downloading() const { return *m_busy > 0; }
+
+  // Calls result exactly once when the request completes.
+  platform::Routine Download(std::string url, Result result) {
+    DownloadGuard busy(m_busy);
+    platform::HttpRequest request = (m_client ? *m_client : platform::HttpClient::Default()).Get(url);
+    const platform::HttpResponse& r = co_await request;
+    DownloadResponse<T> response(nullptr, r);
+    if (!response.IsError) {
+      std::string error;
+      if (auto record = platform::ParseRecord<T>(r.body, &error)) {
+        response.Data = std::make_shared<T>(std::move(*record));
+      } else {
+        response = DownloadResponse<T>::Failure("body is not a valid document: " + error, response.ResponseCode);
+      }
+    }
+    if (result) result(std::move(response));
+  }
+
+ private:
+  platform::HttpClient* m_client;
+  std::shared_ptr<int> m_busy = std::make_shared<int>(0);
+};
+
+}  // namespace Kibero

@@ -1,0 +1,30 @@
+#include "content/WebRequestExt.h"
+
+#include <fmt/format.h>
+
+namespace Kibero {
+
+bool WebRequestExt::HasErrors(const platform::HttpResponse& uwr, bool checkStatusCode) {
+  using platform::HttpResult;
+  if (checkStatusCode && uwr.status != 200) return true;
+  return uwr.result == HttpResult::ConnectionError || uwr.result == HttpResult::ProtocolError ||
+         uwr.result == HttpResult::DataProcessingError || uwr.result == HttpResult::InProgress;
+}
+
+std::string WebRequestExt::EscapeSegment(std::string_view segment) {
+  std::string out;
+  out.reserve(segment.size());
+  for (char ch : segment) {
+    const auto c = static_cast<unsigned char>(ch);
+    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                            c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      out.push_back(ch);
+    } else {
+      out += fmt::format("%{:02X}", c);
+    }
+  }
+  return out;
+}
+
+}  // namespace Kibero

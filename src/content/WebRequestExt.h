@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/net/HttpClient.h"
+
+namespace Kibero {
+
+struct WebRequestExt {
+  // A failure: with checkStatusCode, any status other than exactly 200; always a connection,
+  // protocol or data-processing error.
+  static bool HasErrors(const platform::HttpResponse& uwr, bool checkStatusCode);
+  // Percent-encodes everything but unreserved characters (letters, digits, "-._~"), so a name from
+  // content stays one path segment of a URL.
+  static std::string EscapeSegment(std::string_view segment);
+};
+
+}  // namespace Kibero
