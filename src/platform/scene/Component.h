@@ -46,6 +46,9 @@ class Component {
   const Liveness& LivenessToken() const { return m_alive; }
 
  protected:
+  // Runs as soon as the component is attached to its object, before Awake; for components that
+  // must hook into the object at once (a UI rectangle into its transform).
+  virtual void OnAttached() {}
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}

@@ -93,6 +93,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->m_owner = this;
   m_components.push_back(std::move(c));
+  raw->OnAttached();
   if (m_activeInHierarchy) m_world->ComponentAdded(raw);
 }
 

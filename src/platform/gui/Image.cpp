@@ -1,0 +1,48 @@
+#include "platform/gui/Image.h"
+
+#include "platform/gui/RectTransform.h"
+#include "platform/render/QuadBuilder.h"
+
+namespace platform {
+
+void Image::SetNativeSize() {
+  if (m_sprite) Rect()->SetSizeWithCurrentAnchors(m_sprite->PixelSize());
+}
+
+platform::Rect Image::DrawnRect() const {
+  platform::Rect r = Rect()->GetRect();
+  if (!m_preserveAspect || !m_sprite || m_type == Type::Sliced) return r;
+  Vec2 s = m_sprite->PixelSize();
+  if (s.x <= 0 || s.y <= 0 || r.width <= 0 || r.height <= 0) return r;
+  float spriteRatio = s.x / s.y, rectRatio = r.width / r.height;
+  Vec2 pivot = Rect()->Pivot();
+  if (spriteRatio > rectRatio) {
+    float h = r.width / spriteRatio;
+    return {r.x, r.y + (r.height - h) * pivot.y, r.width, h};
+  }
+  float w = r.height * spriteRatio;
+  return {r.x + (r.width - w) * pivot.x, r.y, w, r.height};
+}
+
+void Image::Populate(DrawList& list, const DrawContext& ctx) const {
+  Color c = GetColor();
+  c.a *= ctx.groupAlpha;
+  if (c.a <= 0) return;
+  if (!m_sprite || !m_sprite->GetTexture()) {
+    AddQuad(list, ctx, Rect()->GetRect(), {0, 0}, {1, 1}, c, nullptr, gameObject());
+    return;
+  }
+  const Texture* tex = m_sprite->GetTexture().get();
+  Vec2 uvMin = m_sprite->UvMin(), uvMax = m_sprite->UvMax();
+  SpriteBorder b = m_sprite->Border();
+  if (m_type == Type::Sliced && b.Any()) {
+    float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
+    AddSlicedQuads(list, ctx, Rect()->GetRect(), b.left * m_borderScale, b.bottom * m_borderScale, b.right * m_borderScale,
+                   b.top * m_borderScale, uvMin, uvMax, b.left / tw, b.bottom / th, b.right / tw, b.top / th, m_fillCenter, c,
+                   tex, gameObject());
+    return;
+  }
+  AddQuad(list, ctx, DrawnRect(), uvMin, uvMax, c, tex, gameObject());
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+// A UI picture: a sprite stretched over the rectangle, tinted by the colour. With preserve aspect
+// the sprite keeps its proportions inside the rectangle; a sliced image draws the sprite's borders
+// unscaled (9-slice). Without a sprite it is a solid rectangle of its colour.
+#include "platform/gui/Graphic.h"
+#include "platform/render/Sprite.h"
+
+namespace platform {
+
+class Image : public Graphic {
+ public:
+  enum class Type { Simple, Sliced };
+
+  const SpritePtr& GetSprite() const { return m_sprite; }
+  void SetSprite(SpritePtr s) { m_sprite = std::move(s); }
+  bool PreserveAspect() const { return m_preserveAspect; }
+  void SetPreserveAspect(bool v) { m_preserveAspect = v; }
+  Type ImageType() const { return m_type; }
+  void SetImageType(Type t) { m_type = t; }
+  bool FillCenter() const { return m_fillCenter; }
+  void SetFillCenter(bool v) { m_fillCenter = v; }
+  // Canvas units per sprite border pixel.
+  float BorderScale() const { return m_borderScale; }
+  void SetBorderScale(float s) { m_borderScale = s; }
+  // Sets the rectangle's size to the sprite's size in pixels.
+  void SetNativeSize();
+
+  void Populate(DrawList& list, const DrawContext& ctx) const override;
+  // The part of the rectangle the picture covers (local space): all of it unless aspect is kept.
+  platform::Rect DrawnRect() const;
+
+ private:
+  SpritePtr m_sprite;
+  bool m_preserveAspect = false;
+  Type m_type = Type::Simple;
+  bool m_fillCenter = true;
+  float m_borderScale = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#include "platform/gui/RawImage.h"
+
+#include "platform/gui/RectTransform.h"
+#include "platform/render/QuadBuilder.h"
+
+namespace platform {
+
+void RawImage::SetNativeSize() {
+  if (m_texture)
+    Rect()->SetSizeWithCurrentAnchors(
+        {static_cast<float>(m_texture->Width()) * m_uv.width, static_cast<float>(m_texture->Height()) * m_uv.height});
+}
+
+void RawImage::Populate(DrawList& list, const DrawContext& ctx) const {
+  Color c = GetColor();
+  c.a *= ctx.groupAlpha;
+  if (c.a <= 0) return;
+  AddQuad(list, ctx, Rect()->GetRect(), m_uv.Min(), m_uv.Max(), c, m_texture.get(), gameObject());
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/gui/RectTransformUtility.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gui/Camera.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/scene/GameObject.h"
+
+namespace platform::RectTransformUtility {
+
+Vec2 WorldToScreenPoint(const Camera* cam, Vec3 world) { return cam ? cam->WorldToScreenPoint(world) : world.xy(); }
+
+Vec3 ScreenToWorldPoint(const Camera* cam, Vec2 screen) { return cam ? cam->ScreenToWorldPoint({screen, 0}) : Vec3{screen, 0}; }
+
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rt, Vec2 screen, const Camera* cam, Vec2& local) {
+  Affine2 m = rt.transform().WorldMatrix();
+  if (cam) m = cam->WorldToScreenMatrix() * m;
+  if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;
+  local = m.Inverse().Apply(screen);
+  return true;
+}
+
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rt, Vec2 screen, const Camera* cam, Vec3& world) {
+  Vec2 local;
+  if (!ScreenPointToLocalPointInRectangle(rt, screen, cam, local)) return false;
+  Vec2 w = rt.transform().WorldMatrix().Apply(local);
+  world = {w, rt.transform().Position().z};
+  return true;
+}
+
+bool RectangleContainsScreenPoint(const RectTransform& rt, Vec2 screen, const Camera* cam) {
+  Vec2 local;
+  return ScreenPointToLocalPointInRectangle(rt, screen, cam, local) && rt.GetRect().Contains(local);
+}
+
+Rect ScreenRect(const RectTransform& rt, const Camera* cam) {
+  auto c = rt.GetWorldCorners();
+  Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
+  for (auto& p : c) {
+    Vec2 s = WorldToScreenPoint(cam, {p, 0});
+    mn = {std::min(mn.x, s.x), std::min(mn.y, s.y)};
+    mx = {std::max(mx.x, s.x), std::max(mx.y, s.y)};
+  }
+  return Rect::FromMinMax(mn, mx);
+}
+
+}  // namespace platform::RectTransformUtility

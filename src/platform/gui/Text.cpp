@@ -1,0 +1,110 @@
+#include "platform/gui/Text.h"
+
+#include <cmath>
+
+#include "platform/gui/Font.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/QuadBuilder.h"
+
+namespace platform {
+
+namespace {
+std::uint64_t g_layouts = 0;
+
+// Splits a paragraph into words, keeping the spaces between them with the preceding word.
+void WrapParagraph(const Font& font, std::string_view para, float maxWidth, std::vector<Text::Line>& out) {
+  std::string line;
+  std::size_t i = 0;
+  while (i <= para.size()) {
+    std::size_t sp = para.find(' ', i);
+    if (sp == std::string_view::npos) sp = para.size();
+    std::string_view word = para.substr(i, sp - i);
+    std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+    if (!line.empty() && font.Measure(candidate) > maxWidth) {
+      out.push_back({line, static_cast<float>(font.Measure(line))});
+      line = std::string(word);
+    } else {
+      line = std::move(candidate);
+    }
+    i = sp + 1;
+  }
+  out.push_back({line, static_cast<float>(font.Measure(line))});
+}
+}  // namespace
+
+std::uint64_t Text::LayoutCount() { return g_layouts; }
+
+void Text::Relayout(float width) const {
+  ++g_layouts;
+  m_lines.clear();
+  m_metrics = Font::Get(m_font, m_fontSize);
+  m_dirty = false;
+  m_layoutWidth = width;
+  if (!m_metrics) return;
+  std::string_view all = m_text;
+  std::size_t start = 0;
+  while (start <= all.size()) {
+    std::size_t nl = all.find('\n', start);
+    if (nl == std::string_view::npos) nl = all.size();
+    std::string_view para = all.substr(start, nl - start);
+    if (m_hOverflow == HorizontalOverflow::Wrap)
+      WrapParagraph(*m_metrics, para, width, m_lines);
+    else
+      m_lines.push_back({std::string(para), static_cast<float>(m_metrics->Measure(para))});
+    start = nl + 1;
+  }
+}
+
+const std::vector<Text::Line>& Text::Lines() const {
+  float width = m_hOverflow == HorizontalOverflow::Wrap ? Rect()->Width() : 0;
+  if (m_dirty || width != m_layoutWidth) Relayout(width);
+  return m_lines;
+}
+
+float Text::LineHeight() const {
+  Lines();
+  return m_metrics ? m_metrics->LineSkip() * m_lineSpacing : m_fontSize * m_lineSpacing;
+}
+
+Vec2 Text::PreferredSize() const {
+  float w = 0;
+  for (auto& l : Lines()) w = std::max(w, l.width);
+  return {w, LineHeight() * static_cast<float>(Lines().size())};
+}
+
+void Text::Populate(DrawList& list, const DrawContext& ctx) const {
+  const auto& lines = Lines();
+  if (!m_metrics || m_text.empty()) return;
+  platform::Rect r = Rect()->GetRect();
+  float lh = LineHeight();
+  std::size_t count = lines.size();
+  if (m_vOverflow == VerticalOverflow::Truncate && lh > 0) {
+    std::size_t fit = static_cast<std::size_t>(std::floor((r.height + 0.5f) / lh));
+    count = std::min(count, std::max<std::size_t>(fit, 1));
+  }
+  int a = static_cast<int>(m_alignment);
+  int col = a % 3, row = a / 3;
+  float total = lh * static_cast<float>(count);
+  float top = row == 0 ? r.yMax() : row == 1 ? r.Center().y + total / 2 : r.yMin() + total;
+  // The run is rendered at the size it has on screen, so it stays sharp at every scale.
+  float scale = std::sqrt(std::fabs(ctx.toScreen.a * ctx.toScreen.d - ctx.toScreen.b * ctx.toScreen.c));
+  int pixelSize = std::max(1, static_cast<int>(std::lround(m_fontSize * scale)));
+  const Font* drawFont = Font::Get(m_font, pixelSize);
+  if (!drawFont) return;
+  Color c = GetColor();
+  c.a *= ctx.groupAlpha;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Line& line = lines[i];
+    if (line.text.empty()) continue;
+    float x = col == 0 ? r.xMin() : col == 1 ? r.Center().x - line.width / 2 : r.xMax() - line.width;
+    float y = top - lh * static_cast<float>(i + 1);
+    float h = static_cast<float>(m_metrics->LineSkip());
+    DrawItem& item = AddQuad(list, ctx, {x, y + (lh - h) / 2, line.width, h}, {0, 0}, {1, 1}, c, nullptr, gameObject());
+    item.font = drawFont;
+    item.pixelSize = pixelSize;
+    item.text = &line.text;
+  }
+}
+
+}  // namespace platform

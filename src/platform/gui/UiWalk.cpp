@@ -1,0 +1,116 @@
+#include "platform/gui/UiWalk.h"
+
+#include <algorithm>
+
+#include "platform/gui/Camera.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/RectMask.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Renderer.h"
+#include "platform/scene/World.h"
+
+namespace platform {
+
+namespace {
+
+void Collect(GameObject* obj, const Affine2& worldCam, std::vector<DrawLayer>& out) {
+  if (!obj->ActiveInHierarchy()) return;
+  if (auto* canvas = obj->GetComponent<Canvas>(); canvas && canvas->Enabled()) {
+    canvas->Refresh();
+    out.push_back({canvas->SortOrder(), canvas, nullptr, canvas->WorldToScreen()});
+    return;
+  }
+  for (auto& c : obj->Components())
+    if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->Enabled())
+      out.push_back({r->SortingOrder(), nullptr, r, worldCam});
+  for (std::size_t i = 0; i < obj->ChildCount(); ++i) Collect(obj->Child(i), worldCam, out);
+}
+
+Rect Bounds(const ScreenQuad& q) {
+  Vec2 mn = q[0], mx = q[0];
+  for (auto& p : q) {
+    mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
+    mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+  }
+  return Rect::FromMinMax(mn, mx);
+}
+
+Rect Intersect(Rect a, Rect b) {
+  Vec2 mn{std::max(a.xMin(), b.xMin()), std::max(a.yMin(), b.yMin())};
+  Vec2 mx{std::min(a.xMax(), b.xMax()), std::min(a.yMax(), b.yMax())};
+  return Rect::FromMinMax(mn, {std::max(mn.x, mx.x), std::max(mn.y, mx.y)});
+}
+
+struct Walk {
+  detail::Walker& w;
+  std::vector<ScreenQuad> masks;
+
+  void Node(GameObject* obj, WalkState s) {
+    if (!obj->ActiveInHierarchy()) return;
+    for (auto& c : obj->Components()) {
+      if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->Enabled()) {
+        s.alpha = g->IgnoreParentGroups() ? g->Alpha() : s.alpha * g->Alpha();
+        if (!g->BlocksRaycasts()) s.blocksRaycasts = false;
+      }
+    }
+    std::size_t maskDepth = masks.size();
+    if (auto* m = obj->GetComponent<RectMask>(); m && m->Enabled()) {
+      if (auto* rt = obj->GetComponent<RectTransform>()) {
+        ScreenQuad q = rt->GetLocalCorners();
+        for (auto& p : q) p = s.toScreen.Apply(p);
+        masks.push_back(q);
+        Rect b = Bounds(q);
+        s.clip = s.clipped ? Intersect(s.clip, b) : b;
+        s.clipped = true;
+      }
+    }
+    s.masks = &masks;
+    w.Visit(obj, s);
+    for (std::size_t i = 0; i < obj->ChildCount(); ++i) {
+      GameObject* child = obj->Child(i);
+      WalkState cs = s;
+      cs.toScreen = s.toScreen * child->transform().LocalMatrix();
+      Node(child, cs);
+    }
+    masks.resize(maskDepth);
+  }
+};
+
+}  // namespace
+
+std::vector<DrawLayer> CollectLayers(const World& world) {
+  Camera* main = Camera::Main(world);
+  Affine2 worldCam = main ? main->WorldToScreenMatrix() : Affine2::Identity();
+  std::vector<DrawLayer> out;
+  for (GameObject* root : world.Roots()) Collect(root, worldCam, out);
+  std::stable_sort(out.begin(), out.end(), [](const DrawLayer& a, const DrawLayer& b) { return a.order < b.order; });
+  return out;
+}
+
+bool QuadContains(const ScreenQuad& q, Vec2 p) {
+  // inside when p is on the same side of all four edges
+  int sign = 0;
+  for (int i = 0; i < 4; ++i) {
+    Vec2 a = q[static_cast<std::size_t>(i)], b = q[static_cast<std::size_t>((i + 1) % 4)];
+    float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    if (cross == 0) continue;
+    int sg = cross > 0 ? 1 : -1;
+    if (sign == 0) sign = sg;
+    else if (sg != sign) return false;
+  }
+  return sign != 0;  // a quad with no area contains nothing
+}
+
+namespace detail {
+void WalkLayerImpl(const DrawLayer& layer, Walker& w) {
+  if (!layer.canvas) return;
+  GameObject* root = layer.canvas->gameObject();
+  WalkState s;
+  s.toScreen = layer.worldToScreen * root->transform().WorldMatrix();
+  Walk walk{w, {}};
+  walk.Node(root, s);
+}
+}  // namespace detail
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+// Turns raw pointer input (down, move, up per pointer id) into pointer events for UI objects:
+// down, up, click, begin drag, drag and end drag. The handler of each kind is found by walking up
+// from the topmost raycast target. A press becomes a drag once it moves beyond the drag
+// threshold (physical size, scaled by dpi); a click reaches its handler only when released on
+// it without a drag. Pointers are independent.
+#include <map>
+
+#include "platform/base/Math.h"
+#include "platform/input/PointerEventData.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+
+class World;
+class GameObject;
+
+class EventSystem {
+ public:
+  explicit EventSystem(World& world) : m_world(world) {}
+
+  void PointerDown(int id, Vec2 screen);
+  void PointerMove(int id, Vec2 screen);
+  void PointerUp(int id, Vec2 screen);
+  // Lets go of every pointer (window lost focus); drags end where they are.
+  void CancelAll();
+
+  // Threshold in points (1/160 inch); pixels follow the screen's dpi.
+  float DragThresholdPoints() const { return m_thresholdPoints; }
+  void SetDragThresholdPoints(float p) { m_thresholdPoints = p; }
+  float DragThresholdPixels() const;
+
+  bool IsPointerDown(int id) const { return m_pointers.count(id) != 0; }
+  std::size_t PointerCount() const { return m_pointers.size(); }
+
+  // The nearest object from obj upwards with an enabled handler of kind T (null when none).
+  template <typename T>
+  static GameObject* FindHandler(GameObject* obj);
+
+ private:
+  struct Pointer {
+    PointerEventData data;
+    Ref<GameObject> up, click, drag;
+    bool dragBegun = false;
+  };
+  template <typename T>
+  void Deliver(const Ref<GameObject>& target, const PointerEventData& e, void (T::*fn)(const PointerEventData&));
+
+  World& m_world;
+  std::map<int, Pointer> m_pointers;
+  float m_thresholdPoints = 10;
+};
+
+}  // namespace platform
+
+#include "platform/scene/GameObject.h"
+
+namespace platform {
+
+template <typename T>
+GameObject* EventSystem::FindHandler(GameObject* obj) {
+  for (; obj; obj = obj->Parent()) {
+    if (!obj->ActiveInHierarchy()) continue;
+    for (auto& c : obj->Components())
+      if (c->Enabled() && dynamic_cast<T*>(c.get())) return obj;
+  }
+  return nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+// One pointer event as handlers see it. Screen positions are pixels, y-up, origin lower-left.
+#include "platform/base/Math.h"
+
+namespace platform {
+
+class GameObject;
+class Camera;
+
+struct PointerEventData {
+  int pointerId = 0;
+  Vec2 position;       // now
+  Vec2 delta;          // since the previous event of this pointer
+  Vec2 pressPosition;  // where it went down
+  bool dragging = false;
+  GameObject* hit = nullptr;           // topmost raycast target under the pointer now
+  GameObject* pressTarget = nullptr;   // handler that got the pointer down
+  GameObject* dragTarget = nullptr;    // handler that gets the drag events
+  // The camera of the canvas that was hit (null for overlay canvases).
+  Camera* pressEventCamera = nullptr;
+};
+
+class IPointerDownHandler {
+ public:
+  virtual ~IPointerDownHandler() = default;
+  virtual void OnPointerDown(const PointerEventData& e) = 0;
+};
+class IPointerUpHandler {
+ public:
+  virtual ~IPointerUpHandler() = default;
+  virtual void OnPointerUp(const PointerEventData& e) = 0;
+};
+class IPointerClickHandler {
+ public:
+  virtual ~IPointerClickHandler() = default;
+  virtual void OnPointerClick(const PointerEventData& e) = 0;
+};
+class IBeginDragHandler {
+ public:
+  virtual ~IBeginDragHandler() = default;
+  virtual void OnBeginDrag(const PointerEventData& e) = 0;
+};
+class IDragHandler {
+ public:
+  virtual ~IDragHandler() = default;
+  virtual void OnDrag(const PointerEventData& e) = 0;
+};
+class IEndDragHandler {
+ public:
+  virtual ~IEndDragHandler() = default;
+  virtual void OnEndDrag(const PointerEventData& e) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// A per-object receiver of all pointer events that forwards each kind to an event, for code that
+// subscribes instead of implementing the handler interfaces.
+#include "platform/base/Event.h"
+#include "platform/input/PointerEventData.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+class PointerEventReceiver : public Component,
+                             public IPointerDownHandler,
+                             public IPointerUpHandler,
+                             public IPointerClickHandler,
+                             public IBeginDragHandler,
+                             public IDragHandler,
+                             public IEndDragHandler {
+ public:
+  Event<const PointerEventData&> PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag;
+
+  void OnPointerDown(const PointerEventData& e) override { PointerDown.Invoke(e); }
+  void OnPointerUp(const PointerEventData& e) override { PointerUp.Invoke(e); }
+  void OnPointerClick(const PointerEventData& e) override { PointerClick.Invoke(e); }
+  void OnBeginDrag(const PointerEventData& e) override { BeginDrag.Invoke(e); }
+  void OnDrag(const PointerEventData& e) override { Drag.Invoke(e); }
+  void OnEndDrag(const PointerEventData& e) override { EndDrag.Invoke(e); }
+
+  // The receiver of obj, added when it has none.
+  static PointerEventReceiver* On(GameObject* obj);
+};
+
+}  // namespace platform

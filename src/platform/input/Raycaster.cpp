@@ -1,0 +1,38 @@
+#include "platform/input/Raycaster.h"
+
+#include <algorithm>
+
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Graphic.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/UiWalk.h"
+#include "platform/scene/World.h"
+
+namespace platform {
+
+std::vector<RaycastResult> RaycastAll(const World& world, Vec2 screen) {
+  std::vector<RaycastResult> hits;  // in draw order, reversed at the end
+  for (const DrawLayer& layer : CollectLayers(world)) {
+    if (!layer.canvas) continue;
+    Camera* cam = layer.canvas->EffectiveCamera();
+    WalkLayer(layer, [&](GameObject* obj, const WalkState& s) {
+      if (!s.blocksRaycasts) return;
+      for (auto& c : obj->Components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->Enabled() || !g->RaycastTarget()) continue;
+        ScreenQuad q = g->Rect()->GetLocalCorners();
+        for (auto& p : q) p = s.toScreen.Apply(p);
+        if (!QuadContains(q, screen)) continue;
+        bool masked = false;
+        for (auto& m : *s.masks) masked = masked || !QuadContains(m, screen);
+        if (masked) continue;
+        hits.push_back({obj, g, cam});
+        break;
+      }
+    });
+  }
+  std::reverse(hits.begin(), hits.end());
+  return hits;
+}
+
+}  // namespace platform

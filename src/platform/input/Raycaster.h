@@ -1,0 +1,24 @@
+#pragma once
+// Finds the UI widgets under a screen point, topmost first: active, enabled widgets that are
+// raycast targets, not below a canvas group that lets pointers through, and not clipped away by
+// a mask. Rotated rectangles are tested exactly.
+#include <vector>
+
+#include "platform/base/Math.h"
+
+namespace platform {
+
+class World;
+class GameObject;
+class Graphic;
+class Camera;
+
+struct RaycastResult {
+  GameObject* object = nullptr;
+  Graphic* graphic = nullptr;
+  Camera* camera = nullptr;  // of the canvas (null for overlay)
+};
+
+std::vector<RaycastResult> RaycastAll(const World& world, Vec2 screen);
+
+}  // namespace platform

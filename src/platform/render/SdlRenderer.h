@@ -1,0 +1,69 @@
+#pragma once
+// The SDL backend: draws a draw list with SDL_RenderGeometry, batching runs of quads that share a
+// texture and a clip. Textures are uploaded on first use and when their version changes; text runs
+// are rendered once (white, tinted by vertex colour) and cached by font, pixel size and text.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace platform {
+
+struct DrawList;
+class Texture;
+class Font;
+
+class SdlRenderer {
+ public:
+  // Draws into the given renderer (not owned).
+  explicit SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {}
+  ~SdlRenderer();
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Clears to the list's clear colour and draws every item (no present).
+  void Draw(const DrawList& list);
+  // Reads the current target back into a new RGBA surface (caller frees); null on failure.
+  SDL_Surface* ReadPixels() const;
+  bool SavePng(const std::string& path) const;
+
+  SDL_Renderer* Handle() const { return m_renderer; }
+  // Glyph runs rendered since creation (a frame of unchanged labels adds none).
+  std::uint64_t GlyphRenders() const { return m_glyphRenders; }
+  std::uint64_t TextureUploads() const { return m_uploads; }
+  std::uint64_t DrawCalls() const { return m_drawCalls; }
+  std::size_t CachedTextRuns() const { return m_text.size(); }
+
+ private:
+  struct TexEntry {
+    SDL_Texture* tex = nullptr;
+    std::uint64_t version = 0;
+    std::uint64_t lastFrame = 0;
+  };
+  struct TextKey {
+    const Font* font;
+    std::string text;
+    bool operator==(const TextKey& o) const { return font == o.font && text == o.text; }
+  };
+  struct TextKeyHash {
+    std::size_t operator()(const TextKey& k) const {
+      return std::hash<std::string>()(k.text) ^ (std::hash<const void*>()(k.font) << 1);
+    }
+  };
+  SDL_Texture* TextureFor(const Texture* t);
+  SDL_Texture* TextFor(const Font* font, const std::string& text);
+  void Evict();
+
+  SDL_Renderer* m_renderer;
+  std::unordered_map<std::uint64_t, TexEntry> m_textures;
+  std::unordered_map<TextKey, TexEntry, TextKeyHash> m_text;
+  std::uint64_t m_frame = 0;
+  std::uint64_t m_glyphRenders = 0, m_uploads = 0, m_drawCalls = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#include "platform/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+#include <cstring>
+
+#include "platform/res/Resources.h"
+
+namespace platform {
+
+namespace {
+std::atomic<std::uint64_t> g_nextId{1};
+}
+
+Texture::Texture(Picture picture, std::string name) : m_picture(std::move(picture)), m_name(std::move(name)), m_id(g_nextId++) {}
+
+void Texture::SetPixels(Picture picture) {
+  m_picture = std::move(picture);
+  ++m_version;
+}
+
+std::shared_ptr<Texture> Texture::Solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  Picture p;
+  p.width = w;
+  p.height = h;
+  p.rgba.resize(static_cast<std::size_t>(w) * h * 4);
+  for (std::size_t i = 0; i < p.rgba.size(); i += 4) {
+    p.rgba[i] = r;
+    p.rgba[i + 1] = g;
+    p.rgba[i + 2] = b;
+    p.rgba[i + 3] = a;
+  }
+  return std::make_shared<Texture>(std::move(p), "solid");
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+  static const std::shared_ptr<Texture> white = Solid(1, 1, 255, 255, 255);
+  return white;
+}
+
+std::shared_ptr<Texture> Texture::Decode(const void* bytes, std::size_t size, std::string name) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+  if (!rw) return nullptr;
+  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  if (!loaded) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R,G,B,A
+  SDL_FreeSurface(loaded);
+  if (!rgba) return nullptr;
+  Picture p;
+  p.width = rgba->w;
+  p.height = rgba->h;
+  p.rgba.resize(static_cast<std::size_t>(p.width) * p.height * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < p.height; ++y)
+    std::memcpy(&p.rgba[static_cast<std::size_t>(y) * p.width * 4], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                static_cast<std::size_t>(p.width) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return std::make_shared<Texture>(std::move(p), std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view resource) {
+  auto bytes = Resources::LoadBytes(resource, {".png", ".jpg", ".jpeg"});
+  if (!bytes) return nullptr;
+  return Decode(bytes->data(), bytes->size(), std::string(resource));
+}
+
+}  // namespace platform

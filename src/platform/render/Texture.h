@@ -1,0 +1,45 @@
+#pragma once
+// A picture that can be drawn: decoded pixels kept in memory; the backend uploads it on first use
+// and again whenever its version changes.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/image/Picture.h"
+
+namespace platform {
+
+class Texture {
+ public:
+  explicit Texture(Picture picture, std::string name = {});
+
+  int Width() const { return m_picture.width; }
+  int Height() const { return m_picture.height; }
+  const Picture& Pixels() const { return m_picture; }
+  const std::string& Name() const { return m_name; }
+  std::uint64_t Id() const { return m_id; }
+  std::uint64_t Version() const { return m_version; }
+  // Replaces the pixels (the backend uploads them again).
+  void SetPixels(Picture picture);
+
+  // A texture of one colour (RGBA 0-255), handy for panels and tests.
+  static std::shared_ptr<Texture> Solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                                        std::uint8_t a = 255);
+  // The shared 1x1 white texture used by untextured quads.
+  static const std::shared_ptr<Texture>& White();
+  // Decodes PNG or JPEG bytes; null when they are not a picture.
+  static std::shared_ptr<Texture> Decode(const void* bytes, std::size_t size, std::string name = {});
+  // Loads a built-in picture resource by name without extension (.png, .jpg); null when missing.
+  static std::shared_ptr<Texture> Load(std::string_view resource);
+
+ private:
+  Picture m_picture;
+  std::string m_name;
+  std::uint64_t m_id;
+  std::uint64_t m_version = 1;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace platform
