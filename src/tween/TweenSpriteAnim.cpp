@@ -1,0 +1,62 @@
+#include "tween/TweenSpriteAnim.h"
+
+#include <algorithm>
+
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+
+namespace Kibero::Tween {
+
+void TweenSpriteAnim::Setup() {
+  platform::GameObject* go = m_tweenData.GetTweenObject(gameObject());
+  m_image = go->GetComponent<platform::Image>();
+  m_tween = std::make_unique<CTween<TweenAnimData>>(this, m_tweenData.m_id);
+}
+
+void TweenSpriteAnim::Play() {
+  if (!m_tween) return;
+  std::vector<TweenLerpData> nodes;
+  nodes.reserve(m_clips.size());
+  for (const auto& clip : m_clips) nodes.emplace_back(0.0f, 1.0f, clip.m_duration, 0.0f);
+  m_tween->Play(std::move(nodes), m_loopData);
+}
+
+void TweenSpriteAnim::Stop() {
+  if (m_tween) m_tween->Stop();
+}
+
+void TweenSpriteAnim::FastForward() {
+  if (m_tween) m_tween->FastForward();
+}
+
+bool TweenSpriteAnim::UpdateTween(float dt) { return m_tween && m_tween->UpdateTween(dt); }
+
+void TweenSpriteAnim::Replay() {
+  Stop();
+  Play();
+}
+
+TweenAnimData& TweenSpriteAnim::GetTargetData(TweenAnimData& data) {
+  data.TargetData = TweenValues(0.0f);
+  return data;
+}
+
+void TweenSpriteAnim::SetTargetData(const TweenAnimData& data) {
+  if (!m_image || data.CurIdx < 0 || data.CurIdx >= static_cast<int>(m_clips.size())) return;
+  const auto idx = static_cast<std::size_t>(data.CurIdx);
+  const SpriteAnimData& clip = m_clips[idx];
+  m_image->SetSprite(clip.m_sprite);
+  if (clip.m_maxSize > 0 && clip.m_sprite) {
+    m_image->SetNativeSize();
+    if (platform::RectTransform* rect = m_image->Rect()) {
+      const platform::Vec2 size = rect->Size();
+      const float larger = std::max(size.x, size.y);
+      if (larger > clip.m_maxSize) rect->SetSizeWithCurrentAnchors(size * (clip.m_maxSize / larger));
+    }
+  }
+  if (idx < m_clipPositions.size()) {
+    if (platform::RectTransform* rect = m_image->Rect()) rect->SetAnchoredPosition(m_clipPositions[idx]);
+  }
+}
+
+}  // namespace Kibero::Tween
