@@ -15,6 +15,16 @@ class MathExtensions {
     return val;
   }
 
+  // The element of list nearest to candidate (the earliest on ties); candidate for an empty list.
+  template <typename T>
+  static T Nearest(T candidate, const std::vector<T>& list) {
+    if (list.empty()) return candidate;
+    T best = list.front();
+    for (const T& v : list)
+      if (Distance(v, candidate) < Distance(best, candidate)) best = v;
+    return best;
+  }
+
   // |a - b| below a millionth of the larger magnitude (or 8 times the smallest float).
   static bool Approximately(float a, float b);
 
@@ -29,6 +39,12 @@ class MathExtensions {
   static std::vector<int> GetUniqueRandomValueArr(int min, int max, int count,
                                                   const std::vector<int>* exception = nullptr) {
     return GetUniqueRandomValue(min, max, count, exception);
+  }
+
+ private:
+  template <typename T>
+  static T Distance(T a, T b) {
+    return a < b ? b - a : a - b;
   }
 };
 
