@@ -17,7 +17,9 @@ struct DownloadResponse {
   bool IsError = false;
 
   DownloadResponse(std::shared_ptr<T> d, const platform::HttpResponse& uwr)
-      : Data(std::move(d)), Error(uwr.error), ResponseCode(uwr.status), IsError(WebRequestExt::HasErrors(uwr, true)) {}
+      : Data(std::move(d)), Error(uwr.error), ResponseCode(uwr.status), IsError(WebRequestExt::HasErrors(uwr, true)) {
+    if (IsError && Error.empty()) Error = "HTTP status " + std::to_string(uwr.status);
+  }
 
   // A failure decided before or after the transfer (a bad name, a body that is not the record).
   static DownloadResponse Failure(std::string error, std::int64_t responseCode = 0) {

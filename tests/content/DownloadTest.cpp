@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "content/ImageDownloader.h"
+#include "content/JsonDownloader.h"
+#include "content/ReleaseModel.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/io/DataFolder.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "support/LoopbackServer.h"
+
+using namespace Kibero;
+using Velgra::Hog::ReleaseModel;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Runner : platform::Component {};
+
+std::string Bytes(const std::optional<std::vector<std::uint8_t>>& b) { return b ? std::string(b->begin(), b->end()) : ""; }
+
+platform::Picture Pic() { return {4, 3, std::vector<std::uint8_t>(4 * 3 * 4, 180)}; }
+
+std::string FileStart(const fs::path& p, std::size_t n) {
+  std::ifstream in(p, std::ios::binary);
+  std::string s(n, '\0');
+  in.read(s.data(), static_cast<std::streamsize>(n));
+  return s.substr(0, static_cast<std::size_t>(in.gcount()));
+}
+
+const std::string kPngMagic = "\x89PNG";
+const std::string kJpegMagic = "\xFF\xD8";
+
+class DownloadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("peeklet-dl-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    platform::DataFolder::SetPath(dir);
+    auto& s = server.Server();
+    s.Get("/patch.json", [](const httplib::Request&, httplib::Response& r) {
+      r.set_content(R"({"patches":[{"hogs":[{"id":"p1","name":"One"}]}]})", "application/json");
+    });
+    s.Get("/empty.json", [](const httplib::Request&, httplib::Response& r) { r.status = 204; });
+    s.Get("/missing.json", [](const httplib::Request&, httplib::Response& r) { r.status = 404; });
+    s.Get("/malformed.json", [](const httplib::Request&, httplib::Response& r) {
+      r.set_content(R"({"patches":[{"hogs":[)", "application/json");
+    });
+    s.Get("/wrongshape.json", [](const httplib::Request&, httplib::Response& r) {
+      r.set_content(R"({"patches":"none"})", "application/json");
+    });
+    s.Get(R"(/pics/(.+))", [](const httplib::Request&, httplib::Response& r) {
+      r.set_content(Bytes(platform::EncodePng(Pic())), "image/png");
+    });
+    s.Get("/slow.jpg", [this](const httplib::Request&, httplib::Response& r) {
+      slowArrived = true;
+      server.WaitForGate();
+      r.set_content(Bytes(platform::EncodeJpeg(Pic())), "image/jpeg");
+    });
+    ASSERT_TRUE(server.Start());
+    runner = world.CreateObject("runner")->AddComponent<Runner>();
+  }
+  void TearDown() override {
+    server.OpenGate();
+    fs::remove_all(dir);
+  }
+
+  // Steps frames until done() holds; bounded by frames and wall time, never sleeps.
+  bool StepUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int f = 0; f < 5'000'000 && std::chrono::steady_clock::now() < deadline; ++f) {
+      if (done()) return true;
+      world.Step(1.0f / 60.0f);
+    }
+    return done();
+  }
+
+  // Runs one picture download to its end; returns how many callbacks ran.
+  struct ImageOutcome {
+    std::optional<DownloadResponse<platform::Texture>> result;
+    platform::TexturePtr fromDisk;
+  };
+  ImageOutcome FetchImage(const std::string& url, const std::string& filename) {
+    ImageOutcome out;
+    bool ended = false;
+    runner->StartRoutine([](ImageDownloader& dl, std::string u, std::string f, ImageOutcome& o, bool& e) -> platform::Routine {
+      co_await dl.Download(u, f, [&o](DownloadResponse<platform::Texture> r) { o.result = std::move(r); },
+                           [&o](platform::TexturePtr t) { o.fromDisk = std::move(t); });
+      e = true;
+    }(images, url, filename, out, ended));
+    EXPECT_TRUE(StepUntil([&] { return ended; }));
+    return out;
+  }
+
+  fs::path dir;
+  std::atomic<bool> slowArrived{false};
+  testsupport::LoopbackServer server;
+  platform::HttpClient client;
+  platform::World world;
+  Runner* runner = nullptr;
+  ImageDownloader images{&client};
+};
+
+}  // namespace
+
+struct JsonCase {
+  const char* path;
+  bool isError;
+  long code;
+  bool hasData;
+};
+
+class JsonDownloadTest : public DownloadTest, public ::testing::WithParamInterface<JsonCase> {};
+
+TEST_P(JsonDownloadTest, ResponseOfEachOutcome) {
+  const JsonCase& c = GetParam();
+  JsonDownloader<ReleaseModel> json(&client);
+  std::vector<DownloadResponse<ReleaseModel>> got;
+  const std::string url = std::string(c.path) == "refused" ? testsupport::LoopbackServer::RefusedUrl("/x.json")
+                                                           : server.Url(c.path);
+  runner->StartRoutine(json.Download(url, [&](DownloadResponse<ReleaseModel> r) { got.push_back(std::move(r)); }));
+  EXPECT_TRUE(json.Downloading());
+  ASSERT_TRUE(StepUntil([&] { return !got.empty(); }));
+  world.Step(1.0f / 60.0f);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_FALSE(json.Downloading());
+  EXPECT_EQ(got[0].IsError, c.isError);
+  EXPECT_EQ(got[0].ResponseCode, c.code);
+  EXPECT_EQ(got[0].Data != nullptr, c.hasData);
+  if (c.isError) EXPECT_FALSE(got[0].Error.empty());
+  if (c.hasData) EXPECT_EQ(got[0].Data->patches.at(0)->hogs.at(0)->name, "One");
+}
+
+INSTANTIATE_TEST_SUITE_P(Downloads, JsonDownloadTest,
+                         ::testing::Values(JsonCase{"/patch.json", false, 200, true},
+                                           JsonCase{"/empty.json", true, 204, false},
+                                           JsonCase{"/missing.json", true, 404, false},
+                                           JsonCase{"/malformed.json", true, 200, false},
+                                           JsonCase{"/wrongshape.json", true, 200, false},
+                                           JsonCase{"refused", true, 0, false}));
+
+TEST_F(DownloadTest, PictureIsCachedFlatAndAnsweredFromDisk) {
+  auto first = FetchImage(server.Url("/pics/level_01.jpg"), "backgrounds/level_01.jpg");
+  ASSERT_TRUE(first.result);
+  EXPECT_FALSE(first.result->IsError);
+  ASSERT_TRUE(first.result->Data);
+  EXPECT_EQ(first.result->Data->Width(), 4);
+  EXPECT_EQ(first.fromDisk, nullptr);
+  EXPECT_EQ(FileStart(dir / "level_01.jpg", 2), kJpegMagic);
+  EXPECT_EQ(server.RequestCount(), 1);
+
+  auto second = FetchImage(server.Url("/missing.json"), "other/level_01.jpg");
+  EXPECT_FALSE(second.result);
+  ASSERT_TRUE(second.fromDisk);
+  EXPECT_EQ(second.fromDisk->Height(), 3);
+  EXPECT_EQ(server.RequestCount(), 1);
+  EXPECT_FALSE(images.Downloading());
+}
+
+TEST_F(DownloadTest, PngOrJpegByName) {
+  for (auto [name, magic] : {std::pair{"icon.png", kPngMagic}, {"icon.jpeg", kJpegMagic}, {"a.png.jpg", kPngMagic}}) {
+    auto out = FetchImage(server.Url(std::string("/pics/") + name), name);
+    ASSERT_TRUE(out.result && !out.result->IsError) << name;
+    EXPECT_EQ(FileStart(dir / name, magic.size()), magic) << name;
+  }
+}
+
+TEST_F(DownloadTest, WithoutCallbacksStillCaches) {
+  bool ended = false;
+  runner->StartRoutine([](ImageDownloader& dl, std::string url, bool& e) -> platform::Routine {
+    co_await dl.Download(url, "thumb.jpg");
+    e = true;
+  }(images, server.Url("/pics/thumb.jpg"), ended));
+  ASSERT_TRUE(StepUntil([&] { return ended; }));
+  EXPECT_EQ(FileStart(dir / "thumb.jpg", 2), kJpegMagic);
+}
+
+TEST_F(DownloadTest, UndecodableCacheIsFetchedAgain) {
+  ASSERT_TRUE(platform::DataFolder::WriteText("level_02.jpg", "not a picture"));
+  auto out = FetchImage(server.Url("/pics/level_02.jpg"), "level_02.jpg");
+  EXPECT_EQ(out.fromDisk, nullptr);
+  ASSERT_TRUE(out.result && out.result->Data);
+  EXPECT_EQ(server.RequestCount(), 1);
+  EXPECT_EQ(FileStart(dir / "level_02.jpg", 2), kJpegMagic);
+}
+
+TEST_F(DownloadTest, FailedPictureWritesNothing) {
+  auto out = FetchImage(server.Url("/missing.json"), "gone.jpg");
+  ASSERT_TRUE(out.result);
+  EXPECT_TRUE(out.result->IsError);
+  EXPECT_EQ(out.result->ResponseCode, 404);
+  EXPECT_EQ(out.result->Data, nullptr);
+  EXPECT_FALSE(fs::exists(dir / "gone.jpg"));
+}
+
+TEST_F(DownloadTest, NamesFromContentStayInsideTheCache) {
+  auto out = FetchImage(server.Url("/pics/x.jpg"), "../../escape.jpg");
+  ASSERT_TRUE(out.result && !out.result->IsError);
+  EXPECT_TRUE(fs::exists(dir / "escape.jpg"));
+  EXPECT_FALSE(fs::exists(dir.parent_path() / "escape.jpg"));
+  for (const char* bad : {"..", "backgrounds/", "", "hogprogress.json", "a\\b\\..", "\x01\x02"}) {
+    auto refused = FetchImage(server.Url("/pics/x.jpg"), bad);
+    ASSERT_TRUE(refused.result) << bad;
+    EXPECT_TRUE(refused.result->IsError) << bad;
+  }
+  EXPECT_EQ(server.RequestCount(), 1);
+  EXPECT_EQ(ImageDownloader::CacheName("a\x7f/b\nc.jpg"), "bc.jpg");
+  EXPECT_EQ(WebRequestExt::EscapeSegment("my bg/1?.jpg"), "my%20bg%2F1%3F.jpg");
+}
+
+TEST_F(DownloadTest, StoppedDownloadIsNoLongerBusy) {
+  bool called = false;
+  auto id = runner->StartRoutine(images.Download(server.Url("/slow.jpg"), "slow.jpg",
+                                                 [&](DownloadResponse<platform::Texture>) { called = true; }));
+  EXPECT_TRUE(images.Downloading());
+  ASSERT_TRUE(StepUntil([&] { return slowArrived.load(); }));
+  runner->StopRoutine(id);
+  EXPECT_FALSE(images.Downloading());
+  server.OpenGate();
+  for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
+  EXPECT_FALSE(called);
+  EXPECT_FALSE(fs::exists(dir / "slow.jpg"));
+}
