@@ -1,0 +1,22 @@
+#pragma once
+// The network's consent service: update the user's consent information, load and show the
+// consent form when it is required, and tell whether ads may be requested.
+#include <functional>
+#include <optional>
+
+#include "platform/ads/AdTypes.h"
+
+namespace platform::ads {
+
+class ConsentInformation {
+ public:
+  using Callback = std::function<void(std::optional<AdError>)>;
+
+  static void Update(const ConsentRequestParameters& params, Callback onDone);
+  static void LoadAndShowConsentFormIfRequired(Callback onDismissed);
+  static ConsentStatus Status();
+  static bool CanRequestAds();
+  static void Reset();
+};
+
+}  // namespace platform::ads
