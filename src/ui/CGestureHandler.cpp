@@ -1,0 +1,63 @@
+#include "ui/CGestureHandler.h"
+
+namespace Kibero::UI {
+
+CGestureHandler::CGestureHandler(platform::GameObject* go)
+    : m_eventTrigger(go ? platform::PointerEventReceiver::On(go) : nullptr) {}
+
+CGestureHandler::~CGestureHandler() {
+  if (auto* trigger = m_eventTrigger.Get())
+    for (auto& [channel, token] : m_tokens) (trigger->*channel).Unsubscribe(token);
+}
+
+void CGestureHandler::Bind(Channel channel, std::function<void(const platform::PointerEventData&)> step) {
+  auto* trigger = m_eventTrigger.Get();
+  if (!trigger) return;
+  m_tokens.emplace_back(channel, (trigger->*channel).Subscribe(std::move(step)));
+}
+
+CGestureHandler& CGestureHandler::SetTappable() {
+  Bind(&platform::PointerEventReceiver::PointerClick, [this](const platform::PointerEventData& e) {
+    if (m_isSwiping) return;
+    OnTapListeners.Invoke(e.position);
+  });
+  return *this;
+}
+
+CGestureHandler& CGestureHandler::SetDraggable() {
+  Bind(&platform::PointerEventReceiver::BeginDrag, [this](const platform::PointerEventData& e) {
+    m_isSwiping = true;
+    OnStartSwipeListeners.Invoke(SwipeEventData{e.delta, e.position});
+  });
+  Bind(&platform::PointerEventReceiver::Drag, [this](const platform::PointerEventData& e) {
+    OnSwipingListeners.Invoke(SwipeEventData{e.delta, e.position});
+  });
+  Bind(&platform::PointerEventReceiver::EndDrag, [this](const platform::PointerEventData& e) {
+    OnEndSwipeListeners.Invoke(SwipeEventData{e.delta, e.position});
+    m_isSwiping = false;
+  });
+  return *this;
+}
+
+CGestureHandler& CGestureHandler::SetPressable() {
+  Bind(&platform::PointerEventReceiver::PointerDown, [this](const platform::PointerEventData&) {
+    m_onDown = true;
+    OnStartPressListeners.Invoke();
+  });
+  Bind(&platform::PointerEventReceiver::PointerUp, [this](const platform::PointerEventData&) {
+    m_onDown = false;
+    if (OnEndPressListeners.HasHandlers()) {
+      OnEndPressListeners.Invoke(m_pressTime);
+      m_pressTime = 0;
+    }
+  });
+  return *this;
+}
+
+void CGestureHandler::UpdateHandler(float dt) {
+  if (!m_onDown) return;
+  m_pressTime += dt;
+  OnPressingListeners.Invoke(dt);
+}
+
+}  // namespace Kibero::UI

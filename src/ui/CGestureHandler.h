@@ -1,0 +1,59 @@
+#pragma once
+// Turns the pointer events of one scene object into tap, swipe and press callbacks. Whether a
+// press is a drag and whether a release is a click is the pointer event system's decision.
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/base/Event.h"
+#include "platform/input/PointerEventReceiver.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/GameObject.h"
+#include "ui/SwipeEventData.h"
+
+namespace Kibero::UI {
+
+// Listener lists: adding appends, all run in the order added.
+using OnTap = platform::Event<platform::Vec2>;
+using OnStartSwipe = platform::Event<const SwipeEventData&>;
+using OnSwiping = platform::Event<const SwipeEventData&>;
+using OnEndSwipe = platform::Event<const SwipeEventData&>;
+using OnStartPress = platform::Event<>;
+using OnPressing = platform::Event<float>;
+using OnEndPress = platform::Event<float>;
+
+class CGestureHandler {
+ public:
+  explicit CGestureHandler(platform::GameObject* go);
+  CGestureHandler(const CGestureHandler&) = delete;
+  CGestureHandler& operator=(const CGestureHandler&) = delete;
+  ~CGestureHandler();
+
+  CGestureHandler& SetTappable();
+  CGestureHandler& SetDraggable();
+  CGestureHandler& SetPressable();
+  void UpdateHandler(float dt);
+
+  bool IsSwiping() const { return m_isSwiping; }
+  bool IsDown() const { return m_onDown; }
+
+  OnTap OnTapListeners;
+  OnStartSwipe OnStartSwipeListeners;
+  OnSwiping OnSwipingListeners;
+  OnEndSwipe OnEndSwipeListeners;
+  OnStartPress OnStartPressListeners;
+  OnPressing OnPressingListeners;
+  OnEndPress OnEndPressListeners;
+
+ private:
+  using Channel = platform::Event<const platform::PointerEventData&> platform::PointerEventReceiver::*;
+  void Bind(Channel channel, std::function<void(const platform::PointerEventData&)> step);
+
+  platform::Ref<platform::PointerEventReceiver> m_eventTrigger;
+  std::vector<std::pair<Channel, platform::EventToken>> m_tokens;
+  bool m_isSwiping = false;
+  bool m_onDown = false;
+  float m_pressTime = 0;
+};
+
+}  // namespace Kibero::UI

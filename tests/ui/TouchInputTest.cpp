@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "ui/CGestureHandler.h"
+#include "ui/CTapHandler.h"
+#include "ui/KDraggable.h"
+#include "ui/KRTTouchListenerBase.h"
+#include "ui/KTappable.h"
+#include "ui/KTouchSurface.h"
+#include "ui/SwipeEventData.h"
+
+using namespace Kibero::UI;
+using platform::PointerEventData;
+using platform::Vec2;
+
+namespace {
+
+TEST(SwipeEventDataTest, AxisAndDirection) {
+  struct Case {
+    Vec2 delta;
+    SwipeAxis axis;
+    int direction;
+  } cases[] = {
+      {{5, 1}, SwipeAxis::Horizontal, 1},   {{-5, 1}, SwipeAxis::Horizontal, -1},
+      {{1, 5}, SwipeAxis::Vertical, -1},    {{1, -5}, SwipeAxis::Vertical, 1},
+      {{3, 3}, SwipeAxis::Vertical, -1},    {{-3, -3}, SwipeAxis::Vertical, 1},
+      {{0, 0}, SwipeAxis::Vertical, 0},
+  };
+  for (const Case& c : cases) {
+    SwipeEventData ev{c.delta, {}};
+    EXPECT_EQ(ev.Axis(), c.axis) << c.delta.x << "," << c.delta.y;
+    EXPECT_EQ(ev.Direction(), c.direction) << c.delta.x << "," << c.delta.y;
+  }
+}
+
+class TouchInputTest : public uitest::UiFixture {};
+
+TEST_F(TouchInputTest, TapHandlerGetsClicksAndAssigningAppends) {
+  auto* btn = Box("Btn", {300, 300}, {100, 100});
+  std::vector<std::string> log;
+  CTapHandler tap(btn, [&](Vec2 p) { log.push_back("a" + std::to_string(int(p.x))); });
+  tap.SetOnTapListeners([&](Vec2) { log.push_back("b"); });
+  tap.SetOnTapListeners([&](Vec2) { log.push_back("c"); });
+  Tap({310, 290});
+  Tap({600, 600});        // elsewhere
+  Drag({300, 300}, {300, 500});  // a drag is no click
+  EXPECT_EQ(log, (std::vector<std::string>{"a310", "b", "c"}));
+  EXPECT_EQ(tap.OnTapListeners().Count(), 3u);
+}
+
+TEST_F(TouchInputTest, SwipesAndPressesThroughTheGestureHandler) {
+  auto* area = Box("Area", {960, 540}, {800, 600});
+  CGestureHandler g(area);
+  g.SetTappable().SetDraggable().SetPressable();
+  std::vector<std::string> log;
+  g.OnTapListeners += [&](Vec2) { log.push_back("tap"); };
+  g.OnStartSwipeListeners += [&](const SwipeEventData& e) { log.push_back("start" + std::to_string(e.Direction())); };
+  g.OnSwipingListeners += [&](const SwipeEventData&) { log.push_back("swiping"); };
+  g.OnEndSwipeListeners += [&](const SwipeEventData&) { log.push_back("end"); };
+  g.OnStartPressListeners += [&] { log.push_back("down"); };
+  float pressed = -1;
+  g.OnEndPressListeners += [&](float t) { pressed = t; };
+
+  input.PointerDown(0, {800, 500});
+  for (int i = 0; i < 3; ++i) g.UpdateHandler(0.25f);
+  input.PointerMove(0, {900, 505});  // beyond the drag threshold: the swipe begins
+  EXPECT_TRUE(g.IsSwiping());
+  input.PointerMove(0, {1000, 510});
+  input.PointerUp(0, {1000, 510});
+  EXPECT_FALSE(g.IsSwiping());
+  EXPECT_FLOAT_EQ(pressed, 0.75f);
+  EXPECT_EQ(log, (std::vector<std::string>{"down", "start1", "swiping", "swiping", "end"}));
+
+  log.clear();
+  Tap({960, 540});  // no UpdateHandler between down and up: the press lasted 0
+  EXPECT_EQ(pressed, 0.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"down", "tap"}));
+}
+
+struct TapLog {
+  std::vector<std::string> events;
+  void Attach(KTappable* t) {
+    t->OnStartTap += [this](const PointerEventData&) { events.push_back("start"); };
+    t->OnEndInside += [this](const PointerEventData&) { events.push_back("inside"); };
+    t->OnEndOutside += [this](const PointerEventData&) { events.push_back("outside"); };
+    t->OnEndTap += [this](const PointerEventData&) { events.push_back("end"); };
+  }
+};
+
+TEST_F(TouchInputTest, TappableTellsReleaseInsideFromOutside) {
+  auto* btn = Box("Btn", {300, 300}, {100, 100});
+  auto* tappable = btn->AddComponent<KTappable>();
+  TapLog log;
+  log.Attach(tappable);
+  Tap({300, 300});
+  EXPECT_TRUE(log.events.empty());  // disabled until initialised
+  tappable->InitTappable(nullptr);
+  Tap({300, 300});
+  EXPECT_EQ(log.events, (std::vector<std::string>{"start", "inside", "end"}));
+  log.events.clear();
+  Drag({300, 300}, {700, 700});  // pressed inside, released outside
+  EXPECT_EQ(log.events, (std::vector<std::string>{"start", "outside", "end"}));
+}
+
+TEST_F(TouchInputTest, ScalerScaleStaysWhenDisabledBetweenPressAndRelease) {
+  auto* btn = Box("Btn", {300, 300}, {100, 100});
+  auto* tappable = btn->AddComponent<KTappable>();
+  tappable->InitTappable(nullptr);
+  KTappable::Scaler scaler(*tappable, 0.9f, 1.0f);
+  TapLog log;
+  log.Attach(tappable);
+  input.PointerDown(0, {300, 300});
+  EXPECT_FLOAT_EQ(tappable->Rt()->LocalScale().x, 0.9f);
+  tappable->Disabled = true;
+  input.PointerUp(0, {300, 300});
+  EXPECT_FLOAT_EQ(tappable->Rt()->LocalScale().x, 0.9f);
+  EXPECT_EQ(log.events, std::vector<std::string>{"start"});
+  int ran = 0;
+  tappable->ExecOnEnabled([&] { ++ran; });
+  tappable->Disabled = false;
+  tappable->ExecOnEnabled([&] { ++ran; });
+  EXPECT_EQ(ran, 1);
+}
+
+TEST_F(TouchInputTest, RectangleListenersFollowTheSurface) {
+  auto* surfaceObj = Box("Surface", {960, 540}, {1920, 1080});
+  auto* surface = surfaceObj->AddComponent<KTouchSurface>();
+  // Listeners are not raycast targets: the surface under them gets the pointer.
+  auto* left = world.CreateObject("Left", surfaceObj);
+  left->AddComponent<platform::RectTransform>()->SetSizeDelta({200, 200});
+  left->GetComponent<platform::RectTransform>()->SetAnchoredPosition({-400, 0});
+  auto* right = world.CreateObject("Right", surfaceObj);
+  right->AddComponent<platform::RectTransform>()->SetSizeDelta({200, 200});
+  right->GetComponent<platform::RectTransform>()->SetAnchoredPosition({400, 0});
+  auto* l = left->AddComponent<KRTTouchListenerBase>();
+  auto* r = right->AddComponent<KRTTouchListenerBase>();
+  l->InitTouchListener(surface, nullptr);
+  r->InitTouchListener(surface, nullptr);
+  EXPECT_EQ(l->ParentRect(), surfaceObj->GetComponent<platform::RectTransform>());
+
+  std::vector<std::string> log;
+  for (auto [listener, name] : {std::pair{l, "L"}, std::pair{r, "R"}}) {
+    std::string n = name;
+    listener->OnStartTouch += [&log, n](const auto&) { log.push_back(n + "start"); };
+    listener->OnEndTouchInside += [&log, n](const auto&) { log.push_back(n + "inside"); };
+    listener->OnEndTouchOutside += [&log, n](const auto&) { log.push_back(n + "outside"); };
+  }
+  int moving = 0;
+  surface->OnMovingTouch += [&](const KTouchSurface::Touch&) { ++moving; };
+
+  Tap({560, 540});                     // on the left one
+  Drag({560, 540}, {1360, 540});       // starts left, ends on the right one
+  Drag({960, 540}, {1360, 540});       // starts on neither: ends on nobody
+  EXPECT_EQ(log, (std::vector<std::string>{"Lstart", "Linside", "Lstart", "Loutside"}));
+  EXPECT_EQ(moving, 10);  // per drag: the begin drag and four drags
+  EXPECT_FALSE(surface->HasTouch(0));  // the end drag forgets the pointer
+
+  // An inactive listener ignores start and end and keeps its focus flag.
+  log.clear();
+  input.PointerDown(0, {560, 540});
+  EXPECT_TRUE(l->IsFocus());
+  left->SetActive(false);
+  input.PointerUp(0, {560, 540});
+  EXPECT_TRUE(l->IsFocus());
+  Tap({560, 540});
+  EXPECT_EQ(log, std::vector<std::string>{"Lstart"});
+
+  // A destroyed listener is unsubscribed.
+  world.DestroyImmediate(right);
+  Tap({1360, 540});
+  EXPECT_EQ(surface->OnStartTouch.Count(), 1u);
+}
+
+TEST_F(TouchInputTest, DraggableStartsAndEndsOncePerPress) {
+  auto* obj = Box("Piece", {300, 300}, {100, 100});
+  auto* drag = obj->AddComponent<Kibero::TwoDee::KDraggable>();
+  drag->InitDraggable(nullptr).offset = {5, -5};
+  int starts = 0, ends = 0;
+  std::vector<Vec2> positions;
+  drag->OnDragStart += [&](const PointerEventData&) { ++starts; };
+  drag->OnDragEnd += [&](const PointerEventData&) { ++ends; };
+  drag->OnDragging += [&](Vec2 p) { positions.push_back(p); };
+
+  Tap({300, 300});
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(positions.empty());
+
+  Drag({300, 300}, {500, 300}, 2);
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(ends, 2);  // pointer up and end drag both arrive; one end
+  ASSERT_FALSE(positions.empty());
+  EXPECT_EQ(positions.back(), (Vec2{505, 295}));
+
+  drag->Disabled = true;
+  Drag({300, 300}, {500, 300});
+  EXPECT_EQ(starts, 2);
+}
+
+}  // namespace
