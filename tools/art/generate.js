@@ -1,0 +1,458 @@
+#!/usr/bin/env node
+'use strict';
+// Makes the game's content from tools/art/recipe.json: pictures, level pictures with their object
+// placements, the built-in catalogue and pools, the content server's files, sounds and music, and
+// one contact sheet per pack. Same recipe and seed, same files.
+//
+//   node tools/art/generate.js [--seed N] [--only art,audio,contact] [--scratch DIR]
+const fs = require('fs');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const { Rng } = require('./lib/rng');
+const { Icons } = require('./lib/icons');
+const { Jobs } = require('./lib/jobs');
+const { makeSlots, itemFor, checkItems } = require('./lib/place');
+const { buildScene, W, H } = require('./lib/scenes');
+const ui = require('./lib/ui');
+const { lighten } = require('./lib/color');
+
+const ROOT = path.resolve(__dirname, '..', '..');
+const args = process.argv.slice(2);
+const opt = (name, def) => { const i = args.indexOf(`--${name}`); return i >= 0 ? args[i + 1] : def; };
+const recipe = JSON.parse(fs.readFileSync(opt('recipe', path.join(__dirname, 'recipe.json')), 'utf8'));
+const seed = Number(opt('seed', recipe.seed));
+const only = new Set(opt('only', 'art,audio,contact').split(','));
+const SCRATCH = path.resolve(opt('scratch', '/tmp/peeklet-art'));
+const ASSETS = path.join(ROOT, 'assets');
+const CDN = path.join(ROOT, 'cdn');
+const BUCKET = 'peeklet';
+const CONTENT_URL = 'http://127.0.0.1:8787';
+const jobs = new Jobs();
+const rng = new Rng(seed);
+const layer = recipe.layer;
+const MODES = ['word', 'picture', 'collector', 'challenge'];
+
+const mkdir = (d) => fs.mkdirSync(d, { recursive: true });
+const writeText = (file, text) => { mkdir(path.dirname(file)); fs.writeFileSync(file, text); };
+const writeJson = (file, value) => writeText(file, JSON.stringify(value, null, 2) + '\n');
+const pictureName = (objectName) => objectName.toLowerCase().replace(/[^a-z0-9]+/g, '_').replace(/^_|_$/g, '');
+
+// --- scratch: the emoji package and a font configuration that knows the game's font ---------
+function prepareScratch() {
+  mkdir(SCRATCH);
+  const pkg = `${recipe.iconPackage.name}@${recipe.iconPackage.version}`;
+  const dir = path.join(SCRATCH, 'node_modules', ...recipe.iconPackage.name.split('/'));
+  const have = fs.existsSync(path.join(dir, 'package.json')) &&
+    JSON.parse(fs.readFileSync(path.join(dir, 'package.json'), 'utf8')).version === recipe.iconPackage.version;
+  if (!have) {
+    console.log(`installing ${pkg} into ${SCRATCH}`);
+    execFileSync('npm', ['install', '--prefix', SCRATCH, '--no-save', '--no-audit', '--no-fund', pkg], { stdio: 'inherit' });
+  }
+  const fontsConf = path.join(SCRATCH, 'fonts.conf');
+  writeText(fontsConf, `<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>` +
+    `<dir>${path.join(ASSETS, 'fonts')}</dir><cachedir>${path.join(SCRATCH, 'fontcache')}</cachedir></fontconfig>\n`);
+  process.env.FONTCONFIG_FILE = fontsConf;
+  return new Icons(dir);
+}
+
+// --- rendering --------------------------------------------------------------------------------
+async function renderPng(svgText, out, w, h) {
+  const svgFile = path.join(SCRATCH, 'svg', path.relative(ROOT, out).replace(/[\\/]/g, '__') + '.svg');
+  writeText(svgFile, svgText);
+  mkdir(path.dirname(out));
+  await jobs.run('rsvg-convert', ['-w', String(w), '-h', String(h), '-o', out, svgFile]);
+}
+async function renderJpg(svgText, out, w, h, quality = 80) {
+  const png = path.join(SCRATCH, 'png', path.relative(ROOT, out).replace(/[\\/]/g, '__') + '.png');
+  mkdir(path.dirname(png));
+  await renderPng(svgText, png, w, h);
+  mkdir(path.dirname(out));
+  await jobs.run('convert', [png, '-strip', '-interlace', 'none', '-sampling-factor', '4:2:0', '-quality', String(quality), out]);
+  return png;
+}
+
+// --- hidden objects ---------------------------------------------------------------------------
+function objectTable(icons) {
+  const table = {};
+  for (const [name, value] of Object.entries(recipe.objects)) {
+    const list = Array.isArray(value) ? value : [value];
+    for (const icon of list) if (!icons.has(icon)) throw new Error(`object ${name}: no emoji ${icon}`);
+    const base = pictureName(name);
+    table[name] = { name, pictures: list.map((icon, i) => ({ img: i ? `${base}_${i + 1}` : base, icon })) };
+  }
+  return table;
+}
+
+function objectSvg(icons, icon) {
+  return ui.svg(256, 256, icons.place(icon, 128, 128, 228, 0, 'filter="url(#stk)"'));
+}
+
+// --- levels -----------------------------------------------------------------------------------
+function validIcons(icons, list, where) {
+  return list.filter((n) => {
+    if (icons.has(n)) return true;
+    console.warn(`warning: ${where}: no emoji ${n}, skipped`);
+    return false;
+  });
+}
+
+// Plans one level picture: slots, the objects that may hide there, the decoys, and the items of
+// each gameplay mode.
+function planLevel(icons, objects, themeName, bgName, variant, modes) {
+  const theme = recipe.themes[themeName];
+  if (!theme) throw new Error(`no theme ${themeName}`);
+  const r = rng.fork(bgName);
+  const slots = makeSlots(r.fork('slots'), layer, 15);
+  for (const n of theme.objects) if (!objects[n]) throw new Error(`theme ${themeName}: no object ${n}`);
+  const hidden = r.fork('hidden').shuffle(theme.objects).slice(0, 15);
+  const excluded = new Set(hidden.flatMap((n) => objects[n].pictures.map((p) => p.icon)));
+  const decoyList = validIcons(icons, theme.decor, `theme ${themeName} decor`)
+    .concat(theme.objects.filter((n) => !hidden.includes(n)).map((n) => objects[n].pictures[0].icon))
+    .filter((i) => !excluded.has(i));
+  const items = {};
+  for (const mode of modes) {
+    const m = r.fork(mode);
+    const spec = recipe.gameplays[mode];
+    const order = m.shuffle(slots.map((_, i) => i));
+    let names;
+    if (mode === 'collector') {
+      const kinds = m.shuffle(hidden).slice(0, m.int(spec.kinds[0], spec.kinds[1]));
+      names = kinds.flatMap((k) => Array(spec.each).fill(k));
+    } else {
+      names = m.shuffle(hidden).slice(0, m.int(spec.count[0], spec.count[1]));
+    }
+    const imgOf = {};
+    items[mode] = names.map((name, i) => {
+      imgOf[name] = imgOf[name] || m.pick(objects[name].pictures).img;
+      return itemFor(slots[order[i]], layer, name, imgOf[name], m.range(-layer.maxRotation, layer.maxRotation));
+    });
+    const problems = checkItems(items[mode], layer);
+    if (problems.length) throw new Error(`${bgName}/${mode}: ${problems.join('; ')}`);
+  }
+  const svg = buildScene({
+    rng: r.fork('scene'), icons, theme, themeName, variant, slots,
+    decoyIcons: { list: validIcons(icons, decoyList, themeName), excluded },
+  });
+  return { bgName, themeName, svg, items };
+}
+
+const levelModel = (name, bg, items) => ({ name, bg, items });
+
+function packModel(pack, plans, { bgSuffix = '' } = {}) {
+  return {
+    id: pack.id,
+    name: pack.name,
+    thumbnail: `thumb_${pack.id}`,
+    category: 'traditional',
+    games: [{
+      mode: 'normal',
+      gamePlays: MODES.map((mode) => ({
+        mode,
+        levels: plans.map((p) => levelModel(p.bgName, p.bgName + bgSuffix, p.items[mode])),
+      })),
+    }],
+    priority: pack.priority,
+  };
+}
+
+// --- main -------------------------------------------------------------------------------------
+async function main() {
+  const icons = prepareScratch();
+  const objects = objectTable(icons);
+  const work = [];
+  const banners = [];
+
+  // Level plans: built-in packs, the bonus pack, the server's new pack and extra levels.
+  const builtIn = recipe.packs.map((pack) => ({
+    pack,
+    plans: pack.levels.map((title, i) => ({ ...planLevel(icons, objects, pack.theme, `${pack.id}_${i + 1}`, i, MODES), title })),
+  }));
+  const bonusPlans = recipe.bonus.levels.map((lv, i) => ({ ...planLevel(icons, objects, lv.theme, `bonus_${i + 1}`, i, ['bonus']), title: lv.title }));
+  const np = recipe.cdn.newPack;
+  const newPlans = np.levels.map((title, i) => ({ ...planLevel(icons, objects, np.theme, `${np.id}_${i + 1}`, i, MODES), title }));
+  const more = recipe.cdn.moreLevels;
+  const morePack = builtIn.find((b) => b.pack.id === more.pack);
+  const morePlans = more.levels.map((title, i) => {
+    const n = morePack.plans.length + i;
+    return { ...planLevel(icons, objects, morePack.pack.theme, `${more.pack}_${n + 1}`, n, MODES), title };
+  });
+
+  if (only.has('art')) {
+    // Hidden-object pictures and their pool.
+    for (const o of Object.values(objects)) {
+      for (const p of o.pictures) work.push(renderPng(objectSvg(icons, p.icon), path.join(ASSETS, 'sprites/objects', `${p.img}.png`), 256, 256));
+    }
+    writeJson(path.join(ASSETS, 'data/pools/hiddenobjects.json'), {
+      filePaths: [{ fullPath: 'assets/sprites/objects', resourcePath: 'sprites/objects' }],
+      sprites: Object.values(objects).map((o) => ({ name: o.name, sprites: o.pictures.map((p) => p.img) })),
+    });
+
+    // Level pictures: built in, and on the content server.
+    const allBuiltIn = builtIn.flatMap((b) => b.plans).concat(bonusPlans);
+    for (const p of allBuiltIn) work.push(renderJpg(p.svg, path.join(ASSETS, 'sprites/backgrounds', `${p.bgName}.jpg`), W, H));
+    for (const p of newPlans.concat(morePlans)) work.push(renderJpg(p.svg, path.join(CDN, BUCKET, 'backgrounds', `${p.bgName}.jpg`), W, H));
+    for (const p of allBuiltIn.concat(newPlans, morePlans)) banners.push(p);
+
+    // Pools and the built-in catalogue.
+    writeJson(path.join(ASSETS, 'data/pools/backgrounds.json'), {
+      rootPath: 'assets/sprites/backgrounds', resourcePath: 'sprites/backgrounds',
+      sprites: allBuiltIn.map((p) => p.bgName),
+      urlSprites: newPlans.concat(morePlans).map((p) => `${p.bgName}.jpg`),
+    });
+    writeJson(path.join(ASSETS, 'data/pools/thumbnails.json'), {
+      rootPath: 'assets/sprites/thumbnails', resourcePath: 'sprites/thumbnails',
+      sprites: recipe.packs.map((p) => `thumb_${p.id}`).concat([`thumb_${recipe.bonus.id}`]),
+      urlSprites: [`thumb_${np.id}`],
+    });
+    const categories = [
+      { id: 'traditional', name: 'Scene Packs', mode: 'normal' },
+      { id: 'normal', name: 'Play', mode: 'normal' },
+      { id: 'bonus', name: 'Bonus', mode: 'bonus' },
+    ];
+    const emptyGame = (mode, plays) => ({ mode, gamePlays: plays.map((m) => ({ mode: m, levels: [] })) });
+    writeJson(path.join(ASSETS, 'data/modelmapping.json'), {
+      localCategories: categories,
+      gameModes: [emptyGame('normal', MODES), emptyGame('bonus', ['bonus'])],
+    });
+    const bonusPack = {
+      id: recipe.bonus.id, name: recipe.bonus.name, thumbnail: `thumb_${recipe.bonus.id}`, category: 'bonus',
+      games: [{ mode: 'bonus', gamePlays: [{ mode: 'bonus', levels: bonusPlans.map((p) => levelModel(p.bgName, p.bgName, p.items.bonus)) }] }],
+      priority: 100,
+    };
+    writeJson(path.join(ASSETS, 'data/patches/patches.json'), {
+      patches: [{ categories, hogs: builtIn.map((b) => packModel(b.pack, b.plans)).concat([bonusPack]) }],
+    });
+
+    // The server's patch: one new pack, and two more levels in every gameplay mode of one pack.
+    // Levels merge by position, so the first levels repeat the built-in ones unchanged.
+    const extended = packModel(morePack.pack, morePack.plans);
+    for (const gp of extended.games[0].gamePlays) {
+      gp.levels = gp.levels.concat(morePlans.map((p) => levelModel(p.bgName, `${p.bgName}.jpg`, p.items[gp.mode])));
+    }
+    writeJson(path.join(CDN, BUCKET, 'patches/patches.json'), {
+      patches: [{ categories: [], hogs: [packModel(np, newPlans, { bgSuffix: '.jpg' }), extended] }],
+    });
+
+    work.push(...thumbnails(icons, builtIn, bonusPlans, { pack: np, plans: newPlans }));
+    work.push(...bannerSprites(banners));
+    work.push(...interfaceSprites(icons));
+    work.push(...promo(icons));
+    writeJson(path.join(ASSETS, 'data/playlists.json'), require('./lib/audio').PLAYLISTS);
+    await Promise.all(work);
+    sizeReport();
+  }
+  if (only.has('audio')) await require('./lib/audio').makeAudio({ recipe, seed, jobs, ASSETS, SCRATCH });
+  if (only.has('contact')) {
+    const sheets = builtIn.map((b) => ({ id: b.pack.id, plans: b.plans, dir: path.join(ASSETS, 'sprites/backgrounds'), modes: MODES }))
+      .concat([{ id: recipe.bonus.id, plans: bonusPlans, dir: path.join(ASSETS, 'sprites/backgrounds'), modes: ['bonus'] },
+        { id: np.id, plans: newPlans, dir: path.join(CDN, BUCKET, 'backgrounds'), modes: MODES },
+        { id: `${more.pack}_more`, plans: morePlans, dir: path.join(CDN, BUCKET, 'backgrounds'), modes: MODES }]);
+    await Promise.all(sheets.map((s) => contactSheet(icons, objects, s)));
+  }
+  console.log('done');
+}
+
+// A level picture drawn into a w x h box, cut to fill it.
+const nestedScene = (svgText, w, h) => svgText.replace(`width="${W}" height="${H}"`, `x="0" y="0" width="${w}" height="${h}" preserveAspectRatio="xMidYMid slice"`);
+
+// Pack thumbnails (built in and on the server) and the bonus level thumbnails.
+function thumbnails(icons, builtIn, bonusPlans, serverPack) {
+  const out = [];
+  const card = (plan, title, w, h) => ui.svg(w, h,
+    `<clipPath id="cl"><rect x="8" y="8" width="${w - 16}" height="${h - 16}" rx="36"/></clipPath>` +
+    `<g clip-path="url(#cl)">${nestedScene(plan.svg, w, h)}</g>` +
+    `<rect x="8" y="8" width="${w - 16}" height="${h - 16}" rx="36" fill="none" stroke="#ffffff" stroke-width="12"/>` +
+    (title ? `<rect x="40" y="${h - 96}" width="${w - 80}" height="72" rx="36" fill="#ffffff" opacity="0.92"/>` +
+      `<text x="${w / 2}" y="${h - 46}" text-anchor="middle" font-size="44" ${ui.FONT} fill="#3a3a6a">${title}</text>` : ''));
+  for (const b of builtIn) out.push(renderJpg(card(b.plans[0], b.pack.name, 480, 360), path.join(ASSETS, 'sprites/thumbnails', `thumb_${b.pack.id}.jpg`), 480, 360, 85));
+  out.push(renderJpg(card(bonusPlans[0], 'Bonus', 480, 360), path.join(ASSETS, 'sprites/thumbnails', `thumb_${recipe.bonus.id}.jpg`), 480, 360, 85));
+  out.push(renderJpg(card(serverPack.plans[0], serverPack.pack.name, 480, 360), path.join(CDN, BUCKET, 'thumbnails', `thumb_${serverPack.pack.id}.jpg`), 480, 360, 85));
+  for (const p of bonusPlans) out.push(renderPng(card(p, '', 384, 256), path.join(ASSETS, 'sprites/bonus_thumbnails', `${p.bgName}.png`), 384, 256));
+  return out;
+}
+
+// "scene_banners/" + level name: a ribbon with the level's title.
+function bannerSprites(plans) {
+  const colors = ['#ff8c42', '#4ecdc4', '#ff6b9d', '#6a8dff', '#8ac926', '#b388eb'];
+  return plans.map((p, i) => renderPng(ui.ribbon({ w: 720, h: 160, text: p.title, color: colors[i % colors.length], fontSize: 64 }),
+    path.join(ASSETS, 'sprites/scene_banners', `${p.bgName}.png`), 720, 160));
+}
+
+function interfaceSprites(icons) {
+  const out = [];
+  const U = (name) => path.join(ASSETS, 'sprites/ui', `${name}.png`);
+  const F = (name) => path.join(ASSETS, 'sprites/fx', `${name}.png`);
+  const A = (name) => path.join(ASSETS, 'sprites/arcade', `${name}.png`);
+  const round = {
+    icon_hint: { color: '#ffb703', emoji: 'light-bulb' },
+    icon_zoom_in: { color: '#4cc9f0', emoji: 'magnifying-glass-tilted-left', badge: 'plus' },
+    icon_zoom_out: { color: '#4cc9f0', emoji: 'magnifying-glass-tilted-left', badge: 'minus' },
+    icon_back: { color: '#f77f00', glyph: 'back' },
+    icon_home: { color: '#06d6a0', emoji: 'house' },
+    icon_music_on: { color: '#b388eb', emoji: 'musical-notes' },
+    icon_music_off: { color: '#9e9e9e', emoji: 'musical-notes', slash: true },
+    icon_sound_on: { color: '#4895ef', emoji: 'speaker-high-volume' },
+    icon_sound_off: { color: '#9e9e9e', emoji: 'muted-speaker' },
+    icon_play: { color: '#06d6a0', glyph: 'play' },
+    icon_replay: { color: '#ff9f1c', glyph: 'replay' },
+    icon_next: { color: '#06d6a0', glyph: 'next' },
+    icon_bonus: { color: '#ef476f', emoji: 'wrapped-gift' },
+    icon_pause: { color: '#4895ef', glyph: 'pause' },
+    icon_close: { color: '#ef476f', glyph: 'close' },
+    icon_yes: { color: '#06d6a0', glyph: 'yes' },
+    icon_no: { color: '#ef476f', glyph: 'close' },
+    icon_info: { color: '#4895ef', emoji: 'information' },
+    icon_more_games: { color: '#ff6b9d', emoji: 'video-game' },
+    icon_arcade: { color: '#ffb703', emoji: 'balloon' },
+  };
+  for (const [name, spec] of Object.entries(round)) out.push(renderPng(ui.roundIcon(icons, spec), U(name), 160, 160));
+  // Gameplay cards.
+  const cards = { mode_picture: ['#4cc9f0', 'framed-picture', 'Pictures'], mode_word: ['#ff9f1c', 'input-latin-letters', 'Words'],
+    mode_collector: ['#8ac926', 'basket', 'Collect'], mode_challenge: ['#ef476f', 'trophy', 'Challenge'] };
+  for (const [name, [color, emoji, label]] of Object.entries(cards)) {
+    out.push(renderPng(ui.svg(300, 300, `<g filter="url(#drop)"><rect x="14" y="14" width="272" height="266" rx="48" fill="${color}" stroke="#fff" stroke-width="10"/></g>` +
+      icons.place(emoji, 150, 125, 150, 0, 'filter="url(#stk)"') +
+      `<text x="150" y="252" text-anchor="middle" font-size="46" ${ui.FONT} fill="#fff" stroke="#00000040" stroke-width="6" paint-order="stroke">${label}</text>`), U(name), 300, 300));
+  }
+  out.push(renderPng(ui.svg(300, 300, `<rect x="6" y="6" width="288" height="282" rx="54" fill="none" stroke="#ffd60a" stroke-width="12"/>`), U('card_selected'), 300, 300));
+  // 9-slice panels and buttons (borders in assets/README.md).
+  out.push(renderPng(ui.panel({ w: 192, h: 192, radius: 56, fill: '#ffffff', stroke: '#ffc857' }), U('panel'), 192, 192));
+  out.push(renderPng(ui.panel({ w: 192, h: 192, radius: 56, fill: '#e8f6ff', stroke: '#7cc6fe' }), U('panel_blue'), 192, 192));
+  out.push(renderPng(ui.panel({ w: 192, h: 192, radius: 56, fill: '#fff4d6', stroke: '#ffffff', strokeWidth: 10 }), U('panel_bar'), 192, 192));
+  out.push(renderPng(ui.button({ w: 240, h: 120, color: '#06d6a0' }), U('button_green'), 240, 120));
+  out.push(renderPng(ui.button({ w: 240, h: 120, color: '#ff9f1c' }), U('button_orange'), 240, 120));
+  out.push(renderPng(ui.button({ w: 240, h: 120, color: '#4895ef' }), U('button_blue'), 240, 120));
+  out.push(renderPng(ui.svg(128, 128, `<g filter="url(#drop)"><circle cx="64" cy="62" r="50" fill="#06d6a0" stroke="#fff" stroke-width="8"/></g>` +
+    `<g transform="translate(64 62) scale(0.85)">${ui.GLYPHS.yes}</g>`), U('check'), 128, 128));
+  // Titles.
+  const starDecor = (w) => [0.12, 0.88].map((x) => `<g transform="translate(${w * x - 45} 0) scale(0.7)">${ui.star(128, '#ffd60a')}</g>`).join('');
+  out.push(renderPng(ui.ribbon({ w: 1000, h: 280, text: 'Well done!', color: '#ff6b9d', fontSize: 120, decor: starDecor(1000) }), U('title_win'), 1000, 280));
+  out.push(renderPng(ui.ribbon({ w: 1000, h: 280, text: "Time's up!", color: '#6a8dff', fontSize: 120 }), U('title_lose'), 1000, 280));
+  out.push(renderPng(ui.svg(900, 300, `<text x="450" y="210" text-anchor="middle" font-size="200" ${ui.FONT} fill="#ffb703" stroke="#ffffff" stroke-width="26" paint-order="stroke">Peeklet</text>` +
+    icons.place('magnifying-glass-tilted-left', 790, 90, 130, 10, 'filter="url(#stk)"')), U('logo'), 900, 300));
+  out.push(renderPng(ui.svg(200, 200, icons.place('backhand-index-pointing-up', 100, 100, 180, 0, 'filter="url(#stk)"')), U('hand'), 200, 200));
+  out.push(renderPng(ui.svg(48, 48, '<circle cx="24" cy="24" r="20" fill="#ffffff"/>'), U('dot'), 48, 48));
+  out.push(renderPng(ui.svg(200, 200, icons.place('locked', 100, 100, 170, 0, 'filter="url(#stk)"')), U('grownups'), 200, 200));
+  out.push(renderPng(ui.svg(200, 200, icons.place('crying-face', 100, 100, 170, 0, 'filter="url(#stk)"')), U('wrong_answer'), 200, 200));
+  // The menu bird's flip-book: a flap and a hop over six frames.
+  for (let i = 0; i < 6; i++) {
+    const t = (i / 6) * 2 * Math.PI, sy = 1 - 0.12 * Math.sin(t), dy = -18 * Math.abs(Math.sin(t)), rot = 8 * Math.sin(t);
+    out.push(renderPng(ui.svg(256, 256, `<g transform="translate(128 ${140 + dy}) scale(1 ${sy.toFixed(3)}) translate(-128 -140)">` +
+      icons.place('bird', 128, 128, 210, rot, 'filter="url(#stk)"') + '</g>'), U(`bird_${i}`), 256, 256));
+  }
+  // Particles.
+  const confetti = ['#ff595e', '#ffca3a', '#8ac926', '#1982c4', '#b388eb'];
+  confetti.forEach((c, i) => out.push(renderPng(ui.svg(48, 32, `<rect x="4" y="6" width="40" height="20" rx="6" fill="${c}"/>`), F(`confetti_${i}`), 48, 32)));
+  out.push(renderPng(ui.svg(128, 128, ui.star(128, '#ffd60a')), F('star'), 128, 128));
+  out.push(renderPng(ui.svg(128, 128, '<path d="M64 4 C70 50 78 58 124 64 C78 70 70 78 64 124 C58 78 50 70 4 64 C50 58 58 50 64 4 Z" fill="#fff7c2"/>' +
+    '<circle cx="64" cy="64" r="14" fill="#ffffff"/>'), F('sparkle'), 128, 128));
+  out.push(renderPng(ui.svg(160, 160, '<g fill="#ffffff" opacity="0.9"><circle cx="80" cy="86" r="40"/><circle cx="48" cy="96" r="28"/><circle cx="112" cy="96" r="28"/>' +
+    '<circle cx="66" cy="58" r="28"/><circle cx="98" cy="60" r="26"/></g>'), F('poof'), 160, 160));
+  // Frame sets: hint ring, found burst, missed tap.
+  for (let i = 0; i < 6; i++) {
+    const t = i / 5;
+    out.push(renderPng(ui.svg(256, 256, `<circle cx="128" cy="128" r="${50 + 60 * t}" fill="none" stroke="#ffd60a" stroke-width="${18 - 8 * t}" opacity="${1 - 0.7 * t}"/>` +
+      `<circle cx="128" cy="128" r="${30 + 40 * t}" fill="none" stroke="#ffffff" stroke-width="8" opacity="${1 - 0.8 * t}"/>`), F(`hint_${i}`), 256, 256));
+    let rays = '';
+    for (let k = 0; k < 8; k++) {
+      const a = (k * Math.PI) / 4, r0 = 30 + 70 * t, r1 = r0 + 30;
+      rays += `<path d="M${128 + r0 * Math.cos(a)} ${128 + r0 * Math.sin(a)} L${128 + r1 * Math.cos(a)} ${128 + r1 * Math.sin(a)}" stroke="${confetti[k % 5]}" stroke-width="12" stroke-linecap="round"/>`;
+    }
+    out.push(renderPng(ui.svg(256, 256, `<g opacity="${(1 - 0.8 * t).toFixed(2)}">${rays}<g transform="translate(128 128) scale(${0.4 + 0.5 * t}) translate(-64 -64)">${ui.star(128, '#ffd60a')}</g></g>`), F(`found_${i}`), 256, 256));
+  }
+  for (let i = 0; i < 4; i++) {
+    const dx = [0, -8, 8, 0][i], o = [1, 1, 0.8, 0.4][i];
+    out.push(renderPng(ui.svg(128, 128, `<g transform="translate(${64 + dx} 64)" opacity="${o}"><circle r="40" fill="#ef476f" stroke="#fff" stroke-width="8"/>` +
+      `<g transform="scale(0.7)">${ui.GLYPHS.close}</g></g>`), F(`wrong_${i}`), 128, 128));
+  }
+  // The arcade game: flying pictures, splats, end logos and its sky.
+  const flyers = ['balloon', 'butterfly', 'lady-beetle', 'honeybee', 'tropical-fish', 'bird', 'red-apple', 'glowing-star', 'gem-stone', 'lollipop'];
+  for (const f of flyers) out.push(renderPng(ui.svg(256, 256, icons.place(f, 128, 128, 220, 0, 'filter="url(#stk)"')), A(`fly_${pictureName(f)}`), 256, 256));
+  const r = rng.fork('splats');
+  ['#ff595e', '#ffca3a', '#8ac926', '#1982c4', '#b388eb', '#ff8fab'].forEach((c, i) => out.push(renderPng(ui.splat(r, c), A(`splat_${i}`), 256, 256)));
+  [['Great!', '#ff6b9d', 'glowing-star'], ['Super!', '#4895ef', 'sparkles'], ['Wow!', '#8ac926', 'party-popper']].forEach(([text, color, emoji]) =>
+    out.push(renderPng(ui.badge(icons, { text, color, emoji }), A(`logo_${pictureName(text)}`), 600, 300)));
+  const skyTheme = { ...recipe.themes.park, scenery: [], features: ['sun', 'clouds', 'hills'] };
+  out.push(renderJpg(buildScene({ rng: rng.fork('arcade'), icons, theme: skyTheme, themeName: 'arcade', variant: 1, slots: [],
+    decoyIcons: { list: ['blossom'], excluded: new Set() } }).replace(/<g transform="translate[^]*?<\/g><\/g>/g, ''), path.join(ASSETS, 'sprites/arcade', 'bg_arcade.jpg'), W, H));
+  const menuTheme = { ...recipe.themes.park, features: ['sun', 'clouds', 'hills', 'path'], scenery: ['deciduous-tree', 'evergreen-tree', 'house-with-garden', 'deciduous-tree'] };
+  out.push(renderJpg(buildScene({ rng: rng.fork('menu'), icons, theme: menuTheme, themeName: 'menu', variant: 0, slots: [{ px: 960, py: 600, r: 420 }],
+    decoyIcons: { list: ['blossom', 'tulip', 'butterfly', 'four-leaf-clover', 'cherry-blossom'], excluded: new Set() } }), U('menu_bg').replace(/\.png$/, '.jpg'), W, H));
+  return out;
+}
+
+// Promo catalogue of a few fictional apps, with a card picture and an icon each.
+function promo(icons) {
+  const out = [];
+  const dir = path.join(CDN, 'promo', BUCKET);
+  const units = recipe.promo.apps.map((app) => {
+    const [c0, c1] = app.colors;
+    const thumb = ui.svg(600, 400, `<rect x="8" y="8" width="584" height="384" rx="48" fill="${c1}" stroke="${c0}" stroke-width="12"/>` +
+      app.thumb.map((e, i) => icons.place(e, 150 + i * 150, 170 + (i % 2) * 30, 150, (i - 1) * 10, 'filter="url(#stk)"')).join('') +
+      `<text x="300" y="350" text-anchor="middle" font-size="56" ${ui.FONT} fill="${c0}" stroke="#fff" stroke-width="8" paint-order="stroke">${app.title}</text>`);
+    const icon = ui.svg(256, 256, `<rect x="8" y="8" width="240" height="240" rx="56" fill="${c0}"/><rect x="8" y="8" width="240" height="120" rx="56" fill="${lighten(c0, 0.25)}"/>` +
+      icons.place(app.icon, 128, 128, 170, 0, 'filter="url(#stk)"'));
+    out.push(renderPng(thumb, path.join(dir, 'imgs', `${app.id}_thumb.png`), 600, 400));
+    out.push(renderPng(icon, path.join(dir, 'imgs', `${app.id}_icon.png`), 256, 256));
+    const link = `https://example.com/apps/${app.id}`;
+    return { id: app.id, title: app.title, desc: app.desc, iosUrl: `${link}?store=ios`, googleUrl: `${link}?store=google`,
+      amazonUrl: `${link}?store=amazon`,
+      images: [{ id: `imgs/${app.id}_thumb.png`, type: 'thumb', ver: 1 }, { id: `imgs/${app.id}_icon.png`, type: 'icon', ver: 1 }],
+      priority: app.priority };
+  });
+  writeJson(path.join(dir, 'cp.json'), { baseUrl: `${CONTENT_URL}/promo/${BUCKET}/`, groups: [{ id: 'main', units }] });
+  return out;
+}
+
+// One picture per pack: every level of every gameplay mode with its objects placed and outlined,
+// the safe area dashed.
+async function contactSheet(icons, objects, { id, plans, dir, modes }) {
+  const tw = 640, th = 360, pad = 16, head = 40;
+  const cols = modes.length, rows = plans.length;
+  const w = pad + cols * (tw + pad), h = head + rows * (th + pad + 28) + pad;
+  const icon = {};
+  for (const o of Object.values(objects)) for (const p of o.pictures) icon[p.img] = p.icon;
+  let body = `<rect width="${w}" height="${h}" fill="#33334d"/>` +
+    `<text x="${pad}" y="30" font-size="26" ${ui.FONT} fill="#fff">${id}: ${modes.join(' | ')}</text>`;
+  plans.forEach((p, r) => {
+    const jpg = fs.readFileSync(path.join(dir, `${p.bgName}.jpg`)).toString('base64');
+    modes.forEach((mode, c) => {
+      const x = pad + c * (tw + pad), y = head + r * (th + pad + 28);
+      const k = tw / W;
+      let tile = `<image x="0" y="0" width="${W}" height="${H}" xlink:href="data:image/jpeg;base64,${jpg}"/>` +
+        `<rect x="${layer.safe.left}" y="${layer.safe.top}" width="${layer.safe.right - layer.safe.left}" height="${layer.safe.bottom - layer.safe.top}" ` +
+        `fill="none" stroke="#ffffff" stroke-width="4" stroke-dasharray="20 14" opacity="0.8"/>`;
+      for (const it of p.items[mode]) {
+        const cx = it.x + W / 2, cy = H / 2 - it.y;
+        tile += `<g transform="translate(${cx} ${cy}) rotate(${-it.r})">` +
+          icons.place(icon[it.img], 0, 0, it.w, 0, 'filter="url(#stk)"') +
+          `<rect x="${-it.w / 2}" y="${-it.h / 2}" width="${it.w}" height="${it.h}" fill="none" stroke="#ff2e63" stroke-width="5"/></g>`;
+      }
+      body += `<g transform="translate(${x} ${y}) scale(${k})">${tile}</g>` +
+        `<text x="${x}" y="${y + th + 22}" font-size="20" ${ui.FONT} fill="#fff">${p.bgName} ${mode}: ${p.items[mode].length} objects</text>`;
+    });
+  });
+  const svgText = `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${w}" height="${h}"><defs>${require('./lib/icons').stickerFilter('stk', 0.9)}</defs>${body}</svg>`;
+  await renderJpg(svgText, path.join(__dirname, 'contact', `${id}.jpg`), w, h, 85);
+}
+
+function sizeReport() {
+  let total = 0, worst = { size: 0 };
+  const walk = (d) => {
+    for (const e of fs.readdirSync(d, { withFileTypes: true })) {
+      const p = path.join(d, e.name);
+      if (e.isDirectory()) walk(p);
+      else {
+        const s = fs.statSync(p).size;
+        total += s;
+        if (p.endsWith('.jpg') && p.includes('backgrounds') && s > worst.size) worst = { size: s, p };
+        if (p.endsWith('.jpg') && p.includes('backgrounds') && s > 600 * 1024) throw new Error(`${p} is ${s} bytes, over 600 KB`);
+      }
+    }
+  };
+  walk(path.join(ASSETS, 'sprites'));
+  walk(CDN);
+  console.log(`pictures: ${(total / 1048576).toFixed(1)} MB; largest background ${(worst.size / 1024).toFixed(0)} KB (${worst.p && path.relative(ROOT, worst.p)})`);
+}
+
+main().catch((e) => { console.error(e.message || e); process.exit(1); });

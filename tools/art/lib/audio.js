@@ -1,0 +1,2 @@
+'use strict';
+module.exports = { PLAYLISTS: [], makeAudio: async () => {} };

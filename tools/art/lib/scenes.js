@@ -1,0 +1,329 @@
+'use strict';
+// Level pictures: sky and ground gradients, drawn shapes, big scenery and many decoy pictures,
+// with the hidden objects' slots kept clear of decoys.
+const { mix, lighten, darken, mood } = require('./color');
+const { stickerFilter } = require('./icons');
+const { reach } = require('./place');
+
+const W = 1920, H = 1080;
+
+function grad(id, stops, vertical = true) {
+  const dir = vertical ? 'x1="0" y1="0" x2="0" y2="1"' : 'x1="0" y1="0" x2="1" y2="0"';
+  return `<linearGradient id="${id}" ${dir}>` +
+    stops.map((c, i) => `<stop offset="${(i / Math.max(1, stops.length - 1)).toFixed(2)}" stop-color="${c}"/>`).join('') +
+    '</linearGradient>';
+}
+
+function hillPath(rng, baseY, amp, step) {
+  let d = `M0 ${H} L0 ${baseY.toFixed(0)}`;
+  let x = 0;
+  while (x < W) {
+    const nx = Math.min(W, x + step * rng.range(0.7, 1.3));
+    const cy = baseY - amp * rng.range(0.3, 1.0);
+    d += ` Q${((x + nx) / 2).toFixed(0)} ${cy.toFixed(0)} ${nx.toFixed(0)} ${(baseY + rng.range(-amp, amp) * 0.2).toFixed(0)}`;
+    x = nx;
+  }
+  return d + ` L${W} ${H} Z`;
+}
+
+function cloud(cx, cy, s, opacity = 0.9) {
+  return `<g fill="#ffffff" opacity="${opacity}">` +
+    `<ellipse cx="${cx}" cy="${cy}" rx="${70 * s}" ry="${34 * s}"/>` +
+    `<ellipse cx="${cx - 48 * s}" cy="${cy + 8 * s}" rx="${46 * s}" ry="${26 * s}"/>` +
+    `<ellipse cx="${cx + 52 * s}" cy="${cy + 6 * s}" rx="${50 * s}" ry="${28 * s}"/>` +
+    `<ellipse cx="${cx + 6 * s}" cy="${cy - 22 * s}" rx="${44 * s}" ry="${32 * s}"/></g>`;
+}
+
+const features = {
+  sun(ctx) {
+    const x = ctx.rng.pick([220, 1700]), y = 120;
+    return `<radialGradient id="sunglow"><stop offset="0" stop-color="#fff6b0" stop-opacity="0.9"/>` +
+      `<stop offset="1" stop-color="#fff6b0" stop-opacity="0"/></radialGradient>` +
+      `<circle cx="${x}" cy="${y}" r="210" fill="url(#sunglow)"/><circle cx="${x}" cy="${y}" r="78" fill="#ffd84a"/>`;
+  },
+  clouds(ctx) {
+    let s = '';
+    const n = ctx.rng.int(3, 5);
+    for (let i = 0; i < n; i++) {
+      s += cloud(Math.round(ctx.rng.range(100, W - 100)), Math.round(ctx.rng.range(70, ctx.horizonY * 0.55)),
+        ctx.rng.range(0.7, 1.3), ctx.rng.range(0.6, 0.95));
+    }
+    return s;
+  },
+  hills(ctx) {
+    const g = ctx.ground;
+    return `<path d="${hillPath(ctx.rng, ctx.horizonY - 40, 120, 420)}" fill="${mix(g[0], ctx.sky[1], 0.45)}"/>` +
+      `<path d="${hillPath(ctx.rng, ctx.horizonY, 70, 340)}" fill="${mix(g[0], g[1], 0.2)}"/>`;
+  },
+  pond(ctx) {
+    const cx = ctx.rng.range(560, 1360), cy = ctx.horizonY + (H - ctx.horizonY) * 0.45;
+    return `<ellipse cx="${cx}" cy="${cy}" rx="330" ry="95" fill="#5cc3f0"/>` +
+      `<ellipse cx="${cx - 40}" cy="${cy - 18}" rx="220" ry="50" fill="#8fdcff" opacity="0.7"/>` +
+      `<ellipse cx="${cx}" cy="${cy}" rx="330" ry="95" fill="none" stroke="#3d9e4a" stroke-width="10" opacity="0.5"/>`;
+  },
+  path(ctx) {
+    const y0 = ctx.horizonY;
+    return `<path d="M${W * 0.44} ${y0} C${W * 0.3} ${y0 + 200} ${W * 0.75} ${y0 + 300} ${W * 0.38} ${H} L${W * 0.66} ${H} ` +
+      `C${W * 0.95} ${y0 + 300} ${W * 0.42} ${y0 + 200} ${W * 0.52} ${y0} Z" fill="#f2dca2" opacity="0.9"/>`;
+  },
+  sea(ctx) {
+    const y0 = ctx.horizonY, y1 = y0 + 150;
+    return grad('seaband', ['#2fa7e6', '#6fd3f5']) +
+      `<rect x="0" y="${y0}" width="${W}" height="${y1 - y0}" fill="url(#seaband)"/>` +
+      `<path d="M0 ${y1} Q240 ${y1 - 24} 480 ${y1} T960 ${y1} T1440 ${y1} T1920 ${y1} L1920 ${y1 + 30} L0 ${y1 + 30} Z" fill="#ffffff" opacity="0.8"/>`;
+  },
+  waves(ctx) {
+    let s = '';
+    for (let i = 0; i < 6; i++) {
+      const y = ctx.horizonY + 25 + i * 20, x = ctx.rng.range(0, W - 200);
+      s += `<path d="M${x} ${y} q30 -12 60 0 t60 0" stroke="#ffffff" stroke-width="5" fill="none" opacity="0.6" stroke-linecap="round"/>`;
+    }
+    return s;
+  },
+  barn(ctx) {
+    const x = ctx.rng.pick([300, 1500]), y = ctx.horizonY + 10;
+    return `<g><rect x="${x - 150}" y="${y - 200}" width="300" height="200" fill="#d9453b"/>` +
+      `<polygon points="${x - 175},${y - 195} ${x},${y - 320} ${x + 175},${y - 195}" fill="#a8322b"/>` +
+      `<rect x="${x - 55}" y="${y - 120}" width="110" height="120" fill="#fff1d6"/>` +
+      `<path d="M${x - 55} ${y - 120} L${x + 55} ${y} M${x + 55} ${y - 120} L${x - 55} ${y}" stroke="#d9453b" stroke-width="10"/>` +
+      `<rect x="${x - 30}" y="${y - 185}" width="60" height="45" fill="#fff1d6"/></g>`;
+  },
+  fence(ctx) {
+    const y = ctx.horizonY + 60;
+    let s = `<g fill="#fff4e0" stroke="#c9a77a" stroke-width="3">`;
+    s += `<rect x="0" y="${y + 20}" width="${W}" height="14"/><rect x="0" y="${y + 60}" width="${W}" height="14"/>`;
+    for (let x = 20; x < W; x += 90) s += `<path d="M${x} ${y + 100} L${x} ${y + 8} L${x + 16} ${y - 8} L${x + 32} ${y + 8} L${x + 32} ${y + 100} Z"/>`;
+    return s + '</g>';
+  },
+  fields(ctx) {
+    let s = '';
+    const g = ctx.ground;
+    for (let i = 0; i < 5; i++) {
+      const y = ctx.horizonY + 140 + i * 90;
+      s += `<path d="M0 ${y} Q480 ${y - 30} 960 ${y} T1920 ${y} L1920 ${y + 40} Q1440 ${y + 10} 960 ${y + 40} T0 ${y + 40} Z" ` +
+        `fill="${i % 2 ? darken(g[1], 0.12) : lighten(g[0], 0.15)}" opacity="0.55"/>`;
+    }
+    return s;
+  },
+  snow(ctx) {
+    let s = '<g fill="#ffffff">';
+    for (let i = 0; i < 140; i++) {
+      s += `<circle cx="${ctx.rng.range(0, W).toFixed(0)}" cy="${ctx.rng.range(0, H).toFixed(0)}" r="${ctx.rng.range(2, 7).toFixed(1)}" opacity="${ctx.rng.range(0.4, 0.9).toFixed(2)}"/>`;
+    }
+    return s + '</g>';
+  },
+  buildings(ctx) {
+    let s = '';
+    let x = -20;
+    while (x < W) {
+      const w = ctx.rng.range(120, 220), h = ctx.rng.range(160, 360), y = ctx.horizonY - h;
+      const c = ctx.rng.pick(['#f7b267', '#f79d84', '#8ecae6', '#b8e0d2', '#cdb4db', '#ffd6a5']);
+      s += `<rect x="${x}" y="${y}" width="${w}" height="${h + 4}" fill="${mix(c, ctx.sky[1], 0.25)}" rx="6"/>`;
+      for (let wy = y + 24; wy < ctx.horizonY - 40; wy += 54) {
+        for (let wx = x + 18; wx < x + w - 36; wx += 46) s += `<rect x="${wx}" y="${wy}" width="26" height="32" rx="4" fill="#ffffff" opacity="0.65"/>`;
+      }
+      x += w + ctx.rng.range(6, 30);
+    }
+    return s;
+  },
+  road(ctx) {
+    const y = ctx.horizonY + (H - ctx.horizonY) * 0.5;
+    let s = `<rect x="0" y="${y - 70}" width="${W}" height="140" fill="#5d6470"/>`;
+    for (let x = 20; x < W; x += 160) s += `<rect x="${x}" y="${y - 7}" width="90" height="14" rx="7" fill="#fff3b0"/>`;
+    return s + `<rect x="0" y="${y - 82}" width="${W}" height="14" fill="#d7dde3"/><rect x="0" y="${y + 70}" width="${W}" height="14" fill="#d7dde3"/>`;
+  },
+  rainbow(ctx) {
+    const cx = ctx.rng.range(500, 1400), cy = ctx.horizonY + 20;
+    const cols = ['#ff595e', '#ffca3a', '#8ac926', '#1982c4', '#6a4c93'];
+    return cols.map((c, i) => `<path d="M${cx - 520 + i * 28} ${cy} A${520 - i * 28} ${520 - i * 28} 0 0 1 ${cx + 520 - i * 28} ${cy}" ` +
+      `stroke="${c}" stroke-width="28" fill="none" opacity="0.45"/>`).join('');
+  },
+  castle() { return ''; },
+  vines(ctx) {
+    let s = '';
+    for (let i = 0; i < 9; i++) {
+      const x = ctx.rng.range(0, W), len = ctx.rng.range(120, 320);
+      s += `<path d="M${x} 0 q-30 ${len / 3} 0 ${len / 1.5} t0 ${len / 3}" stroke="#3f8f3a" stroke-width="10" fill="none" stroke-linecap="round"/>`;
+      for (let k = 1; k < 4; k++) s += `<ellipse cx="${x + (k % 2 ? 18 : -18)}" cy="${(len * k) / 4}" rx="22" ry="11" fill="#5fbf4a" transform="rotate(${k % 2 ? 30 : -30} ${x} ${(len * k) / 4})"/>`;
+    }
+    return s;
+  },
+  // Indoor rooms.
+  window(ctx) {
+    const x = ctx.rng.range(260, 1300), y = 120, w = 360, h = 280;
+    return grad('winsky', ['#7fd3ff', '#e0f6ff']) +
+      `<rect x="${x - 16}" y="${y - 16}" width="${w + 32}" height="${h + 32}" rx="18" fill="#ffffff"/>` +
+      `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="url(#winsky)"/>` + cloud(x + 120, y + 90, 0.6) +
+      `<path d="M${x + w / 2} ${y} L${x + w / 2} ${y + h} M${x} ${y + h / 2} L${x + w} ${y + h / 2}" stroke="#ffffff" stroke-width="14"/>` +
+      `<path d="M${x - 40} ${y - 30} Q${x + 20} ${y + 150} ${x - 30} ${y + h + 40} L${x - 70} ${y + h + 40} L${x - 70} ${y - 30} Z" fill="#ff8fab"/>` +
+      `<path d="M${x + w + 40} ${y - 30} Q${x + w - 20} ${y + 150} ${x + w + 30} ${y + h + 40} L${x + w + 70} ${y + h + 40} L${x + w + 70} ${y - 30} Z" fill="#ff8fab"/>`;
+  },
+  shelves(ctx) {
+    let s = '';
+    for (const [x, y] of [[ctx.rng.range(80, 300), 300], [ctx.rng.range(1400, 1620), 240]]) {
+      s += `<rect x="${x}" y="${y}" width="300" height="22" rx="6" fill="#b07a4a"/><rect x="${x + 20}" y="${y + 22}" width="14" height="40" fill="#8a5a33"/>` +
+        `<rect x="${x + 266}" y="${y + 22}" width="14" height="40" fill="#8a5a33"/>`;
+    }
+    return s;
+  },
+  counter(ctx) {
+    const y = ctx.horizonY - 40;
+    let s = `<rect x="0" y="${y}" width="${W}" height="36" fill="#f4f1ea"/><rect x="0" y="${y + 36}" width="${W}" height="${ctx.horizonY + 120 - y}" fill="#7cc6b4"/>`;
+    for (let x = 20; x < W; x += 240) {
+      s += `<rect x="${x}" y="${y + 56}" width="210" height="${ctx.horizonY + 80 - y - 56}" rx="14" fill="#9ad8c8"/>` +
+        `<circle cx="${x + 190}" cy="${y + 90}" r="9" fill="#ffffff"/>`;
+    }
+    return s;
+  },
+  tiles(ctx) {
+    let s = '<g opacity="0.35" fill="none" stroke="#ffffff" stroke-width="4">';
+    for (let y = 440; y < ctx.horizonY - 40; y += 60) s += `<path d="M0 ${y} L${W} ${y}"/>`;
+    for (let x = 0; x < W; x += 60) s += `<path d="M${x} 440 L${x} ${ctx.horizonY - 40}"/>`;
+    return s + '</g>';
+  },
+  rug(ctx) {
+    const cx = ctx.rng.range(700, 1200), cy = ctx.horizonY + (H - ctx.horizonY) * 0.55;
+    return `<ellipse cx="${cx}" cy="${cy}" rx="520" ry="130" fill="#ff9f80"/><ellipse cx="${cx}" cy="${cy}" rx="430" ry="100" fill="#ffd28a"/>` +
+      `<ellipse cx="${cx}" cy="${cy}" rx="330" ry="72" fill="#9ad0f5"/>`;
+  },
+  stripes(ctx) {
+    let s = '<g opacity="0.25">';
+    for (let x = 0; x < W; x += 90) s += `<rect x="${x}" y="0" width="45" height="${ctx.horizonY}" fill="#ffffff"/>`;
+    return s + '</g>';
+  },
+  dots(ctx) {
+    let s = '<g fill="#ffffff" opacity="0.35">';
+    for (let y = 40; y < ctx.horizonY; y += 80) for (let x = (y / 80) % 2 ? 40 : 0; x < W; x += 80) s += `<circle cx="${x}" cy="${y}" r="12"/>`;
+    return s + '</g>';
+  },
+  bunting() {
+    const cols = ['#ff595e', '#ffca3a', '#8ac926', '#1982c4', '#6a4c93'];
+    let s = `<path d="M0 40 Q960 160 1920 40" stroke="#ffffff" stroke-width="6" fill="none"/>`;
+    for (let i = 0; i < 24; i++) {
+      const x = 40 + i * 80, t = x / W, y = 40 + 4 * 120 * t * (1 - t) * 0.5 + 2;
+      s += `<polygon points="${x - 28},${y} ${x + 28},${y} ${x},${y + 60}" fill="${cols[i % cols.length]}"/>`;
+    }
+    return s;
+  },
+  // Under the sea.
+  rays(ctx) {
+    let s = '<g fill="#ffffff" opacity="0.12">';
+    for (let i = 0; i < 6; i++) {
+      const x = ctx.rng.range(0, W);
+      s += `<polygon points="${x},0 ${x + 120},0 ${x + 420},${H} ${x + 180},${H}"/>`;
+    }
+    return s + '</g>';
+  },
+  bubbles(ctx) {
+    let s = '<g fill="#ffffff" fill-opacity="0.18" stroke="#ffffff" stroke-opacity="0.6" stroke-width="3">';
+    for (let i = 0; i < 60; i++) s += `<circle cx="${ctx.rng.range(0, W).toFixed(0)}" cy="${ctx.rng.range(0, H).toFixed(0)}" r="${ctx.rng.range(5, 22).toFixed(0)}"/>`;
+    return s + '</g>';
+  },
+  weeds(ctx) {
+    let s = '';
+    for (let i = 0; i < 16; i++) {
+      const x = ctx.rng.range(0, W), h = ctx.rng.range(160, 380), y = H - ctx.rng.range(0, 60);
+      const c = ctx.rng.pick(['#3fa34d', '#2a9d8f', '#57cc99']);
+      s += `<path d="M${x} ${y} q-40 ${-h / 3} 0 ${-h / 1.6} t0 ${-h / 2.8}" stroke="${c}" stroke-width="16" fill="none" stroke-linecap="round"/>`;
+    }
+    return s;
+  },
+  // Space.
+  stars(ctx) {
+    let s = '<g fill="#ffffff">';
+    for (let i = 0; i < 220; i++) s += `<circle cx="${ctx.rng.range(0, W).toFixed(0)}" cy="${ctx.rng.range(0, ctx.horizonY).toFixed(0)}" r="${ctx.rng.range(1, 4).toFixed(1)}" opacity="${ctx.rng.range(0.4, 1).toFixed(2)}"/>`;
+    s += '</g>';
+    for (let i = 0; i < 3; i++) {
+      const c = ctx.rng.pick(['#ff7eb6', '#7ec8ff', '#b98cff', '#7effd1']);
+      s += `<radialGradient id="neb${i}"><stop offset="0" stop-color="${c}" stop-opacity="0.35"/><stop offset="1" stop-color="${c}" stop-opacity="0"/></radialGradient>` +
+        `<ellipse cx="${ctx.rng.range(200, W - 200)}" cy="${ctx.rng.range(100, 600)}" rx="${ctx.rng.range(250, 450)}" ry="${ctx.rng.range(150, 260)}" fill="url(#neb${i})"/>`;
+    }
+    return s;
+  },
+  planets(ctx) {
+    let s = '';
+    for (let i = 0; i < 2; i++) {
+      const x = i ? ctx.rng.range(1450, 1800) : ctx.rng.range(120, 450), y = ctx.rng.range(120, 380), r = ctx.rng.range(60, 110);
+      const c = ctx.rng.pick(['#ffb703', '#fb8500', '#8ecae6', '#e76f51', '#cdb4db']);
+      s += `<circle cx="${x}" cy="${y}" r="${r}" fill="${c}"/><circle cx="${x - r * 0.3}" cy="${y - r * 0.3}" r="${r * 0.35}" fill="#ffffff" opacity="0.25"/>` +
+        (i ? `<ellipse cx="${x}" cy="${y}" rx="${r * 1.7}" ry="${r * 0.35}" fill="none" stroke="#ffe8a3" stroke-width="10" opacity="0.8" transform="rotate(-18 ${x} ${y})"/>` : '');
+    }
+    return s;
+  },
+  craters(ctx) {
+    let s = `<path d="${hillPath(ctx.rng, ctx.horizonY, 60, 380)}" fill="${ctx.ground[0]}"/>`;
+    for (let i = 0; i < 12; i++) {
+      const x = ctx.rng.range(0, W), y = ctx.rng.range(ctx.horizonY + 60, H - 20), r = ctx.rng.range(20, 70);
+      s += `<ellipse cx="${x}" cy="${y}" rx="${r}" ry="${r * 0.35}" fill="${darken(ctx.ground[1], 0.2)}" opacity="0.6"/>`;
+    }
+    return s;
+  },
+};
+
+// Builds the SVG of one level picture. `slots` are kept clear of decoys; `hiddenIcons` and
+// `hiddenNames` never appear as decoys or scenery.
+function buildScene({ rng, icons, theme, themeName, variant, slots, decoyIcons, extraDefs = '' }) {
+  const horizonY = Math.round(H * theme.horizon);
+  const sky = mood(theme.sky || theme.wall, 'sky', variant);
+  const ground = mood(theme.ground || theme.floor, 'ground', variant);
+  const ctx = { rng, horizonY, sky, ground };
+  const parts = [];
+  const defs = [stickerFilter('stk', 0.9), stickerFilter('stkBig', 0.5, false), extraDefs];
+  defs.push(grad('sky', sky), grad('ground', ground));
+
+  if (theme.style === 'sea') {
+    parts.push(`<rect width="${W}" height="${H}" fill="url(#sky)"/>`);
+    parts.push(features.rays(ctx));
+    parts.push(`<path d="${hillPath(rng, horizonY, 70, 360)}" fill="url(#ground)"/>`);
+  } else if (theme.style === 'space') {
+    parts.push(`<rect width="${W}" height="${H}" fill="url(#sky)"/>`);
+  } else {
+    parts.push(`<rect width="${W}" height="${horizonY + 2}" fill="url(#sky)"/>`);
+    parts.push(`<rect y="${horizonY}" width="${W}" height="${H - horizonY}" fill="url(#ground)"/>`);
+    if (theme.style === 'indoor') {
+      parts.push(`<rect y="${horizonY - 14}" width="${W}" height="24" fill="${darken(ground[0], 0.25)}"/>`);
+      for (let y = horizonY + 60; y < H; y += 70) parts.push(`<path d="M0 ${y} L${W} ${y}" stroke="${darken(ground[1], 0.15)}" stroke-width="4" opacity="0.5"/>`);
+    }
+  }
+  for (const f of theme.features || []) {
+    if (!features[f]) throw new Error(`theme ${themeName}: no feature ${f}`);
+    if (theme.style === 'sea' && f === 'rays') continue;
+    parts.push(features[f](ctx));
+  }
+
+  // Big scenery along the horizon, away from the slots where it can be.
+  const scenery = theme.scenery.filter((n) => !decoyIcons.excluded.has(n));
+  const taken = [];
+  const count = Math.min(scenery.length, rng.int(3, 5));
+  for (let i = 0; i < count; i++) {
+    const size = rng.range(230, 340);
+    let best = null;
+    for (let t = 0; t < 40; t++) {
+      const px = rng.range(size / 2 - 60, W - size / 2 + 60);
+      const py = Math.min(H - size / 2, horizonY - size * 0.25 + rng.range(-30, 60));
+      const clash = slots.reduce((a, s) => a + Math.max(0, s.r + size * 0.45 - Math.hypot(s.px - px, s.py - py)), 0) +
+        taken.reduce((a, s) => a + Math.max(0, s.size * 0.5 + size * 0.5 - Math.hypot(s.px - px, s.py - py)) * 2, 0);
+      if (!best || clash < best.clash) best = { px, py, clash };
+    }
+    taken.push({ px: best.px, py: best.py, size });
+    parts.push(icons.place(scenery[i % scenery.length], best.px, best.py, size, rng.range(-4, 4), 'filter="url(#stkBig)"'));
+  }
+
+  // Decoys everywhere but on the slots.
+  const decoys = [];
+  const want = rng.int(30, 40);
+  for (let t = 0; t < 4000 && decoys.length < want; t++) {
+    const size = rng.range(70, 124);
+    const rr = reach(size) * 0.8;
+    const px = rng.range(30 + rr, W - 30 - rr), py = rng.range(30 + rr, H - 20 - rr);
+    if (slots.some((s) => Math.hypot(s.px - px, s.py - py) < s.r + rr + 8)) continue;
+    if (decoys.some((d) => Math.hypot(d.px - px, d.py - py) < d.rr + rr)) continue;
+    decoys.push({ px, py, size, rr, rot: rng.range(-30, 30), icon: rng.pick(decoyIcons.list) });
+  }
+  for (const d of decoys) parts.push(icons.place(d.icon, d.px, d.py, d.size, d.rot, 'filter="url(#stk)"'));
+
+  return `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${W}" height="${H}" viewBox="0 0 ${W} ${H}">` +
+    `<defs>${defs.join('')}</defs>${parts.join('')}</svg>`;
+}
+
+module.exports = { buildScene, W, H };

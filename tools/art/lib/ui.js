@@ -1,0 +1,108 @@
+'use strict';
+// Interface sprites: round icon buttons, 9-slice panels, banners, particles, frame sets.
+const { lighten, darken } = require('./color');
+const { stickerFilter } = require('./icons');
+
+const FONT = "font-family=\"Andika\" font-weight=\"bold\"";
+
+function svg(w, h, body, defs = '') {
+  return `<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="0 0 ${w} ${h}"><defs>` +
+    `<filter id="drop" x="-20%" y="-20%" width="140%" height="150%"><feGaussianBlur in="SourceAlpha" stdDeviation="3"/>` +
+    `<feOffset dy="4" result="b"/><feFlood flood-color="#000" flood-opacity="0.25"/><feComposite in2="b" operator="in"/>` +
+    `<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>${stickerFilter('stk', 0.7)}${defs}</defs>${body}</svg>`;
+}
+
+// Drawn glyphs for icons that read better as plain white shapes than as emoji.
+const GLYPHS = {
+  play: '<path d="M-22 -32 L34 0 L-22 32 Z" fill="#fff" stroke="#fff" stroke-width="10" stroke-linejoin="round"/>',
+  next: '<path d="M-30 0 H26 M6 -24 L30 0 L6 24" stroke="#fff" stroke-width="16" fill="none" stroke-linecap="round" stroke-linejoin="round"/>',
+  back: '<path d="M30 0 H-26 M-6 -24 L-30 0 L-6 24" stroke="#fff" stroke-width="16" fill="none" stroke-linecap="round" stroke-linejoin="round"/>',
+  replay: '<path d="M26 -14 A30 30 0 1 0 28 12" stroke="#fff" stroke-width="14" fill="none" stroke-linecap="round"/>' +
+    '<path d="M12 -30 L32 -16 L12 -2 Z" fill="#fff" stroke="#fff" stroke-width="6" stroke-linejoin="round"/>',
+  pause: '<rect x="-26" y="-30" width="18" height="60" rx="6" fill="#fff"/><rect x="8" y="-30" width="18" height="60" rx="6" fill="#fff"/>',
+  close: '<path d="M-24 -24 L24 24 M24 -24 L-24 24" stroke="#fff" stroke-width="16" stroke-linecap="round"/>',
+  yes: '<path d="M-28 2 L-8 22 L30 -20" stroke="#fff" stroke-width="16" fill="none" stroke-linecap="round" stroke-linejoin="round"/>',
+  plus: '<path d="M-14 0 H14 M0 -14 V14" stroke="#fff" stroke-width="8" stroke-linecap="round"/>',
+  minus: '<path d="M-14 0 H14" stroke="#fff" stroke-width="8" stroke-linecap="round"/>',
+};
+
+// A round button: coloured disc, white ring, an emoji or a glyph, an optional badge or slash.
+function roundIcon(icons, { color, emoji, glyph, badge, slash }) {
+  const S = 160, c = S / 2;
+  let inner = '';
+  if (emoji) inner += icons.place(emoji, c, c, 92, 0, 'filter="url(#stk)"');
+  if (glyph) inner += `<g transform="translate(${c} ${c})">${GLYPHS[glyph]}</g>`;
+  if (slash) inner += `<path d="M${c - 44} ${c - 44} L${c + 44} ${c + 44}" stroke="#ffffff" stroke-width="22" stroke-linecap="round"/>` +
+    `<path d="M${c - 44} ${c - 44} L${c + 44} ${c + 44}" stroke="#ef476f" stroke-width="12" stroke-linecap="round"/>`;
+  if (badge) inner += `<circle cx="${c + 40}" cy="${c + 40}" r="24" fill="#06d6a0" stroke="#fff" stroke-width="5"/>` +
+    `<g transform="translate(${c + 40} ${c + 40})">${GLYPHS[badge]}</g>`;
+  const body = `<g filter="url(#drop)"><circle cx="${c}" cy="${c}" r="70" fill="#ffffff"/>` +
+    `<circle cx="${c}" cy="${c}" r="61" fill="url(#bg)"/><ellipse cx="${c}" cy="${c - 30}" rx="44" ry="20" fill="#fff" opacity="0.25"/></g>${inner}`;
+  return svg(S, S, body, `<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${lighten(color, 0.2)}"/>` +
+    `<stop offset="1" stop-color="${darken(color, 0.12)}"/></linearGradient>`);
+}
+
+// 9-slice pictures: corners of `border` pixels stay, the middle stretches.
+function panel({ w, h, radius, fill, stroke, strokeWidth = 8 }) {
+  const i = strokeWidth / 2 + 6;
+  return svg(w, h, `<rect x="${i}" y="${i}" width="${w - 2 * i}" height="${h - 2 * i}" rx="${radius}" fill="${fill}" ` +
+    `stroke="${stroke}" stroke-width="${strokeWidth}"/>`);
+}
+function button({ w, h, color }) {
+  return svg(w, h, `<rect x="6" y="10" width="${w - 12}" height="${h - 16}" rx="${(h - 16) / 2}" fill="${darken(color, 0.25)}"/>` +
+    `<rect x="6" y="4" width="${w - 12}" height="${h - 18}" rx="${(h - 18) / 2}" fill="${color}"/>` +
+    `<rect x="26" y="12" width="${w - 52}" height="${(h - 18) / 3}" rx="${(h - 18) / 6}" fill="#fff" opacity="0.3"/>`);
+}
+
+// A ribbon with a text on it (win and lose titles, level banners).
+function ribbon({ w, h, text, color, fontSize, decor = '' }) {
+  const m = h * 0.18;
+  const body = `<g filter="url(#drop)">` +
+    `<polygon points="0,${m + h * 0.2} ${w * 0.12},${m + h * 0.2} ${w * 0.12},${h - m} 0,${h - m} ${w * 0.05},${(m + h * 0.2 + h - m) / 2}" fill="${darken(color, 0.25)}"/>` +
+    `<polygon points="${w},${m + h * 0.2} ${w * 0.88},${m + h * 0.2} ${w * 0.88},${h - m} ${w},${h - m} ${w * 0.95},${(m + h * 0.2 + h - m) / 2}" fill="${darken(color, 0.25)}"/>` +
+    `<rect x="${w * 0.08}" y="${m}" width="${w * 0.84}" height="${h - 2 * m - h * 0.05}" rx="${h * 0.12}" fill="${color}" stroke="#fff" stroke-width="6"/></g>` +
+    `<text x="${w / 2}" y="${h / 2 + fontSize * 0.32}" text-anchor="middle" font-size="${fontSize}" ${FONT} fill="#ffffff" ` +
+    `stroke="${darken(color, 0.35)}" stroke-width="${fontSize / 9}" paint-order="stroke">${text}</text>${decor}`;
+  return svg(w, h, body);
+}
+
+// A text badge (the arcade's end logos).
+function badge(icons, { text, color, emoji }) {
+  const w = 600, h = 300;
+  const body = `<g filter="url(#drop)"><rect x="20" y="40" width="${w - 40}" height="${h - 80}" rx="60" fill="${color}" stroke="#fff" stroke-width="10"/></g>` +
+    icons.place(emoji, 90, 70, 120, -15, 'filter="url(#stk)"') + icons.place(emoji, w - 90, h - 70, 110, 12, 'filter="url(#stk)"') +
+    `<text x="${w / 2}" y="${h / 2 + 36}" text-anchor="middle" font-size="110" ${FONT} fill="#fff" stroke="${darken(color, 0.35)}" ` +
+    `stroke-width="12" paint-order="stroke">${text}</text>`;
+  return svg(w, h, body);
+}
+
+function star(size, color, points = 5, inner = 0.45) {
+  const c = size / 2, r = size * 0.46;
+  const pts = [];
+  for (let i = 0; i < points * 2; i++) {
+    const a = (Math.PI * i) / points - Math.PI / 2, rr = i % 2 ? r * inner : r;
+    pts.push(`${(c + rr * Math.cos(a)).toFixed(1)},${(c + rr * Math.sin(a)).toFixed(1)}`);
+  }
+  return `<polygon points="${pts.join(' ')}" fill="${color}" stroke="#fff" stroke-width="${size / 24}" stroke-linejoin="round"/>`;
+}
+
+// A soft paint splat: a blob with drops around it.
+function splat(rng, color) {
+  const S = 256, c = S / 2;
+  let d = '';
+  const n = 14;
+  for (let i = 0; i <= n; i++) {
+    const a = (2 * Math.PI * i) / n, r = (i % 2 ? 70 : 95) * rng.range(0.85, 1.15);
+    const x = c + r * Math.cos(a), y = c + r * Math.sin(a);
+    d += (i ? ' L' : 'M') + x.toFixed(0) + ' ' + y.toFixed(0);
+  }
+  let drops = '';
+  for (let i = 0; i < 6; i++) {
+    const a = rng.range(0, 2 * Math.PI), r = rng.range(100, 118);
+    drops += `<circle cx="${(c + r * Math.cos(a)).toFixed(0)}" cy="${(c + r * Math.sin(a)).toFixed(0)}" r="${rng.range(6, 12).toFixed(0)}" fill="${color}"/>`;
+  }
+  return svg(S, S, `<path d="${d} Z" fill="${color}" stroke="${color}" stroke-width="26" stroke-linejoin="round"/>${drops}` +
+    `<ellipse cx="${c - 25}" cy="${c - 30}" rx="30" ry="16" fill="#fff" opacity="0.35"/>`);
+}
+
+module.exports = { svg, roundIcon, panel, button, ribbon, badge, star, splat, FONT, GLYPHS };
