@@ -1,0 +1,63 @@
+#pragma once
+// Shows and hides the named screens below it, playing their "onshow" / "onhide" tweens and
+// announcing every transition's four moments. Driven by the scene controller that owns it.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ISceneStarter.h"
+#include "platform/base/Event.h"
+#include "platform/scene/Component.h"
+#include "tween/CTweenChainer.h"
+#include "tween/TweenerType.h"
+#include "ui/KScreen.h"
+#include "ui/ScreenEvents.h"
+
+namespace Kibero::UI {
+
+class KScreenManager;
+
+// Objects below the manager (not screens) that want the manager and a per-frame update.
+class IScreenObject {
+ public:
+  virtual ~IScreenObject() = default;
+  virtual void InitScreenObject(KScreenManager& controller) = 0;
+  virtual void UpdateScreenObject(float dt) = 0;
+};
+
+class KScreenManager : public platform::Component {
+ public:
+  platform::Event<const ShowEv&> OnShow;
+  platform::Event<const HideEv&> OnHide;
+
+  // Scene data.
+  Kibero::Tween::TweenerType transitionType = Kibero::Tween::TweenerType::Simultaneous;
+  bool isStackable = false;
+  std::string onShowTweenId = "onshow";
+  std::string onHideTweenId = "onhide";
+
+  void InitScreenManager(Kibero::Core::ISceneStarter* sceneStarter);
+  void UpdateScreenManager(float dt);
+
+  void ShowScreen(const std::string& screenId) { SwitchView(screenId, true); }
+  void HideScreen(const std::string& screenId) { SwitchView(screenId, false); }
+  void ShowScreen(const std::string& screenId, bool flag) { SwitchView(screenId, flag); }
+  bool SwitchView(const std::string& viewId, bool flag);
+  bool IsTransitioning() const;
+
+  KScreen* GetScreen(const std::string& screenId) const;
+  const std::vector<KScreen*>& Showings() const { return _showings; }
+
+ private:
+  bool TryShow(KScreen& view, bool flag);
+  void ShowView(KScreen& screen, bool flag);
+
+  std::vector<std::pair<std::string, KScreen*>> _screens;  // insertion order, unique ids
+  std::vector<KScreen*> _showings;                          // top is the back
+  std::unique_ptr<Kibero::Tween::CTweenChainer> _tweener;
+  std::vector<IScreenObject*> _screenObjects;
+  std::vector<Kibero::Tween::ITween*> m_selected;  // scratch for one show step
+};
+
+}  // namespace Kibero::UI
