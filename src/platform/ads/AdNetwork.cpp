@@ -26,7 +26,8 @@ AdNetwork& AdNetwork::Get() {
 
 void AdNetwork::Reset() {
   if (Instance() && Instance()->m_runner) {
-    if (World* w = World::Current()) w->DestroyImmediate(Instance()->m_runner.Get());
+    GameObject* runner = Instance()->m_runner.Get();
+    runner->world().DestroyImmediate(runner);
   }
   std::vector<BannerView*> banners = Instance() ? Instance()->m_banners : std::vector<BannerView*>{};
   Instance().reset(new AdNetwork());

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/app/Application.h"
+#include "platform/automation/AutomationSession.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/input/PointerEventReceiver.h"
+#include "platform/json/JsonText.h"
+#include "platform/scene/World.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+GameObject* Box(GameObject* parent, const char* name, Vec2 pos, Vec2 size) {
+  GameObject* go = parent->world().CreateObject(name, parent);
+  auto* rt = AddRectTransform(go);
+  rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(pos);
+  return go;
+}
+
+class AutomationSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.RegisterScene("Test", [this](World& w) {
+      GameObject* canvas = w.CreateObject("Canvas");
+      canvas->AddComponent<Canvas>();
+      GameObject* menu = Box(canvas, "Menu", {0, 0}, {640, 360});
+      GameObject* play = Box(menu, "BtnPlay", {-100, 0}, {120, 60});
+      play->AddComponent<Image>()->SetColor(Color(0.2f, 0.6f, 0.3f, 1));
+      title = Box(menu, "Title", {0, 120}, {300, 50})->AddComponent<Text>();
+      title->SetText("Hello");
+      PointerEventReceiver::On(play)->PointerClick += [this](const PointerEventData&) {
+        ++clicks;
+        title->SetText("played");
+      };
+      GameObject* knob = Box(menu, "Knob", {100, 0}, {40, 40});
+      knob->AddComponent<Image>();
+      PointerEventReceiver::On(knob)->Drag += [this](const PointerEventData&) { ++drags; };
+      Box(menu, "Hidden", {0, -100}, {50, 50})->SetActive(false);
+    });
+    world.LoadSceneNow("Test");
+    ASSERT_TRUE(app.Open({.headless = true, .width = 640, .height = 360}));
+  }
+
+  OrderedJson Ask(const std::string& line) {
+    auto answer = ParseJson(session.Handle(line));
+    EXPECT_TRUE(answer) << line;
+    return answer ? *answer : OrderedJson();
+  }
+
+  World world;
+  Application app{world};
+  AutomationSession session{app};
+  Text* title = nullptr;
+  int clicks = 0, drags = 0;
+};
+
+TEST_F(AutomationSessionTest, DrivesASceneByPathAndScreenPoint) {
+  EXPECT_EQ(Ask(R"({"cmd":"scene"})")["scene"], "Test");
+  OrderedJson found = Ask(R"({"cmd":"find","path":"Canvas/Menu/BtnPlay","id":7})");
+  EXPECT_EQ(found["ok"], true);
+  EXPECT_EQ(found["id"], 7);
+  EXPECT_EQ(found["found"], true);
+  EXPECT_EQ(found["object"]["active"], true);
+  ASSERT_TRUE(found["object"]["rect"].is_object());
+  EXPECT_FLOAT_EQ(found["object"]["rect"]["width"].get<float>(), 120);
+  // centre of the button: 320 - 100, 180
+  EXPECT_FLOAT_EQ(found["object"]["rect"]["x"].get<float>() + 60, 220);
+  EXPECT_FLOAT_EQ(found["object"]["rect"]["y"].get<float>() + 30, 180);
+
+  OrderedJson tap = Ask(R"({"cmd":"tap","path":"Canvas/Menu/BtnPlay"})");
+  EXPECT_EQ(tap["ok"], true) << tap.dump();
+  EXPECT_FLOAT_EQ(tap["x"].get<float>(), 220);
+  OrderedJson step = Ask(R"({"cmd":"step","frames":3,"dt":0.02})");
+  EXPECT_EQ(step["ok"], true);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(Ask(R"({"cmd":"find","path":"Canvas/Menu/Title"})")["object"]["text"], "played");
+
+  EXPECT_EQ(Ask(R"({"cmd":"tap","x":5,"y":5})")["ok"], true);  // empty corner: nothing clicked
+  EXPECT_EQ(Ask(R"({"cmd":"tap","x":220,"y":180})")["ok"], true);
+  EXPECT_EQ(clicks, 2);
+
+  EXPECT_EQ(Ask(R"({"cmd":"drag","from":"Canvas/Menu/Knob","to":[520,180],"frames":6})")["ok"], true);
+  EXPECT_GT(drags, 0);
+
+  OrderedJson tree = Ask(R"({"cmd":"tree"})");
+  EXPECT_EQ(tree["scene"], "Test");
+  const OrderedJson* canvas = nullptr;
+  for (auto& r : tree["roots"])
+    if (r["name"] == "Canvas") canvas = &r;
+  ASSERT_TRUE(canvas);
+  const OrderedJson& menu = (*canvas)["children"][0];
+  EXPECT_EQ(menu["name"], "Menu");
+  ASSERT_EQ(menu["children"].size(), 4u);
+  EXPECT_EQ(menu["children"][1]["text"], "played");
+  EXPECT_EQ(menu["children"][3]["name"], "Hidden");
+  EXPECT_EQ(menu["children"][3]["active"], false);
+}
+
+TEST_F(AutomationSessionTest, BadCommandsGetErrorAnswers) {
+  const char* lines[] = {
+      "{",
+      "[1,2]",
+      R"({"frames":3})",
+      R"({"cmd":"fly"})",
+      R"({"cmd":"tap","path":"Canvas/Nope"})",
+      R"({"cmd":"tap","path":"Canvas/Menu/Hidden"})",
+      R"({"cmd":"tap","x":"left","y":3})",
+      R"({"cmd":"tap"})",
+      R"({"cmd":"step","frames":"many"})",
+      R"({"cmd":"step","frames":-1})",
+      R"({"cmd":"step","dt":5})",
+      R"({"cmd":"drag","from":[1],"to":[2,2]})",
+      R"({"cmd":"find"})",
+      R"({"cmd":"load","scene":"Nowhere"})",
+      R"({"cmd":"screenshot"})",
+      R"({"cmd":"screenshot","file":"/no/such/dir/x.png"})",
+  };
+  for (const char* line : lines) {
+    OrderedJson a = Ask(line);
+    EXPECT_EQ(a["ok"], false) << line;
+    EXPECT_TRUE(a["error"].is_string() && !a["error"].get<std::string>().empty()) << line;
+  }
+  EXPECT_EQ(Ask(R"({"cmd":"find","path":"Canvas/Nope"})")["found"], false);
+  EXPECT_FALSE(session.QuitRequested());
+}
+
+TEST_F(AutomationSessionTest, RunsALineSessionWithScreenshotAndQuit) {
+  fs::path shot = fs::temp_directory_path() / "peeklet-automation-shot.png";
+  fs::remove(shot);
+  std::istringstream in("{\"cmd\":\"step\",\"frames\":2}\n\n"
+                        "not json\n"
+                        "{\"cmd\":\"screenshot\",\"file\":\"" + shot.string() + "\"}\n"
+                        "{\"cmd\":\"quit\"}\n"
+                        "{\"cmd\":\"step\"}\n");
+  std::ostringstream out;
+  EXPECT_EQ(session.Run(in, out), 1);
+  EXPECT_TRUE(session.QuitRequested());
+  std::istringstream answers(out.str());
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(answers, l);) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 4u);  // the blank line is skipped, nothing after quit runs
+  EXPECT_EQ(lines[0].rfind(R"({"ok":true,"cmd":"step")", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[3], R"({"ok":true,"cmd":"quit"})");
+  ASSERT_TRUE(fs::exists(shot));
+  std::ifstream f(shot, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  auto picture = DecodePicture(bytes);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 640);
+  EXPECT_EQ(picture->height, 360);
+  fs::remove(shot);
+}
+
+}  // namespace
