@@ -6,56 +6,89 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/app/Application.h"
 #include "platform/base/Log.h"
 #include "platform/scene/World.h"
 #include "scenes/DemoScenes.h"
 
 namespace peeklet {
 
-int AppMain(int argc, char** argv) {
-  bool headless = false;
-  int frames = -1;
-  float dt = 1.0f / 60.0f;
+namespace {
+bool ParseInt(const std::string& s, int& out) {
+  char* end = nullptr;
+  long v = std::strtol(s.c_str(), &end, 10);
+  if (s.empty() || *end != '\0' || v < 0 || v > 1000000) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+  CommandLine c;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--headless") headless = true;
-    else if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
-    else if (a == "--dt" && i + 1 < argc) dt = static_cast<float>(std::atof(argv[++i]));
+    bool hasValue = i + 1 < argc;
+    auto value = [&]() -> std::string { return hasValue ? std::string(argv[++i]) : std::string(); };
+    if (a == "--headless") {
+      c.headless = true;
+    } else if (a == "--scene" || a == "--frames" || a == "--dt" || a == "--size" || a == "--screenshot") {
+      if (!hasValue) {
+        c.errors.push_back(a + " needs a value");
+        continue;
+      }
+      std::string v = value();
+      if (a == "--scene") {
+        c.scene = v;
+      } else if (a == "--frames") {
+        if (!ParseInt(v, c.frames)) c.errors.push_back("bad --frames " + v);
+      } else if (a == "--dt") {
+        char* end = nullptr;
+        float dt = std::strtof(v.c_str(), &end);
+        if (*end != '\0' || !(dt > 0 && dt <= 1)) c.errors.push_back("bad --dt " + v);
+        else c.dt = dt;
+      } else if (a == "--size") {
+        auto x = v.find('x');
+        int w = 0, h = 0;
+        if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 16 ||
+            h < 16 || w > 8192 || h > 8192)
+          c.errors.push_back("bad --size " + v + " (want WxH)");
+        else {
+          c.width = w;
+          c.height = h;
+        }
+      } else {
+        c.screenshot = v;
+      }
+    } else {
+      c.unknown.push_back(a);
+    }
   }
-  if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) headless = true;
+  return c;
+}
+
+int AppMain(int argc, char** argv) {
+  CommandLine cmd = ParseCommandLine(argc, argv);
+  for (auto& e : cmd.errors) platform::Log::Error(e);
+  if (!cmd.errors.empty()) return 2;
+  if (!cmd.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) cmd.headless = true;
 
   platform::World world;
   scenes::RegisterDemoScenes(world);
-  world.RegisterScene("Boot", [](platform::World&) {});
-  world.LoadSceneNow("Boot");
+  if (!world.HasScene(cmd.scene)) {
+    platform::Log::Errorf("unknown scene '{}'", cmd.scene);
+    return 2;
+  }
+  platform::Application app(world);
+  if (!app.Open({cmd.headless, cmd.width, cmd.height, "Peeklet"})) return 1;
+  world.LoadSceneNow(cmd.scene);
 
-  if (headless) {
-    if (frames < 0) frames = 60;
-    for (int f = 0; f < frames; ++f) world.Step(dt);
-    platform::Log::Infof("ran {} frames headless on scene '{}'", frames, world.ActiveScene().name);
-    return 0;
+  if (cmd.headless) {
+    app.StepFrames(cmd.frames < 0 ? 60 : cmd.frames, cmd.dt);
+    platform::Log::Infof("ran {} frames headless on scene '{}'", cmd.frames < 0 ? 60 : cmd.frames, world.ActiveScene().name);
+  } else {
+    app.Run(cmd.dt, cmd.frames);
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    platform::Log::Errorf("no display ({}); use --headless", SDL_GetError());
-    return 1;
-  }
-  SDL_Window* window = SDL_CreateWindow("Peeklet", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                        SDL_WINDOW_RESIZABLE);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  bool running = true;
-  for (int f = 0; running && (frames < 0 || f < frames); ++f) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e))
-      if (e.type == SDL_QUIT) running = false;
-    world.Step(dt);
-    SDL_SetRenderDrawColor(renderer, 250, 240, 220, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    SDL_Delay(16);
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
+  if (!cmd.screenshot.empty() && !app.SaveScreenshot(cmd.screenshot)) return 1;
   return 0;
 }
 

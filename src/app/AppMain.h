@@ -1,6 +1,23 @@
 #pragma once
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace peeklet {
+
+// The command line: --scene NAME, --headless, --frames N, --dt S, --size WxH, --screenshot FILE.
+struct CommandLine {
+  std::string scene = "Showcase";
+  bool headless = false;
+  int frames = -1;  // -1: until the window closes (60 when headless)
+  float dt = 1.0f / 60.0f;
+  int width = 1280, height = 720;
+  std::string screenshot;
+  std::vector<std::string> errors;
+  std::vector<std::string> unknown;  // arguments left for other parts of the app
+};
+CommandLine ParseCommandLine(int argc, char** argv);
+
 // Parses the command line, boots the game and runs the frame loop. Returns the exit code.
 int AppMain(int argc, char** argv);
 }  // namespace peeklet

@@ -1,12 +1,13 @@
 #include "scenes/DemoScenes.h"
 
 #include "platform/scene/World.h"
+#include "scenes/demo/ShowcaseScene.h"
 
 namespace scenes {
 
 void RegisterDemoScenes(platform::World& world) {
   // One line per demo scene.
-  (void)world;
+  world.RegisterScene("Showcase", BuildShowcase);
 }
 
 }  // namespace scenes

@@ -1,0 +1,43 @@
+#include "scenes/demo/ShowcaseWidgets.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "platform/scene/GameObject.h"
+
+namespace scenes::showcase {
+
+void ShowcaseButton::OnPointerDown(const platform::PointerEventData&) { m_pressed = true; }
+void ShowcaseButton::OnPointerUp(const platform::PointerEventData&) { m_pressed = false; }
+
+void ShowcaseButton::OnPointerClick(const platform::PointerEventData&) {
+  ++m_taps;
+  m_pop = 0.25f;
+  if (m_label) m_label->SetText("Taps: " + std::to_string(m_taps));
+}
+
+void ShowcaseButton::Update(float dt) {
+  m_pop = std::max(0.0f, m_pop - dt);
+  float s = m_pressed ? 0.92f : 1.0f + 0.6f * m_pop;
+  transform().SetLocalScale({s, s, 1});
+}
+
+void ShowcaseScroll::OnDrag(const platform::PointerEventData& e) {
+  if (!m_content) return;
+  auto* viewport = gameObject()->GetComponent<platform::RectTransform>();
+  // screen pixels to the viewport's units
+  float unitsPerPixel = 1.0f / std::max(1e-6f, viewport->transform().WorldMatrix().Scale().y);
+  float y = m_content->AnchoredPosition().y + e.delta.y * unitsPerPixel;
+  float overflow = std::max(0.0f, m_content->Height() - viewport->Height());
+  m_content->SetAnchoredPosition({m_content->AnchoredPosition().x, std::clamp(y, 0.0f, overflow)});
+}
+
+void ShowcaseBounceCounter::OnAnimationEvent(const platform::AnimationEvent& e) {
+  if (e.functionName != "Bounce") return;
+  ++m_count;
+  if (m_label) m_label->SetText("Bounces: " + std::to_string(m_count));
+}
+
+}  // namespace scenes::showcase

@@ -1,0 +1,63 @@
+#pragma once
+// The interactive pieces of the showcase: a button that counts taps and a list dragged inside
+// its mask.
+#include <functional>
+
+#include "platform/gui/Animator.h"
+#include "platform/input/PointerEventData.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+class RectTransform;
+class Text;
+}  // namespace platform
+
+namespace scenes::showcase {
+
+// Counts taps, shows the count on its label and pops its scale for a moment.
+class ShowcaseButton : public platform::Component,
+                       public platform::IPointerDownHandler,
+                       public platform::IPointerUpHandler,
+                       public platform::IPointerClickHandler {
+ public:
+  void SetLabel(platform::Text* label) { m_label = label; }
+  int Taps() const { return m_taps; }
+
+  void OnPointerDown(const platform::PointerEventData&) override;
+  void OnPointerUp(const platform::PointerEventData&) override;
+  void OnPointerClick(const platform::PointerEventData&) override;
+
+ protected:
+  void Update(float dt) override;
+
+ private:
+  platform::Text* m_label = nullptr;
+  int m_taps = 0;
+  bool m_pressed = false;
+  float m_pop = 0;
+};
+
+// Drags its content vertically inside the viewport it sits on, clamped to the content's ends.
+class ShowcaseScroll : public platform::Component, public platform::IBeginDragHandler, public platform::IDragHandler {
+ public:
+  void SetContent(platform::RectTransform* content) { m_content = content; }
+  void OnBeginDrag(const platform::PointerEventData&) override {}
+  void OnDrag(const platform::PointerEventData& e) override;
+
+ private:
+  platform::RectTransform* m_content = nullptr;
+};
+
+// Counts the animator's "Bounce" events on its label.
+class ShowcaseBounceCounter : public platform::Component, public platform::IAnimationEventListener {
+ public:
+  void SetLabel(platform::Text* label) { m_label = label; }
+  void OnAnimationEvent(const platform::AnimationEvent& e) override;
+  int Count() const { return m_count; }
+
+ private:
+  platform::Text* m_label = nullptr;
+  int m_count = 0;
+};
+
+}  // namespace scenes::showcase
