@@ -1,0 +1,323 @@
+#include "ContentTool.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "content/Settings.h"
+#include "platform/json/JsonText.h"
+
+namespace fs = std::filesystem;
+using namespace Velgra::Hog;
+
+namespace peeklet::content_tool {
+
+namespace {
+
+constexpr std::uintmax_t kMaxFileBytes = 32u * 1024u * 1024u;
+
+const char* kUsage =
+    "usage:\n"
+    "  peeklet-content check [--assets DIR] [--cdn DIR] RELEASE...\n"
+    "  peeklet-content merge [--progress FILE] RELEASE...\n";
+
+std::optional<std::string> ReadFile(const fs::path& file, std::string& error) {
+  std::error_code ec;
+  const auto status = fs::status(file, ec);
+  if (ec || !fs::exists(status)) {
+    error = fmt::format("{}: file not found", file.string());
+    return std::nullopt;
+  }
+  if (!fs::is_regular_file(status)) {
+    error = fmt::format("{}: not a regular file", file.string());
+    return std::nullopt;
+  }
+  const auto size = fs::file_size(file, ec);
+  if (ec || size > kMaxFileBytes) {
+    error = fmt::format("{}: {}", file.string(), ec ? "cannot read its size" : "larger than 32 MiB");
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) {
+    error = fmt::format("{}: cannot be read", file.string());
+    return std::nullopt;
+  }
+  return text;
+}
+
+template <typename T>
+std::optional<T> LoadRecord(const fs::path& file, const char* topKey, const char* what, std::string& error) {
+  auto text = ReadFile(file, error);
+  if (!text) return std::nullopt;
+  std::string why;
+  auto doc = platform::ParseJson(*text, &why);
+  if (!doc) {
+    error = fmt::format("{}: not JSON ({})", file.string(), why);
+    return std::nullopt;
+  }
+  if (!doc->is_object() || !doc->contains(topKey) || !(*doc)[topKey].is_array()) {
+    error = fmt::format("{}: not {}: it needs an object with a \"{}\" array", file.string(), what, topKey);
+    return std::nullopt;
+  }
+  auto record = platform::RecordFrom<T>(*doc, &why);
+  if (!record) error = fmt::format("{}: not {} ({})", file.string(), what, why);
+  return record;
+}
+
+struct Options {
+  std::string command;
+  std::vector<fs::path> releases;
+  std::optional<fs::path> assets, cdn, progress;
+};
+
+std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  if (args.empty() || (args[0] != "check" && args[0] != "merge")) {
+    if (args.empty()) {
+      error = "no command given";
+    } else if (args[0] != "--help" && args[0] != "-h") {
+      error = "unknown command '" + args[0] + "'";
+    }
+    return std::nullopt;
+  }
+  o.command = args[0];
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::optional<fs::path>& slot) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      slot = args[++i];
+      return true;
+    };
+    if (o.command == "check" && a == "--assets") {
+      if (!value(o.assets)) return std::nullopt;
+    } else if (o.command == "check" && a == "--cdn") {
+      if (!value(o.cdn)) return std::nullopt;
+    } else if (o.command == "merge" && a == "--progress") {
+      if (!value(o.progress)) return std::nullopt;
+    } else if (a.size() > 1 && a[0] == '-') {
+      error = "unknown option '" + a + "' for " + o.command;
+      return std::nullopt;
+    } else {
+      o.releases.emplace_back(a);
+    }
+  }
+  if (o.releases.empty()) {
+    error = "no release file given";
+    return std::nullopt;
+  }
+  return o;
+}
+
+std::string Join(const std::vector<std::string>& items) {
+  if (items.empty()) return "none";
+  std::string out;
+  for (const auto& s : items) out += (out.empty() ? "" : ", ") + s;
+  return out;
+}
+
+std::string Where(const HogModel& h, const GameModel& g, const GameplayModel& gp, std::size_t level) {
+  return fmt::format("{}/{}/{} level {}", h.id, g.mode, gp.mode, level + 1);
+}
+
+// Calls visit(hog, game, gameplay, index, level) for every level of the catalogue.
+template <typename F>
+void ForEachLevel(const AppModel& app, F&& visit) {
+  for (const auto& h : app.hogs) {
+    for (const auto& g : h->games) {
+      for (const auto& gp : g->gamePlays) {
+        for (std::size_t i = 0; i < gp->levels.size(); ++i) visit(*h, *g, *gp, i, *gp->levels[i]);
+      }
+    }
+  }
+}
+
+ToolResult Check(const Options& o, const std::vector<ReleaseModel>& releases) {
+  ToolResult r;
+  std::string& out = r.out;
+  AppModel app;
+  for (std::size_t i = 0; i < releases.size(); ++i) {
+    app.MergeRelease(releases[i]);
+    out += fmt::format("release {}: {} patch(es)\n", o.releases[i].string(), releases[i].patches.size());
+  }
+  int problems = 0;
+
+  std::vector<std::string> cats, invalidCats;
+  for (const auto& c : app.categories) {
+    cats.push_back(c->id);
+    if (!c->IsValid()) invalidCats.push_back(fmt::format("\"{}\" (needs id and name)", c->id));
+  }
+  out += fmt::format("categories: {} ({})\n", app.categories.size(), Join(cats));
+
+  std::vector<std::string> gameModes, gameplayModes, invalid, comingSoon;
+  auto addOnce = [](std::vector<std::string>& list, const std::string& v) {
+    if (std::find(list.begin(), list.end(), v) == list.end()) list.push_back(v);
+  };
+  out += fmt::format("packs: {}\n", app.hogs.size());
+  for (const auto& h : app.hogs) {
+    std::size_t levels = 0, objects = 0;
+    for (const auto& g : h->games) {
+      addOnce(gameModes, g->mode);
+      for (const auto& gp : g->gamePlays) {
+        addOnce(gameplayModes, gp->mode);
+        levels += gp->levels.size();
+        for (const auto& l : gp->levels) objects += l->items.size();
+      }
+    }
+    out += fmt::format("  {} \"{}\" [{}]: {} game mode(s), {} level(s), {} object(s)\n", h->id, h->name, h->category,
+                       h->games.size(), levels, objects);
+    if (!h->IsValid()) {
+      std::vector<std::string> missing;
+      if (h->name.empty()) missing.push_back("name");
+      if (h->category.empty()) missing.push_back("category");
+      if (h->thumbnail.empty()) missing.push_back("thumbnail");
+      invalid.push_back(fmt::format("{} (no {})", h->id, Join(missing)));
+    }
+    if (h->IsComingSoon()) comingSoon.push_back(h->id);
+  }
+  out += fmt::format("game modes: {}\n", Join(gameModes));
+  out += fmt::format("gameplay modes: {}\n", Join(gameplayModes));
+
+  std::vector<std::string> noRules;
+  for (const auto& m : gameplayModes) {
+    if (!Settings::HasRules(m)) noRules.push_back(m);
+  }
+  std::vector<std::string> empty;
+  ForEachLevel(app, [&](const HogModel& h, const GameModel& g, const GameplayModel& gp, std::size_t i,
+                        const LevelModel& l) {
+    if (!l.HasItems()) empty.push_back(fmt::format("{} \"{}\"", Where(h, g, gp, i), l.name));
+  });
+
+  out += fmt::format("invalid categories: {}\n", Join(invalidCats));
+  out += fmt::format("invalid packs: {}\n", Join(invalid));
+  out += fmt::format("coming-soon packs: {}\n", Join(comingSoon));
+  out += fmt::format("gameplay modes without rules: {}\n", Join(noRules));
+  out += fmt::format("levels without objects: {}\n", Join(empty));
+  problems += static_cast<int>(invalidCats.size() + invalid.size() + noRules.size() + empty.size());
+
+  if (o.assets || o.cdn) {
+    PictureIndex pictures;
+    for (const auto& dir : {o.assets, o.cdn}) {
+      if (!dir) continue;
+      std::error_code ec;
+      if (!fs::is_directory(*dir, ec)) {
+        r.err += fmt::format("peeklet-content: {}: not a folder\n", dir->string());
+        r.exitCode = kExitError;
+        return r;
+      }
+      pictures.AddFolder(*dir);
+    }
+    std::vector<std::string> missing;
+    std::set<std::string> reported;
+    auto need = [&](const std::string& kind, const std::string& name, const std::string& where) {
+      if (name.empty()) {
+        missing.push_back(fmt::format("  {} with no name ({})", kind, where));
+      } else if (!pictures.Has(name) && reported.insert(kind + "\n" + name).second) {
+        missing.push_back(fmt::format("  {} \"{}\" ({})", kind, name, where));
+      }
+    };
+    for (const auto& h : app.hogs) {
+      if (!h->thumbnail.empty()) need("thumbnail", h->thumbnail, h->id);
+    }
+    ForEachLevel(app, [&](const HogModel& h, const GameModel& g, const GameplayModel& gp, std::size_t i,
+                          const LevelModel& l) {
+      const std::string where = Where(h, g, gp, i);
+      need("background", l.bg, where);
+      for (const auto& item : l.items) need("object picture", item.img, where + " object \"" + item.name + "\"");
+    });
+    out += fmt::format("missing pictures: {}\n", missing.empty() ? "none" : std::to_string(missing.size()));
+    for (const auto& m : missing) out += m + "\n";
+    problems += static_cast<int>(missing.size());
+  }
+
+  out += problems == 0 ? "content is sound\n" : fmt::format("{} problem(s) found\n", problems);
+  r.exitCode = problems == 0 ? kExitSound : kExitProblems;
+  return r;
+}
+
+ToolResult Merge(const Options& o, const std::vector<ReleaseModel>& releases) {
+  ToolResult r;
+  ProgressModel progress;
+  if (o.progress) {
+    std::string error;
+    auto loaded = LoadRecord<ProgressModel>(*o.progress, "progressHogs", "a progress file", error);
+    if (!loaded) {
+      r.err = "peeklet-content: " + error + "\n";
+      r.exitCode = kExitError;
+      return r;
+    }
+    progress = std::move(*loaded);
+  }
+  AppModel app;
+  for (const auto& release : releases) {
+    app.MergeRelease(release);
+    progress.MergePatch(release);
+  }
+  platform::OrderedJson doc = platform::OrderedJson::object();
+  doc["catalogue"] = platform::ToJson(app);
+  doc["progress"] = platform::ToJson(progress);
+  r.out = doc.dump(2, ' ', false, nlohmann::detail::error_handler_t::replace) + "\n";
+  return r;
+}
+
+}  // namespace
+
+std::optional<ReleaseModel> LoadRelease(const fs::path& file, std::string& error) {
+  return LoadRecord<ReleaseModel>(file, "patches", "a release", error);
+}
+
+void PictureIndex::AddFolder(const fs::path& folder) {
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    m_names.push_back(it->path().filename().string());
+    m_names.push_back(it->path().stem().string());
+  }
+  std::sort(m_names.begin(), m_names.end());
+}
+
+bool PictureIndex::Contains(const std::string& n) const { return std::binary_search(m_names.begin(), m_names.end(), n); }
+
+bool PictureIndex::Has(const std::string& name) const {
+  std::string withoutJpg = name;
+  for (auto pos = withoutJpg.find(".jpg"); pos != std::string::npos; pos = withoutJpg.find(".jpg")) {
+    withoutJpg.erase(pos, 4);
+  }
+  return Contains(name) || Contains(withoutJpg) || Contains(name + ".jpg") || Contains(name + ".png");
+}
+
+ToolResult Run(const std::vector<std::string>& args) {
+  ToolResult r;
+  std::string error;
+  auto options = ParseArgs(args, error);
+  if (!options) {
+    if (error.empty()) {
+      r.out = kUsage;
+    } else {
+      r.err = "peeklet-content: " + error + "\n" + kUsage;
+      r.exitCode = kExitError;
+    }
+    return r;
+  }
+  std::vector<ReleaseModel> releases;
+  for (const auto& file : options->releases) {
+    auto release = LoadRelease(file, error);
+    if (!release) {
+      r.err = "peeklet-content: " + error + "\n";
+      r.exitCode = kExitError;
+      return r;
+    }
+    releases.push_back(std::move(*release));
+  }
+  return options->command == "check" ? Check(*options, releases) : Merge(*options, releases);
+}
+
+}  // namespace peeklet::content_tool
