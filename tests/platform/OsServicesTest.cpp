@@ -76,3 +76,40 @@ TEST(OsPlatformInfoTest, PlatformSettingParses) {
 }
 
 }  // namespace
+
+#include <filesystem>
+
+#include "platform/io/DataFolder.h"
+#include "platform/os/ServiceArguments.h"
+#include "platform/res/Resources.h"
+
+namespace {
+
+TEST(OsServiceArgumentsTest, TakesItsOptionsAndLeavesTheRest) {
+  namespace fs = std::filesystem;
+  fs::path assets = fs::temp_directory_path() / "peeklet-args-assets";
+  fs::path data = fs::temp_directory_path() / "peeklet-args-data";
+  fs::create_directories(assets);
+  fs::path oldRoot = Resources::Root();
+  std::vector<std::string> args = {"--assets", assets.string(), "--keep", "--data-dir", data.string(),
+                                   "--platform", "ios", "--automation", "x"};
+  ServiceArguments s = ApplyServiceArguments(args);
+  EXPECT_TRUE(s.errors.empty());
+  EXPECT_TRUE(s.automation);
+  EXPECT_EQ(args, (std::vector<std::string>{"--keep", "x"}));
+  EXPECT_EQ(Resources::Root(), assets);
+  EXPECT_EQ(DataFolder::Path(), data);
+  EXPECT_TRUE(PlatformInfo::Get().IsIos());
+
+  std::vector<std::string> bad = {"--assets", "/no/such/folder", "--platform", "amiga", "--data-dir"};
+  ServiceArguments b = ApplyServiceArguments(bad);
+  EXPECT_EQ(b.errors.size(), 3u);
+  EXPECT_EQ(Resources::Root(), assets);  // unchanged by a bad value
+
+  PlatformInfo::Reset();
+  Resources::SetRoot(oldRoot);
+  fs::remove_all(assets);
+  fs::remove_all(data);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "platform/os/ServiceArguments.h"
+
+#include <filesystem>
+
+#include "platform/io/DataFolder.h"
+#include "platform/os/PlatformInfo.h"
+#include "platform/res/Resources.h"
+
+namespace platform {
+
+ServiceArguments ApplyServiceArguments(std::vector<std::string>& args) {
+  ServiceArguments out;
+  std::vector<std::string> rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--automation") {
+      out.automation = true;
+      continue;
+    }
+    if (a != "--assets" && a != "--data-dir" && a != "--platform") {
+      rest.push_back(a);
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      out.errors.push_back(a + " needs a value");
+      continue;
+    }
+    const std::string& v = args[++i];
+    std::error_code ec;
+    if (a == "--assets") {
+      if (!std::filesystem::is_directory(v, ec)) out.errors.push_back("--assets " + v + " is not a folder");
+      else Resources::SetRoot(std::filesystem::absolute(v, ec));
+    } else if (a == "--data-dir") {
+      DataFolder::SetPath(std::filesystem::absolute(v, ec));
+    } else if (auto p = PlatformInfo::ParsePlatform(v)) {
+      PlatformInfo::Get().platform = *p;
+    } else {
+      out.errors.push_back("bad --platform " + v + " (desktop, android or ios)");
+    }
+  }
+  args = std::move(rest);
+  return out;
+}
+
+}  // namespace platform
