@@ -1,0 +1,53 @@
+#include "anim/KAnimPingPong.h"
+
+namespace Kibero::Anim {
+
+KAnimPingPong::KAnimPingPong(float f, float t, float duration, int count)
+    : KAnimPingPong(PingPongOptions{f, t, duration, 0.0f, count}) {}
+
+KAnimPingPong::KAnimPingPong(PingPongOptions options) : _options(options) { Start(); }
+
+void KAnimPingPong::Start() {
+  if (_options.Delay > 0) {
+    _delaying = true;
+    _timer.emplace(_options.Delay);
+    _timer->OnDone.Subscribe([this] { _cycleOver = true; });
+  } else {
+    Play();
+  }
+}
+
+void KAnimPingPong::Play() {
+  _delaying = false;
+  _timer.emplace(_options.Duration);
+  _timer->Progress.Subscribe(
+      [this](float p) { Current.Invoke(_options.GetCurrent(_isBackwards ? 1.0f - p : p)); });
+  _timer->OnDone.Subscribe([this] { _cycleOver = true; });
+}
+
+void KAnimPingPong::Update(float dt) {
+  if (!_timer) return;
+  _cycleOver = false;
+  _timer->UpdateTimer(dt);
+  // The timer is replaced only once its own update has returned.
+  if (!_cycleOver) return;
+  if (_delaying)
+    Play();
+  else
+    PassFinished();
+}
+
+void KAnimPingPong::PassFinished() {
+  if (_options.Count != -1 && ++_counter >= _options.Count) {
+    _timer.reset();
+    Current.Invoke(PassEnd());
+    OnDone.Invoke();
+    return;
+  }
+  Current.Invoke(PassEnd());
+  _isBackwards = !_isBackwards;
+  Play();
+  OnSwitch.Invoke();
+}
+
+}  // namespace Kibero::Anim
