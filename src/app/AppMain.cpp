@@ -4,10 +4,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include "platform/app/Application.h"
+#include "platform/automation/AutomationSession.h"
 #include "platform/base/Log.h"
+#include "platform/os/ServiceArguments.h"
 #include "platform/scene/World.h"
 #include "scenes/DemoScenes.h"
 
@@ -68,6 +71,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 
 int AppMain(int argc, char** argv) {
   CommandLine cmd = ParseCommandLine(argc, argv);
+  platform::ServiceArguments services = platform::ApplyServiceArguments(cmd.unknown);
+  cmd.errors.insert(cmd.errors.end(), services.errors.begin(), services.errors.end());
   for (auto& e : cmd.errors) platform::Log::Error(e);
   if (!cmd.errors.empty()) return 2;
   if (!cmd.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) cmd.headless = true;
@@ -81,6 +86,13 @@ int AppMain(int argc, char** argv) {
   platform::Application app(world);
   if (!app.Open({cmd.headless, cmd.width, cmd.height, "Peeklet"})) return 1;
   world.LoadSceneNow(cmd.scene);
+
+  if (services.automation) {
+    // answers go to stdout, one per line; the log stays on stderr
+    platform::AutomationSession session(app, cmd.dt);
+    session.Run(std::cin, std::cout);
+    return 0;
+  }
 
   if (cmd.headless) {
     app.StepFrames(cmd.frames < 0 ? 60 : cmd.frames, cmd.dt);
