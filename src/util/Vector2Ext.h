@@ -10,6 +10,11 @@
 #include "util/MathExtensions.h"
 #include "util/Vector2Int.h"
 
+namespace platform {
+class Camera;
+class RectTransform;
+}  // namespace platform
+
 namespace Kibero {
 
 class Vector2Ext {
@@ -47,6 +52,11 @@ class Vector2Ext {
   static Vec2 SetY(Vec2 v, float y) { return {v.x, y}; }
   // (x * r1, y * r2) with r1, r2 uniform in [-range, range].
   static Vec2 Randomize(Vec2 v, float range) { return {v.x * FloatExt::Random(range), v.y * FloatExt::Random(range)}; }
+  // The screen point in the local coordinates of the UI rectangle parent (null camera: overlay).
+  static Vec2 ScreenToLocalPos(Vec2 screenPos, const platform::RectTransform* parent, const platform::Camera* camera);
+  // The world point projected to the screen with camera, then ScreenToLocalPos.
+  static Vec2 WorldToLocalPos(platform::Vec3 worldPos, const platform::RectTransform* parent,
+                              const platform::Camera* camera);
 };
 
 }  // namespace Kibero
