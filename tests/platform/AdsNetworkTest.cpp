@@ -8,6 +8,8 @@
 #include "platform/ads/ConsentInformation.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAd.h"
+#include "platform/app/Application.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 
 using namespace platform;
@@ -187,6 +189,46 @@ TEST_F(AdsNetworkTest, InitialisationAndConsentFollowTheSettings) {
     if (!c.updateFails) expected.push_back("dismissed");
     EXPECT_EQ(steps, expected);
   }
+}
+
+TEST_F(AdsNetworkTest, ShownAdIsDrawnAndClosedByTappingItsButtonAfterTheCountdown) {
+  Application app(world);
+  ASSERT_TRUE(app.Open({.headless = true, .width = 960, .height = 540}));
+  BannerView banner("unit-b", AdSize::Banner(), AdPosition::Bottom);
+  banner.LoadAd({});
+  std::shared_ptr<InterstitialAd> ad;
+  InterstitialAd::Load("unit-i", {}, [&](std::shared_ptr<InterstitialAd> a, std::optional<AdError>) { ad = a; });
+  app.StepFrames(6, kDt);
+  ASSERT_TRUE(ad);
+  GameObject* shown = world.Find("AdNetwork/TestAd");
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(shown->ActiveInHierarchy());
+  EXPECT_TRUE(world.Find("AdNetwork/BannerBottom")->ActiveInHierarchy());
+  EXPECT_FALSE(world.Find("AdNetwork/BannerTop")->ActiveInHierarchy());
+
+  bool closed = false;
+  ad->OnAdFullScreenContentClosed += [&] { closed = true; };
+  ad->Show();
+  app.StepFrames(1, kDt);
+  EXPECT_TRUE(shown->ActiveInHierarchy());
+  GameObject* button = world.Find("AdNetwork/TestAd/BtnClose");
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->ActiveInHierarchy());
+  auto screen = app.ScreenRectOf(shown);
+  ASSERT_TRUE(screen);
+  EXPECT_FLOAT_EQ(screen->width, 960);  // covers the screen
+
+  app.StepFrames(10, kDt);
+  ASSERT_TRUE(button->ActiveInHierarchy());
+  auto rect = app.ScreenRectOf(button);
+  ASSERT_TRUE(rect);
+  EXPECT_GT(rect->x, 480);  // top right corner
+  EXPECT_GT(rect->y, 270);
+  app.Tap(rect->Center());
+  app.StepFrames(2, kDt);
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(net().Showing());
+  EXPECT_FALSE(shown->ActiveInHierarchy());
 }
 
 }  // namespace
