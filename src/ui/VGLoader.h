@@ -1,0 +1,37 @@
+#pragma once
+// The busy indicator: a row of dots that fade in one after another while content loads.
+#include <memory>
+#include <vector>
+
+#include "anim/Interpolations.h"
+#include "core/ISystem.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Image.h"
+#include "platform/scene/Component.h"
+
+namespace Velgra {
+
+class VGLoader : public platform::Component, public Kibero::Core::ISystem {
+ public:
+  VGLoader();
+
+  // Scene data.
+  platform::Canvas* loadingCanvas = nullptr;
+  std::vector<platform::Image*> icons;
+
+  void InitSystem() override { Show(false); }
+  void StartSystem(Kibero::Core::KEngine&) override {}
+  void UpdateSystem(float dt) override;
+  void Show(bool flag);
+
+  bool IsShown() const { return m_shown; }
+
+ private:
+  void Step(float cur);
+
+  std::unique_ptr<Kibero::Anim::InterpolationFloat> _lerper;
+  platform::Color _fromCol, _toCol;
+  bool m_shown = false;
+};
+
+}  // namespace Velgra

@@ -1,0 +1,33 @@
+#pragma once
+// The scene-change curtain: fades in, runs the queued tasks (the last one loads the scene) and
+// fades out once every task is done.
+#include <memory>
+#include <vector>
+
+#include "anim/Interpolations.h"
+#include "core/KTaskQueue.h"
+#include "platform/gui/CanvasGroup.h"
+
+namespace Velgra {
+
+class VGSceneLoader : public Kibero::Tasks::KTaskQueue {
+ public:
+  // Scene data: the curtain.
+  platform::CanvasGroup* canvasGroup = nullptr;
+
+  void InitSystem() override;
+  void UpdateSystem(float dt) override;
+  void Load(std::vector<Task> tasks) override;
+
+  bool IsFading() const { return static_cast<bool>(_lerp); }
+
+ private:
+  void Fade(bool in, std::function<void()> onEnd);
+  void Hide();
+  void SetCurtainActive(bool active);
+
+  std::shared_ptr<Kibero::Anim::InterpolationFloat> _lerp;
+  std::vector<Task> _debts;
+};
+
+}  // namespace Velgra
