@@ -9,9 +9,7 @@
 #include "content/ReleaseModel.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/io/DataFolder.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/World.h"
+#include "RoutineRunner.h"
 #include "support/LoopbackServer.h"
 
 using namespace Kibero;
@@ -19,8 +17,6 @@ using Velgra::Hog::ReleaseModel;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Runner : platform::Component {};
 
 std::string Bytes(const std::optional<std::vector<std::uint8_t>>& b) { return b ? std::string(b->begin(), b->end()) : ""; }
 
@@ -64,22 +60,13 @@ class DownloadTest : public ::testing::Test {
       r.set_content(Bytes(platform::EncodeJpeg(Pic())), "image/jpeg");
     });
     ASSERT_TRUE(server.Start());
-    runner = world.CreateObject("runner")->AddComponent<Runner>();
   }
   void TearDown() override {
     server.OpenGate();
     fs::remove_all(dir);
   }
 
-  // Steps frames until done() holds; bounded by frames and wall time, never sleeps.
-  bool StepUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    for (int f = 0; f < 5'000'000 && std::chrono::steady_clock::now() < deadline; ++f) {
-      if (done()) return true;
-      world.Step(1.0f / 60.0f);
-    }
-    return done();
-  }
+  bool StepUntil(const std::function<bool()>& done) { return steps.StepUntil(done); }
 
   // Runs one picture download to its end; returns how many callbacks ran.
   struct ImageOutcome {
@@ -102,8 +89,9 @@ class DownloadTest : public ::testing::Test {
   std::atomic<bool> slowArrived{false};
   testsupport::LoopbackServer server;
   platform::HttpClient client;
-  platform::World world;
-  Runner* runner = nullptr;
+  peeklet::test::RoutineRunner steps;
+  platform::World& world = steps.World();
+  platform::Component* runner = &steps.Owner();
   ImageDownloader images{&client};
 };
 
