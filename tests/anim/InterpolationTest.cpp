@@ -117,8 +117,8 @@ TEST(InterpolationSequence, PulseStepsAndProgress) {
   EXPECT_NEAR(std::max_element(values.begin(), values.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; })->x,
               1.1f, 1e-5f);
   EXPECT_EQ(values.back(), Vec2(1, 1));
-  // 0.09 s and 0.05 s steps at 0.01 s, plus one update per step boundary.
-  EXPECT_NEAR(frames, 9 + 1 + 5 + 1, 2);
+  // 0.09 s and 0.05 s steps at 0.01 s; each step ends with its end value and one silent update.
+  EXPECT_NEAR(frames, 9 + 5 + 2 * 2, 1);
 }
 
 TEST(InterpolationSequence, EmptySequenceReportsZeroOfZeroAndNeverDone) {

@@ -1,0 +1,39 @@
+#pragma once
+// Shows sprite-frame animations on the UI image of its object; the image is visible only while an
+// animation plays. Its owner calls InitAnim once and UpdateAnim every frame.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "anim/CAnimations.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+class Image;
+}
+
+namespace Velgra {
+
+class VGAnims : public platform::Component {
+ public:
+  class HogAnimData : public Kibero::Generic::AnimData {};
+
+  void InitAnim();
+  void PlayAnim(const std::string& id);
+  void PlayAnim(const std::string& id, platform::Vec3 pos);
+  void PlayFirstAnim();
+  void PlayFirstAnim(platform::Vec3 pos);
+  void UpdateAnim(float dt);
+
+  const std::string& AnimId() const { return _animId; }
+
+  platform::Image* Img = nullptr;
+  std::vector<HogAnimData> Anims;
+
+ private:
+  std::unique_ptr<Kibero::Generic::CAnimations> _animController;
+  std::string _animId;
+};
+
+}  // namespace Velgra

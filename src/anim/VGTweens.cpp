@@ -1,0 +1,68 @@
+#include "anim/VGTweens.h"
+
+#include <algorithm>
+
+namespace Velgra {
+
+using namespace Kibero::Anim;
+
+VGTweens& VGTweens::Move(platform::Vec2 from, platform::Vec2 to, std::function<void(platform::Vec2)> cur,
+                         const MoveData& options) {
+  const platform::Vec2 control =
+      from + (to - from) * std::clamp(options.ControlT, 0.0f, 1.0f) + options.ControlPoint;
+  _bezier = std::make_unique<KBezierCurve>(from, to, control, options.Duration, options.Delay);
+  if (options.OnProgress) _bezier->Time.Subscribe(options.OnProgress);
+  if (cur) _bezier->Cur.Subscribe(std::move(cur));
+  if (options.OnDone) _bezier->OnDone.Subscribe(options.OnDone);
+  return *this;
+}
+
+VGTweens& VGTweens::Move(platform::Vec2 from, platform::Vec2 to, std::function<void(platform::Vec2)> cur) {
+  return Move(from, to, std::move(cur), MoveData());
+}
+
+VGTweens& VGTweens::Pulse(const PulseData& options) {
+  KAnimFactory::PulseOptions pulse;
+  pulse.Count = options.Count;
+  _twPulse = KAnimFactory::Pulse(pulse);
+  if (options.Cur) _twPulse->OnLerp.Subscribe(options.Cur);
+  _pulseDone = options.OnDone;
+  _pulseFinished = false;
+  _twPulse->OnDone.Subscribe([this] { _pulseFinished = true; });
+  return *this;
+}
+
+VGTweens& VGTweens::Lerp(float from, float to, const Timing& timing, std::function<void(float)> cur,
+                         std::function<void()> onDone, std::function<void()> onStart) {
+  _twFloat = std::make_unique<InterpolationFloat>(std::make_shared<Timing>(timing), from, to, true);
+  if (cur) _twFloat->OnLerp.Subscribe(std::move(cur));
+  if (onStart) _twFloat->OnStart.Subscribe(std::move(onStart));
+  _floatDone = std::move(onDone);
+  _floatFinished = false;
+  _twFloat->OnDone.Subscribe([this] { _floatFinished = true; });
+  return *this;
+}
+
+void VGTweens::Update(float dt) {
+  // A finished animator is dropped after its own update has returned; its callback may start
+  // the next one of the same kind.
+  if (_twFloat) {
+    _twFloat->Run(dt);
+    if (_floatFinished) {
+      _floatFinished = false;
+      _twFloat.reset();
+      if (auto done = std::move(_floatDone)) done();
+    }
+  }
+  if (_bezier) _bezier->Update(dt);
+  if (_twPulse) {
+    _twPulse->Update(dt);
+    if (_pulseFinished) {
+      _pulseFinished = false;
+      _twPulse.reset();
+      if (auto done = std::move(_pulseDone)) done();
+    }
+  }
+}
+
+}  // namespace Velgra
