@@ -87,8 +87,8 @@ TEST_F(SceneLoaderTest, LoadWhileTasksAreQueuedFadesInButTheBatchIsRefused) {
 TEST_F(SceneLoaderTest, SceneChangeThroughTheCoreHelperLoadsBehindTheCurtain) {
   world.RegisterScene("Menu", [](platform::World& w) { w.CreateObject("MenuRoot"); });
   world.RegisterScene("Game", [](platform::World& w) { w.CreateObject("GameRoot"); });
-  world.LoadSceneNow("Menu");
   world.DontDestroyOnLoad(loader->gameObject());
+  world.LoadSceneNow("Menu");
   bool actRan = false;
   Kibero::KCoreExt::LoadScene(loader, "Game", [&] { actRan = true; });
   std::string sceneWhileCovered;
@@ -117,11 +117,12 @@ TEST(VGLoaderTest, DotsFadeInOneAfterAnotherAndHidingKeepsTheAnimation) {
 
   loader->Show(true);
   EXPECT_TRUE(canvasObj->ActiveSelf());
-  for (int i = 0; i < 5; ++i) loader->UpdateSystem(kDt);  // 0.1 s delay, then 0.4 of 0.5 s
+  // the 0.1 s delay ends in frame 2 (it must be exceeded), frames 3 to 5 run 0.3 of 0.5 s
+  for (int i = 0; i < 5; ++i) loader->UpdateSystem(kDt);
   float a0 = loader->icons[0]->Alpha(), a1 = loader->icons[1]->Alpha(), a2 = loader->icons[2]->Alpha();
-  EXPECT_NEAR(a0, 0.8f, 1e-4);
-  EXPECT_NEAR(a1, 0.7f, 1e-4);
-  EXPECT_NEAR(a2, 0.6f, 1e-4);
+  EXPECT_NEAR(a0, 0.6f, 1e-4);
+  EXPECT_NEAR(a1, 0.5f, 1e-4);
+  EXPECT_NEAR(a2, 0.4f, 1e-4);
   EXPECT_EQ(loader->icons[0]->GetColor().r, (Kibero::ColorExt::HexToColor("#f5f6fa").r));
 
   loader->Show(false);
