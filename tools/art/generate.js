@@ -67,7 +67,7 @@ async function renderJpg(svgText, out, w, h, quality = 80) {
   mkdir(path.dirname(png));
   await renderPng(svgText, png, w, h);
   mkdir(path.dirname(out));
-  await jobs.run('convert', [png, '-strip', '-interlace', 'none', '-sampling-factor', '4:2:0', '-quality', String(quality), out]);
+  await jobs.run('convert', [png, '-background', '#ffffff', '-flatten', '-strip', '-interlace', 'none', '-sampling-factor', '4:2:0', '-quality', String(quality), out]);
   return png;
 }
 
@@ -328,8 +328,8 @@ function interfaceSprites(icons) {
   const starDecor = (w) => [0.12, 0.88].map((x) => `<g transform="translate(${w * x - 45} 0) scale(0.7)">${ui.star(128, '#ffd60a')}</g>`).join('');
   out.push(renderPng(ui.ribbon({ w: 1000, h: 280, text: 'Well done!', color: '#ff6b9d', fontSize: 120, decor: starDecor(1000) }), U('title_win'), 1000, 280));
   out.push(renderPng(ui.ribbon({ w: 1000, h: 280, text: "Time's up!", color: '#6a8dff', fontSize: 120 }), U('title_lose'), 1000, 280));
-  out.push(renderPng(ui.svg(900, 300, `<text x="450" y="210" text-anchor="middle" font-size="200" ${ui.FONT} fill="#ffb703" stroke="#ffffff" stroke-width="26" paint-order="stroke">Peeklet</text>` +
-    icons.place('magnifying-glass-tilted-left', 790, 90, 130, 10, 'filter="url(#stk)"')), U('logo'), 900, 300));
+  out.push(renderPng(ui.svg(1000, 300, `<text x="460" y="215" text-anchor="middle" font-size="200" ${ui.FONT} fill="#ffb703" stroke="#ffffff" stroke-width="26" paint-order="stroke">Peeklet</text>` +
+    icons.place('magnifying-glass-tilted-left', 910, 90, 130, 10, 'filter="url(#stk)"')), U('logo'), 1000, 300));
   out.push(renderPng(ui.svg(200, 200, icons.place('backhand-index-pointing-up', 100, 100, 180, 0, 'filter="url(#stk)"')), U('hand'), 200, 200));
   out.push(renderPng(ui.svg(48, 48, '<circle cx="24" cy="24" r="20" fill="#ffffff"/>'), U('dot'), 48, 48));
   out.push(renderPng(ui.svg(200, 200, icons.place('locked', 100, 100, 170, 0, 'filter="url(#stk)"')), U('grownups'), 200, 200));
@@ -374,10 +374,10 @@ function interfaceSprites(icons) {
     out.push(renderPng(ui.badge(icons, { text, color, emoji }), A(`logo_${pictureName(text)}`), 600, 300)));
   const skyTheme = { ...recipe.themes.park, scenery: [], features: ['sun', 'clouds', 'hills'] };
   out.push(renderJpg(buildScene({ rng: rng.fork('arcade'), icons, theme: skyTheme, themeName: 'arcade', variant: 1, slots: [],
-    decoyIcons: { list: ['blossom'], excluded: new Set() } }).replace(/<g transform="translate[^]*?<\/g><\/g>/g, ''), path.join(ASSETS, 'sprites/arcade', 'bg_arcade.jpg'), W, H));
+    decoyIcons: { list: [], excluded: new Set() }, decoyCount: [0, 0] }), path.join(ASSETS, 'sprites/arcade', 'bg_arcade.jpg'), W, H));
   const menuTheme = { ...recipe.themes.park, features: ['sun', 'clouds', 'hills', 'path'], scenery: ['deciduous-tree', 'evergreen-tree', 'house-with-garden', 'deciduous-tree'] };
   out.push(renderJpg(buildScene({ rng: rng.fork('menu'), icons, theme: menuTheme, themeName: 'menu', variant: 0, slots: [{ px: 960, py: 600, r: 420 }],
-    decoyIcons: { list: ['blossom', 'tulip', 'butterfly', 'four-leaf-clover', 'cherry-blossom'], excluded: new Set() } }), U('menu_bg').replace(/\.png$/, '.jpg'), W, H));
+    decoyIcons: { list: ['blossom', 'tulip', 'butterfly', 'four-leaf-clover', 'cherry-blossom'], excluded: new Set() }, decoyCount: [10, 14] }), U('menu_bg').replace(/\.png$/, '.jpg'), W, H));
   return out;
 }
 
@@ -407,7 +407,7 @@ function promo(icons) {
 // One picture per pack: every level of every gameplay mode with its objects placed and outlined,
 // the safe area dashed.
 async function contactSheet(icons, objects, { id, plans, dir, modes }) {
-  const tw = 640, th = 360, pad = 16, head = 40;
+  const tw = 480, th = 270, pad = 14, head = 40;
   const cols = modes.length, rows = plans.length;
   const w = pad + cols * (tw + pad), h = head + rows * (th + pad + 28) + pad;
   const icon = {};
@@ -433,7 +433,7 @@ async function contactSheet(icons, objects, { id, plans, dir, modes }) {
     });
   });
   const svgText = `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${w}" height="${h}"><defs>${require('./lib/icons').stickerFilter('stk', 0.9)}</defs>${body}</svg>`;
-  await renderJpg(svgText, path.join(__dirname, 'contact', `${id}.jpg`), w, h, 85);
+  await renderJpg(svgText, path.join(__dirname, "contact", `${id}.jpg`), w, h, 80);
 }
 
 function sizeReport() {

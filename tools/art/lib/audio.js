@@ -205,6 +205,34 @@ function track(spec, rng) {
   return out;
 }
 
+// Vorbis encoders pick a random stream serial number; a fixed one keeps the files reproducible.
+const OGG_CRC = (() => {
+  const t = new Uint32Array(256);
+  for (let i = 0; i < 256; i++) {
+    let r = i << 24;
+    for (let k = 0; k < 8; k++) r = r & 0x80000000 ? ((r << 1) ^ 0x04c11db7) >>> 0 : (r << 1) >>> 0;
+    t[i] = r >>> 0;
+  }
+  return t;
+})();
+function fixOggSerial(file, serial = 0x5045454b) {
+  const b = fs.readFileSync(file);
+  let o = 0;
+  while (o + 27 <= b.length && b.toString('ascii', o, o + 4) === 'OggS') {
+    const nseg = b[o + 26];
+    let len = 27 + nseg;
+    for (let i = 0; i < nseg; i++) len += b[o + 27 + i];
+    b.writeUInt32LE(serial, o + 14);
+    b.writeUInt32LE(0, o + 22);
+    let crc = 0;
+    for (let i = o; i < o + len; i++) crc = ((crc << 8) ^ OGG_CRC[((crc >>> 24) ^ b[i]) & 0xff]) >>> 0;
+    b.writeUInt32LE(crc, o + 22);
+    o += len;
+  }
+  if (o !== b.length) throw new Error(`${file}: not a plain Ogg stream`);
+  fs.writeFileSync(file, b);
+}
+
 // --- output -----------------------------------------------------------------------------------
 async function makeAudio({ seed, jobs, ASSETS, SCRATCH }) {
   const rng = new Rng(seed).fork('audio');
@@ -214,7 +242,7 @@ async function makeAudio({ seed, jobs, ASSETS, SCRATCH }) {
     const wav = path.join(scratch, path.basename(out).replace(/\.ogg$/, '.wav'));
     writeWav(wav, x);
     fs.mkdirSync(path.dirname(out), { recursive: true });
-    return jobs.run('sox', [wav, '-C', '3', out]);
+    return jobs.run('sox', [wav, '-C', '3', out]).then(() => fixOggSerial(out));
   };
   const fx = effects(rng.fork('fx'));
   const jingle = fx.jingle;

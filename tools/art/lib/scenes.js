@@ -262,7 +262,7 @@ const features = {
 
 // Builds the SVG of one level picture. `slots` are kept clear of decoys; `hiddenIcons` and
 // `hiddenNames` never appear as decoys or scenery.
-function buildScene({ rng, icons, theme, themeName, variant, slots, decoyIcons, extraDefs = '' }) {
+function buildScene({ rng, icons, theme, themeName, variant, slots, decoyIcons, decoyCount = [30, 40], extraDefs = '' }) {
   const horizonY = Math.round(H * theme.horizon);
   const sky = mood(theme.sky || theme.wall, 'sky', variant);
   const ground = mood(theme.ground || theme.floor, 'ground', variant);
@@ -311,7 +311,7 @@ function buildScene({ rng, icons, theme, themeName, variant, slots, decoyIcons, 
 
   // Decoys everywhere but on the slots.
   const decoys = [];
-  const want = rng.int(30, 40);
+  const want = rng.int(decoyCount[0], decoyCount[1]);
   for (let t = 0; t < 4000 && decoys.length < want; t++) {
     const size = rng.range(70, 124);
     const rr = reach(size) * 0.8;
