@@ -34,12 +34,7 @@ void RectTransformExtensions::Normalize(RectTransform* rt) {
   rt->SetRotation(0);
 }
 
-void RectTransformExtensions::Stretch(RectTransform* rt) {
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetPivot({0.5f, 0.5f});
-  rt->SetOffsetMin({0, 0});
-  rt->SetOffsetMax({0, 0});
-}
+void RectTransformExtensions::Stretch(RectTransform* rt) { rt->Stretch(); }
 
 RectTransformExtensions::RectTransform* RectTransformExtensions::SetPos(RectTransform* rt, const std::vector<float>& pos) {
   return SetPos(rt, FloatExt::ToVector2(pos));
