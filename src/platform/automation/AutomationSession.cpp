@@ -1,5 +1,6 @@
 #include "platform/automation/AutomationSession.h"
 
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
@@ -45,8 +46,11 @@ std::string String(const OrderedJson& cmd, const char* key) {
   return it->get<std::string>();
 }
 
+// Screen figures to a hundredth of a pixel, so answers stay short and readable.
+double Px(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
+
 OrderedJson RectJson(const Rect& r) {
-  return OrderedJson{{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
+  return OrderedJson{{"x", Px(r.x)}, {"y", Px(r.y)}, {"width", Px(r.width)}, {"height", Px(r.height)}};
 }
 
 }  // namespace
@@ -173,8 +177,8 @@ OrderedJson AutomationSession::Tap(const OrderedJson& cmd) {
   Vec2 p = PointOf(m_app, cmd, nullptr, "path");
   m_app.Tap(p);
   OrderedJson a = Ok();
-  a["x"] = p.x;
-  a["y"] = p.y;
+  a["x"] = Px(p.x);
+  a["y"] = Px(p.y);
   return a;
 }
 
