@@ -19,6 +19,7 @@
 #include "util/BoundsExtensions.h"
 #include "util/CameraExtensions.h"
 #include "util/ComponentExt.h"
+#include "util/EventTriggerExt.h"
 #include "util/GameObjectExt.h"
 #include "util/ImageExtensions.h"
 #include "util/RectTransformExtensions.h"
@@ -380,6 +381,21 @@ TEST_F(SceneExtTest, TexturesRoundTripThroughTheDataFolder) {
   EXPECT_EQ(TextureExt::ToTexture2D("../escape.png"), nullptr);
   EXPECT_FALSE(TextureExt::SaveTexture(nullptr, "none.png"));
   std::filesystem::remove_all(dir);
+}
+
+TEST_F(SceneExtTest, EventTriggerListenerIsRegisteredOnce) {
+  PointerEventReceiver* receiver = PointerEventReceiver::On(world.CreateObject("Btn"));
+  int clicks = 0, downs = 0;
+  EventToken click = 0, down = 0;
+  EventTriggerExt::AddEventTriggerListener(receiver, EventTriggerType::PointerClick, [&](const PointerEventData&) { ++clicks; }, click);
+  EventTriggerExt::AddEventTriggerListener(receiver, EventTriggerType::PointerClick, [&](const PointerEventData&) { ++clicks; }, click);
+  EventTriggerExt::AddEventTriggerListener(receiver, EventTriggerType::PointerDown, [&](const PointerEventData&) { ++downs; }, down);
+  PointerEventData e{};
+  receiver->OnPointerClick(e);
+  receiver->OnPointerDown(e);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(downs, 1);
+  EventTriggerExt::AddEventTriggerListener(nullptr, EventTriggerType::Drag, [](const PointerEventData&) {}, down);
 }
 
 }  // namespace
