@@ -1,0 +1,107 @@
+// Tween stepping cost and steady-state allocations.
+//
+// This file replaces the global operator new/delete of peeklet-bench with counting versions;
+// other benchmarks can read the count through AllocationCount() instead of adding their own.
+#include <benchmark/benchmark.h>
+
+// gcc pairs the inlined malloc/free of the replacements below with the built-in new/delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "platform/gui/RectTransform.h"
+#include "platform/scene/World.h"
+#include "tween/CTween.h"
+#include "tween/CTweenMove.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+
+long long AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace Kibero::Tween;
+
+constexpr float kDt = 1.0f / 60.0f;
+
+struct FloatTarget : ITweenTarget<TweenFadeData> {
+  float value = 0;
+  TweenFadeData& GetTargetData(TweenFadeData& data) override {
+    data.TargetData = TweenValues(value);
+    return data;
+  }
+  void SetTargetData(const TweenFadeData& data) override { value = data.TargetData.At(0); }
+};
+
+// Steps every tween once per iteration; the tweens loop forever, so every iteration is steady state.
+template <typename StepAll>
+void RunFrames(benchmark::State& state, int tweens, StepAll stepAll) {
+  for (int i = 0; i < 120; ++i) stepAll();  // past the first loop wraps
+  const long long before = AllocationCount();
+  for (auto _ : state) stepAll();
+  const long long allocations = AllocationCount() - before;
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  state.counters["time_per_tween_step"] = benchmark::Counter(
+      static_cast<double>(tweens), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_TweenFloat10k(benchmark::State& state) {
+  constexpr int kCount = 10000;
+  std::vector<FloatTarget> targets(kCount);
+  std::vector<std::unique_ptr<CTween<TweenFadeData>>> tweens;
+  tweens.reserve(kCount);
+  for (int i = 0; i < kCount; ++i) {
+    auto tween = std::make_unique<CTween<TweenFadeData>>(&targets[static_cast<std::size_t>(i)], "f");
+    const auto ease = static_cast<Easing>(i % kEasingCount);
+    const Loop loop = i % 2 ? Loop::Yoyo : Loop::Restart;
+    tween->Play(TweenLerpData(0.0f, 1.0f, TweenData(TweenType::To, ease, 0.5f + 0.001f * static_cast<float>(i % 500))),
+                LoopData(-1, loop));
+    tweens.push_back(std::move(tween));
+  }
+  RunFrames(state, kCount, [&] {
+    for (auto& t : tweens) benchmark::DoNotOptimize(t->UpdateTween(kDt));
+  });
+  benchmark::DoNotOptimize(targets.data());
+}
+BENCHMARK(BM_TweenFloat10k);
+
+void BM_TweenRect1k(benchmark::State& state) {
+  constexpr int kCount = 1000;
+  platform::World world;
+  std::vector<std::unique_ptr<CTweenMove>> tweens;
+  tweens.reserve(kCount);
+  for (int i = 0; i < kCount; ++i) {
+    auto* obj = world.CreateObject("Rect");
+    platform::AddRectTransform(obj);
+    std::vector<MoveData> path{MoveData({100, 0}, 0.4f, TweenType::By, Easing::OutQuad),
+                               MoveData({0, 100}, 0.3f, TweenType::By, Easing::InOutBack)};
+    auto tween = std::make_unique<CTweenMove>("m", TargetType::RectTransform, obj, std::move(path),
+                                              LoopData(-1, Loop::Yoyo));
+    tween->Play();
+    tweens.push_back(std::move(tween));
+  }
+  RunFrames(state, kCount, [&] {
+    for (auto& t : tweens) benchmark::DoNotOptimize(t->UpdateTween(kDt));
+  });
+}
+BENCHMARK(BM_TweenRect1k);
+
+}  // namespace
