@@ -141,6 +141,14 @@ void ForEachLevel(const AppModel& app, F&& visit) {
 
 ToolResult Check(const Options& o, const std::vector<ReleaseModel>& releases) {
   ToolResult r;
+  for (const auto& dir : {o.assets, o.cdn}) {
+    std::error_code ec;
+    if (dir && !fs::is_directory(*dir, ec)) {
+      r.err = fmt::format("peeklet-content: {}: not a folder\n", dir->string());
+      r.exitCode = kExitError;
+      return r;
+    }
+  }
   std::string& out = r.out;
   AppModel app;
   for (std::size_t i = 0; i < releases.size(); ++i) {
@@ -205,14 +213,7 @@ ToolResult Check(const Options& o, const std::vector<ReleaseModel>& releases) {
   if (o.assets || o.cdn) {
     PictureIndex pictures;
     for (const auto& dir : {o.assets, o.cdn}) {
-      if (!dir) continue;
-      std::error_code ec;
-      if (!fs::is_directory(*dir, ec)) {
-        r.err += fmt::format("peeklet-content: {}: not a folder\n", dir->string());
-        r.exitCode = kExitError;
-        return r;
-      }
-      pictures.AddFolder(*dir);
+      if (dir) pictures.AddFolder(*dir);
     }
     std::vector<std::string> missing;
     std::set<std::string> reported;

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "ContentTool.h"
+#include "platform/json/JsonText.h"
+
+using namespace peeklet::content_tool;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFixtures = fs::path(PEEKLET_SOURCE_DIR) / "tests/content/fixtures";
+
+std::string F(const char* name) { return (kFixtures / name).string(); }
+
+ToolResult RunTool(std::initializer_list<std::string> args) { return peeklet::content_tool::Run(std::vector<std::string>(args)); }
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST(ContentTool, CheckReportsSummaryAndProblems) {
+  auto r = RunTool({"check", F("builtin.json"), F("patch.json"), "--assets", F("assets"), "--cdn", F("cdn")});
+  EXPECT_EQ(r.exitCode, kExitProblems) << r.err;
+  for (const char* line : {
+           "categories: 3 (normal, bonus, space)\n",
+           "packs: 3\n",
+           "  traditional \"Snowy Park\" [normal]: 2 game mode(s), 5 level(s), 5 object(s)\n",
+           "  farm \"Happy Farm\" [normal]: 1 game mode(s), 0 level(s), 0 object(s)\n",
+           "game modes: normal, bonus\n",
+           "gameplay modes: word, picture, bonus, puzzle\n",
+           "invalid packs: rocket (no thumbnail)\n",
+           "coming-soon packs: farm\n",
+           "gameplay modes without rules: puzzle\n",
+           "levels without objects: rocket/normal/puzzle level 1 \"Empty\"\n",
+           "missing pictures: 6\n",
+           "  background \"park_3.jpg\" (traditional/normal/word level 3)\n",
+           "  object picture \"balloon.png\" (traditional/normal/word level 1 object \"hot air ballon\")\n",
+           "9 problem(s) found\n",
+       }) {
+    EXPECT_TRUE(Has(r.out, line)) << "missing: " << line << "\nin:\n" << r.out;
+  }
+  // found in the cdn folder (with ".jpg" added) and in the assets folder (without extension)
+  EXPECT_FALSE(Has(r.out, "thumb_farm"));
+  EXPECT_FALSE(Has(r.out, "thumb_traditional"));
+}
+
+TEST(ContentTool, SoundContentExitsZero) {
+  auto r = RunTool({"check", "--assets", F("assets"), "--cdn", F("cdn"), F("builtin.json")});
+  EXPECT_EQ(r.exitCode, kExitSound) << r.out << r.err;
+  EXPECT_TRUE(Has(r.out, "missing pictures: none\ncontent is sound\n")) << r.out;
+}
+
+TEST(ContentTool, BadFilesAndArgumentsGiveAMessage) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"check", F("nothere.json")}, "nothere.json: file not found"},
+      {{"check", F("builtin.json"), F("notjson.json")}, "notjson.json: not JSON"},
+      {{"check", F("empty.json")}, "empty.json: not JSON"},
+      {{"check", F("notrelease.json")}, "notrelease.json: not a release"},
+      {{"check", F("wrongtype.json")}, "wrongtype.json: not a release"},
+      {{"check", kFixtures.string()}, "not a regular file"},
+      {{"check", "/dev/zero"}, "not a regular file"},
+      {{"merge", "--progress", F("builtin.json"), F("builtin.json")}, "not a progress file"},
+      {{"merge", "--progress", F("nothere.json"), F("builtin.json")}, "file not found"},
+      {{"check", F("builtin.json"), "--assets", F("nothere")}, "not a folder"},
+      {{"check", "--assets"}, "--assets needs a value"},
+      {{"check"}, "no release file given"},
+      {{"merge", "--cdn", "x", F("builtin.json")}, "unknown option '--cdn'"},
+      {{"publish"}, "unknown command"},
+      {{}, "no command given"},
+  };
+  for (const auto& [args, message] : cases) {
+    auto r = peeklet::content_tool::Run(args);
+    EXPECT_EQ(r.exitCode, kExitError) << message;
+    EXPECT_TRUE(Has(r.err, message)) << r.err;
+    EXPECT_TRUE(r.out.empty()) << message;
+  }
+}
+
+TEST(ContentTool, MergePrintsCatalogueAndProgress) {
+  auto r = RunTool({"merge", "--progress", F("progress.json"), F("builtin.json"), F("patch.json")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto doc = platform::ParseJson(r.out);
+  ASSERT_TRUE(doc);
+  ASSERT_EQ(doc->size(), 2u);
+  EXPECT_EQ(doc->begin().key(), "catalogue");
+  const auto& cat = (*doc)["catalogue"];
+  EXPECT_EQ(cat["categories"].size(), 3u);
+  EXPECT_EQ(cat["categories"][0]["name"], "Normal");
+  const auto& word = cat["hogs"][0]["games"][0]["gamePlays"][0];
+  EXPECT_EQ(word["levels"].size(), 3u);
+  EXPECT_EQ(word["levels"][0]["name"], "Level 1");
+  EXPECT_EQ(word["levels"][0]["bg"], "park_1b.jpg");
+  EXPECT_EQ(word["levels"][0].dump(), R"({"name":"Level 1","bg":"park_1b.jpg","items":[{"x":1,"y":2,"w":3,"h":4,"r":5,"name":"hot air ballon","img":"balloon.png"}]})");
+  EXPECT_EQ((*doc)["progress"].dump(),
+            R"({"progressHogs":[{"id":"traditional","games":[{"gameMode":"normal","gameplays":[{"gameMode":"word","levels":[true,true,false]},)"
+            R"({"gameMode":"picture","levels":[false]}]},{"gameMode":"bonus","gameplays":[{"gameMode":"bonus","levels":[false]}]}]},)"
+            R"({"id":"farm","games":[{"gameMode":"normal","gameplays":[{"gameMode":"word","levels":[]}]}]},)"
+            R"({"id":"rocket","games":[{"gameMode":"normal","gameplays":[{"gameMode":"puzzle","levels":[false]}]}]}]})");
+
+  auto fresh = RunTool({"merge", F("builtin.json")});
+  auto freshDoc = platform::ParseJson(fresh.out);
+  ASSERT_TRUE(freshDoc);
+  EXPECT_EQ((*freshDoc)["progress"]["progressHogs"][0]["games"][0]["gameplays"][0]["levels"].dump(), "[false,false]");
+}
+
+TEST(ContentTool, BuiltProgramExitCodes) {
+  const std::string tool = std::string(PEEKLET_BINARY_DIR) + "/peeklet-content";
+  auto exitOf = [](const std::string& cmd) {
+    int status = std::system((cmd + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(exitOf(tool + " check " + F("builtin.json")), kExitSound);
+  EXPECT_EQ(exitOf(tool + " check " + F("builtin.json") + " " + F("patch.json")), kExitProblems);
+  EXPECT_EQ(exitOf(tool + " check " + F("notjson.json")), kExitError);
+}
