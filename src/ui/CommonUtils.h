@@ -1,0 +1,19 @@
+#pragma once
+// Ready-made alerts.
+#include <functional>
+#include <string>
+
+#include "ui/KAlertSystem.h"
+
+namespace Velgra {
+
+class CommonUtils {
+ public:
+  // One "OK" button running onOk; no second button.
+  static void Warning(Kibero::UI::KAlertSystem* alert, const std::string& title, const std::string& content,
+                      std::function<void()> onOk = {});
+  static void ComingSoon(Kibero::UI::KAlertSystem* alert, std::function<void()> onOk = {});
+  static void SomethingWentWrong(Kibero::UI::KAlertSystem* alert, std::function<void()> onOk = {});
+};
+
+}  // namespace Velgra

@@ -1,0 +1,52 @@
+#pragma once
+// The game's modal message box: title, text, round yes / no buttons and close triggers. It opens
+// with a jelly pulse and fades out when closed; while either runs, taps and requests are ignored.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "anim/AnimUtils.h"
+#include "anim/Interpolations.h"
+#include "audio/KSfxManager.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "ui/CTapHandler.h"
+#include "ui/KAlertSystem.h"
+
+namespace Velgra {
+
+class VGAlertSystem : public Kibero::UI::KAlertSystem {
+ public:
+  // Scene data.
+  platform::Text* txtTitle = nullptr;
+  platform::Text* txtContent = nullptr;
+  platform::Image* imgYes = nullptr;
+  platform::Image* imgNo = nullptr;
+  platform::RectTransform* box = nullptr;
+  platform::CanvasGroup* canvasGroup = nullptr;
+  std::vector<platform::GameObject*> closeTriggers;
+
+  void Show(const ShowOptions& options) override;
+  void Hide() override;
+  void InitSystem() override;
+  void StartSystem(Kibero::Core::KEngine& gameEngine) override;
+  void UpdateSystem(float dt) override;
+
+  bool IsTransitioning() const { return _showLerp || _hideLerp; }
+  void SetActive(bool active);
+  bool IsOpen() const { return gameObject()->ActiveSelf(); }
+
+ private:
+  void Close(bool yes);
+  void PlayTap();
+
+  std::unique_ptr<Kibero::Anim::Vec2Sequence> _showLerp;
+  std::shared_ptr<Kibero::Anim::InterpolationFloat> _hideLerp;
+  Kibero::Audio::KSfxManager* _sfx = nullptr;
+  static constexpr const char* _sfxTap = "tap";
+  std::vector<std::unique_ptr<Kibero::UI::CTapHandler>> m_taps;
+};
+
+}  // namespace Velgra
