@@ -1,0 +1,100 @@
+// Catalogue build, progress merge and progress save for generated releases of N packs, each with
+// one game mode of 5 gameplay modes, 20 levels per gameplay mode and 15 objects per level.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "content/AppModel.h"
+#include "content/JsonDataSerializer.h"
+#include "content/ProgressModel.h"
+
+using namespace Velgra::Hog;
+
+namespace {
+
+constexpr const char* kGameplayModes[] = {"word", "picture", "collector", "challenge", "bonus"};
+
+ReleaseModel MakeRelease(int packs, const std::string& bgPrefix) {
+  ReleaseModel release;
+  auto patch = std::make_shared<PatchModel>();
+  patch->categories.push_back(std::make_shared<CategoryModel>(CategoryModel{"normal", "Normal", "normal"}));
+  for (int p = 0; p < packs; ++p) {
+    auto hog = std::make_shared<HogModel>(*patch->categories[0], "Pack " + std::to_string(p), "thumb");
+    hog->id = "pack_" + std::to_string(p);
+    auto game = std::make_shared<GameModel>();
+    game->mode = "normal";
+    for (const char* mode : kGameplayModes) {
+      auto gp = std::make_shared<GameplayModel>(mode);
+      for (int l = 0; l < 20; ++l) {
+        auto level = std::make_shared<LevelModel>();
+        level->name = "Level " + std::to_string(l + 1);
+        level->bg = bgPrefix + std::to_string(p) + "_" + std::to_string(l) + ".jpg";
+        for (int o = 0; o < 15; ++o) {
+          level->items.emplace_back("object " + std::to_string(o), "object_" + std::to_string(o) + ".png",
+                                    platform::Vec2(o * 10.0f, o * 5.0f), platform::Vec2(60, 40), o * 3.0f);
+        }
+        gp->levels.push_back(std::move(level));
+      }
+      game->gamePlays.push_back(std::move(gp));
+    }
+    hog->games.push_back(std::move(game));
+    patch->hogs.push_back(std::move(hog));
+  }
+  release.patches.push_back(std::move(patch));
+  return release;
+}
+
+// The start-up path: built-in release merged into a new catalogue and into the progress tree,
+// then a downloaded release over the same packs, then the progress file saved.
+void BM_CatalogueAndProgress(benchmark::State& state) {
+  const int packs = static_cast<int>(state.range(0));
+  const ReleaseModel builtIn = MakeRelease(packs, "bg_");
+  const ReleaseModel downloaded = MakeRelease(packs, "new_bg_");
+  const auto file = std::filesystem::temp_directory_path() / ("peeklet-bench-progress-" + std::to_string(::getpid()));
+  Kibero::Serialization::JsonDataSerializer serializer;
+  for (auto _ : state) {
+    AppModel app;
+    ProgressModel progress;
+    app.MergeRelease(builtIn);
+    progress.MergePatch(builtIn);
+    app.MergeRelease(downloaded);
+    progress.MergePatch(downloaded);
+    benchmark::DoNotOptimize(serializer.Save(progress, file, false));
+    benchmark::DoNotOptimize(app.hogs.data());
+  }
+  std::filesystem::remove(file);
+  state.SetComplexityN(packs);
+  state.counters["levels"] = packs * 5 * 20;
+}
+BENCHMARK(BM_CatalogueAndProgress)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// Reading a release file: JSON text of N packs parsed into records.
+void BM_ParseRelease(benchmark::State& state) {
+  const int packs = static_cast<int>(state.range(0));
+  const std::string text = platform::WriteRecord(MakeRelease(packs, "bg_"));
+  platform::JsonLimits limits;
+  limits.maxBytes = text.size() + 1;
+  for (auto _ : state) {
+    auto release = platform::ParseRecord<ReleaseModel>(text, nullptr, limits);
+    benchmark::DoNotOptimize(release);
+  }
+  state.SetComplexityN(packs);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ParseRelease)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// Saving the progress tree alone (what every completed level costs).
+void BM_SaveProgress(benchmark::State& state) {
+  const int packs = static_cast<int>(state.range(0));
+  ProgressModel progress;
+  progress.MergePatch(MakeRelease(packs, "bg_"));
+  const auto file = std::filesystem::temp_directory_path() / ("peeklet-bench-save-" + std::to_string(::getpid()));
+  Kibero::Serialization::JsonDataSerializer serializer;
+  for (auto _ : state) benchmark::DoNotOptimize(serializer.Save(progress, file, false));
+  std::filesystem::remove(file);
+  state.SetComplexityN(packs);
+}
+BENCHMARK(BM_SaveProgress)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace
