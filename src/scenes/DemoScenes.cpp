@@ -2,12 +2,14 @@
 
 #include "platform/scene/World.h"
 #include "scenes/demo/ShowcaseScene.h"
+#include "scenes/demo/TweensScene.h"
 
 namespace scenes {
 
 void RegisterDemoScenes(platform::World& world) {
   // One line per demo scene.
   world.RegisterScene("Showcase", BuildShowcase);
+  world.RegisterScene("Tweens", BuildTweens);
 }
 
 }  // namespace scenes

@@ -1,0 +1,48 @@
+#pragma once
+// Drives the tweens of the "Tweens" demo scene every frame.
+#include <memory>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "tween/CTweenChainer.h"
+#include "tween/Tweener.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace scenes::tweens {
+
+class TweensDemo : public platform::Component {
+ public:
+  // A sprite that crosses from its place to endX with the curve of its row index.
+  void AddRunner(platform::GameObject* sprite, float endX) { m_runners.push_back({sprite, endX}); }
+  void SetChainTarget(platform::GameObject* target) { m_chainTarget = target; }
+  void SetPulseTarget(platform::GameObject* target) { m_pulseTarget = target; }
+  void SetCounter(platform::GameObject* label) { m_counter = label; }
+
+ protected:
+  void Start() override;
+  void Update(float dt) override;
+
+ private:
+  void BuildChain();
+  void PlayStep(std::size_t step);
+
+  struct Runner {
+    platform::GameObject* sprite;
+    float endX;
+  };
+  std::vector<Runner> m_runners;
+  std::vector<std::unique_ptr<Kibero::Tween::ITween>> m_rowTweens;
+  std::vector<std::unique_ptr<Kibero::Tween::ITween>> m_chainTweens;
+  std::vector<std::vector<Kibero::Tween::ITween*>> m_steps;
+  Kibero::Tween::CTweenChainer m_chain{Kibero::Tween::TweenerType::StepByStep};
+  std::unique_ptr<Kibero::Tween::Tweener> m_pulse;
+  std::unique_ptr<Kibero::Tween::ITween> m_count;
+  platform::GameObject* m_chainTarget = nullptr;
+  platform::GameObject* m_pulseTarget = nullptr;
+  platform::GameObject* m_counter = nullptr;
+};
+
+}  // namespace scenes::tweens

@@ -1,0 +1,10 @@
+#pragma once
+// "Tweens": one sprite per easing curve moving across with its curve, a tween chain played step by
+// step, and a pulsing button; a visual check of the tween library (not part of the game).
+namespace platform {
+class World;
+}
+
+namespace scenes {
+void BuildTweens(platform::World& world);
+}  // namespace scenes
