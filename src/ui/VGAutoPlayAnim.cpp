@@ -1,0 +1,19 @@
+#include "ui/VGAutoPlayAnim.h"
+
+#include "platform/gui/Image.h"
+
+namespace Velgra {
+
+void VGAutoPlayAnim::Start() {
+  _animController = std::make_unique<Kibero::Generic::CAnimations>(std::vector<Kibero::Generic::AnimData>{data});
+  _animController->CurSprite += [this](const platform::SpritePtr& sprite) {
+    if (auto* img = GetComponent<platform::Image>()) img->SetSprite(sprite);
+  };
+  _animController->Play(data.id);
+}
+
+void VGAutoPlayAnim::Update(float dt) {
+  if (_animController) _animController->Update(dt);
+}
+
+}  // namespace Velgra

@@ -1,0 +1,28 @@
+#pragma once
+// Plays one sprite-frame animation on its own image by itself, from start.
+#include <memory>
+#include <string>
+
+#include "anim/AnimData.h"
+#include "anim/CAnimations.h"
+#include "platform/scene/Component.h"
+
+namespace Velgra {
+
+class VGAutoPlayAnim : public platform::Component {
+ public:
+  // Scene data.
+  Kibero::Generic::AnimData data;
+  std::string startAnimId;  // carried, not used
+
+  Kibero::Generic::CAnimations* Controller() const { return _animController.get(); }
+
+ protected:
+  void Start() override;
+  void Update(float dt) override;
+
+ private:
+  std::unique_ptr<Kibero::Generic::CAnimations> _animController;
+};
+
+}  // namespace Velgra

@@ -1,0 +1,43 @@
+#pragma once
+// Plays particle effects of the scene's KParticlePool by id, and a swipe trail wherever a finger
+// moves over its touch surface.
+#include <string>
+
+#include "core/ISceneController.h"
+#include "core/ISceneStarter.h"
+#include "platform/base/Math.h"
+#include "platform/gui/Camera.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "ui/KTouchSurface.h"
+#include "util/effects/KParticlePool.h"
+
+namespace Kibero::TwoDee {
+
+class KParticlePlayer : public platform::Component, public Kibero::Core::ISceneController {
+ public:
+  // Scene data.
+  platform::Camera* renderCamera = nullptr;
+  Kibero::UI::KTouchSurface* touchSurface = nullptr;
+  std::string swipeParticleId;
+
+  void InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) override;
+  void UpdateSceneController(float) override {}
+
+  void PlayParticle(const std::string& particleId, platform::Vec2 screenPos);
+  void PlayParticle(const std::string& particleId, platform::Vec3 worldPos);
+
+  KParticlePool* ParticlePool() const { return m_particlePool; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void OnStart(Kibero::Core::ISceneStarter& starter);
+
+  KParticlePool* m_particlePool = nullptr;
+  platform::Ref<Kibero::UI::KTouchSurface> m_subscribed;
+  platform::EventToken m_touchToken = 0;
+};
+
+}  // namespace Kibero::TwoDee
