@@ -17,6 +17,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetterOrOther(char c) {
   return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
 }
+std::string_view TrimView(std::string_view s) {
+  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
 }  // namespace
 
 std::string StringExt::ToLower(std::string_view str) {
@@ -25,12 +30,7 @@ std::string StringExt::ToLower(std::string_view str) {
   return out;
 }
 
-std::string StringExt::Trim(std::string_view str) {
-  std::size_t b = 0, e = str.size();
-  while (b < e && IsSpace(str[b])) ++b;
-  while (e > b && IsSpace(str[e - 1])) --e;
-  return std::string(str.substr(b, e - b));
-}
+std::string StringExt::Trim(std::string_view str) { return std::string(TrimView(str)); }
 
 std::vector<std::string> StringExt::Split(std::string_view str, char separator) {
   std::vector<std::string> pieces;
@@ -82,7 +82,7 @@ std::string StringExt::Standardize(std::string_view str) {
 }
 
 bool StringExt::CompareStandard(std::string_view str, std::string_view other) {
-  return Standardize(str) == Standardize(other);
+  return IsEqual(TrimView(str), TrimView(other));  // Standardize of both, without allocating
 }
 
 bool StringExt::EqualsMulti(std::string_view str, const std::vector<std::string>& other) {
