@@ -28,6 +28,7 @@ bool Application::Open(const AppOptions& options) {
   Close();
   m_options = options;
   m_quit = false;
+  m_drawEveryFrame = options.drawEveryFrame.value_or(!options.headless);
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   if (options.headless) {
     m_surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -99,8 +100,12 @@ void Application::PumpEvents() {
 void Application::Frame(float dt) {
   PumpEvents();
   m_world.Step(dt);
-  Render();
-  if (m_window && m_renderer) SDL_RenderPresent(m_renderer);
+  if (m_drawEveryFrame) {
+    Render();
+    if (m_window && m_renderer) SDL_RenderPresent(m_renderer);
+  } else {
+    BuildDrawList(m_world, *m_list);
+  }
 }
 
 void Application::StepFrames(int frames, float dt) {

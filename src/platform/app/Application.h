@@ -26,6 +26,9 @@ struct AppOptions {
   bool headless = false;
   int width = 1280, height = 720;  // window or offscreen size in pixels
   std::string title = "Peeklet";
+  // Rasterise every frame. Headless, the software rasteriser is slow, so by default each frame only
+  // builds its draw list and pixels are drawn when a screenshot is taken.
+  std::optional<bool> drawEveryFrame;
 };
 
 class Application {
@@ -48,6 +51,9 @@ class Application {
   void Run(float dt, int maxFrames = -1);
   bool QuitRequested() const { return m_quit; }
   void RequestQuit() { m_quit = true; }
+
+  bool DrawsEveryFrame() const { return m_drawEveryFrame; }
+  void SetDrawEveryFrame(bool v) { m_drawEveryFrame = v; }
 
   // Draws the world as it is now (no step).
   void Render();
@@ -86,6 +92,7 @@ class Application {
   std::unique_ptr<SdlPointerInput> m_input;
   std::unique_ptr<DrawList> m_list;
   bool m_quit = false;
+  bool m_drawEveryFrame = true;
   bool m_sdlInit = false;
 };
 
