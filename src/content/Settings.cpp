@@ -174,9 +174,29 @@ bool Settings::HasRules(std::string_view gameplayMode) {
   return GameModeConfigs().count(gameplayMode) != 0 && GameBarConfigs().count(gameplayMode) != 0;
 }
 
-void Settings::SetContentUrl(std::string_view url) { ContentUrlValue() = WithoutTrailingSlashes(url); }
+bool Settings::SetContentUrl(std::string_view url) {
+  const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+  if (!web || url.find_first_of(" \t\r\n") != std::string_view::npos) return false;
+  ContentUrlValue() = WithoutTrailingSlashes(url);
+  return true;
+}
 
 const std::string& Settings::ContentUrl() { return ContentUrlValue(); }
+
+std::vector<std::string> Settings::ApplyContentArguments(std::vector<std::string>& args) {
+  std::vector<std::string> errors, rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--content-url") {
+      rest.push_back(args[i]);
+    } else if (i + 1 >= args.size()) {
+      errors.push_back("--content-url needs a value");
+    } else if (!SetContentUrl(args[++i])) {
+      errors.push_back("bad --content-url " + args[i] + " (want an http or https address)");
+    }
+  }
+  args = std::move(rest);
+  return errors;
+}
 
 std::string Settings::S3Url() { return ContentUrl() + "/" + S3Bucket() + "/"; }
 

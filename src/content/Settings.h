@@ -41,9 +41,13 @@ class Settings {
   // One text through the fix-up table and the character filter.
   static std::string CleanUpWord(std::string_view text);
 
-  // Content server: "<content-url>/<S3Bucket>/". Set from --content-url.
-  static void SetContentUrl(std::string_view url);
+  // Content server: "<content-url>/<S3Bucket>/". Set from --content-url; only http and https
+  // addresses are taken (false otherwise, the old value stays).
+  static bool SetContentUrl(std::string_view url);
   static const std::string& ContentUrl();
+  // Takes "--content-url URL" out of args (the arguments the app did not recognise) and applies
+  // it; returns the error messages for a missing or unusable value.
+  static std::vector<std::string> ApplyContentArguments(std::vector<std::string>& args);
   static std::string S3Bucket() { return "peeklet"; }
   static std::string S3Url();
   static std::string FileServerUrl();

@@ -135,9 +135,23 @@ TEST(Rules, WordCleanUp) {
 TEST(Rules, ContentServerSettings) {
   EXPECT_EQ(Settings::ContentUrl(), "http://127.0.0.1:8787");
   EXPECT_EQ(Settings::PatchUrl(), "http://127.0.0.1:8787/peeklet/patches/patches.json");
-  Settings::SetContentUrl("http://example.test:9000/");
+  EXPECT_FALSE(Settings::SetContentUrl("file:///etc"));
+  EXPECT_FALSE(Settings::SetContentUrl("http://a b"));
+  EXPECT_EQ(Settings::ContentUrl(), "http://127.0.0.1:8787");
+  EXPECT_TRUE(Settings::SetContentUrl("http://example.test:9000/"));
+  EXPECT_EQ(Settings::BackgroundUrl("pictures/backgrounds/", "my bg?.jpg"),
+            "http://example.test:9000/peeklet/backgrounds/my%20bg%3F.jpg");
+  EXPECT_EQ(Settings::ThumbnailUrl("a/b"), "http://example.test:9000/peeklet/thumbnails/a%2Fb.jpg");
   EXPECT_EQ(Settings::S3Url(), "http://example.test:9000/peeklet/");
   EXPECT_EQ(Settings::FileServerUrl(), "http://example.test:9000/peeklet/");
   EXPECT_EQ(Settings::PromoUrl(), "http://example.test:9000/promo/");
+  std::vector<std::string> args = {"--frames", "3", "--content-url", "http://127.0.0.1:9/", "--x"};
+  EXPECT_TRUE(Settings::ApplyContentArguments(args).empty());
+  EXPECT_EQ(args, (std::vector<std::string>{"--frames", "3", "--x"}));
+  EXPECT_EQ(Settings::PatchUrl(), "http://127.0.0.1:9/peeklet/patches/patches.json");
+  for (std::vector<std::string> bad : {std::vector<std::string>{"--content-url"}, {"--content-url", "ftp://x"}}) {
+    EXPECT_EQ(Settings::ApplyContentArguments(bad).size(), 1u);
+    EXPECT_TRUE(bad.empty());
+  }
   Settings::SetContentUrl(Settings::DefaultContentUrl);
 }
