@@ -10,4 +10,15 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "No display found: running headless."
   args=(--headless "${args[@]}")
 fi
-exec ./build/normal/peeklet "${args[@]}"
+# The loopback content server on the bundled cdn/; the game falls back to its built-in content
+# when it is not there.
+content_url="http://127.0.0.1:8787"
+cdn_pid=""
+if [[ -d cdn ]]; then
+  ./build/normal/peeklet-cdn --root cdn --port 8787 --quiet >build/normal/peeklet-cdn.log 2>&1 &
+  cdn_pid=$!
+  trap 'kill "$cdn_pid" 2>/dev/null || true' EXIT
+fi
+status=0
+./build/normal/peeklet --content-url "$content_url" "${args[@]}" || status=$?
+exit "$status"
