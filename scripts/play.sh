@@ -15,7 +15,7 @@ fi
 content_url="http://127.0.0.1:8787"
 cdn_pid=""
 if [[ -d cdn ]]; then
-  ./build/normal/peeklet-cdn --root cdn --port 8787 --quiet >build/normal/peeklet-cdn.log 2>&1 &
+  ./build/normal/peeklet-cdn --root cdn --port 8787 >build/normal/peeklet-cdn.log 2>&1 &
   cdn_pid=$!
   trap 'kill "$cdn_pid" 2>/dev/null || true' EXIT
 fi
