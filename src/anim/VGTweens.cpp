@@ -43,26 +43,27 @@ VGTweens& VGTweens::Lerp(float from, float to, const Timing& timing, std::functi
   return *this;
 }
 
+namespace {
+
+// Steps an animator; once it has finished it is dropped after its own update has returned, and
+// then its callback runs (which may start the next one of the same kind).
+template <typename Animator, typename Step>
+void StepAndDrop(std::unique_ptr<Animator>& animator, bool& finished, std::function<void()>& done,
+                 Step step) {
+  if (!animator) return;
+  step(*animator);
+  if (!finished) return;
+  finished = false;
+  animator.reset();
+  if (auto callback = std::move(done)) callback();
+}
+
+}  // namespace
+
 void VGTweens::Update(float dt) {
-  // A finished animator is dropped after its own update has returned; its callback may start
-  // the next one of the same kind.
-  if (_twFloat) {
-    _twFloat->Run(dt);
-    if (_floatFinished) {
-      _floatFinished = false;
-      _twFloat.reset();
-      if (auto done = std::move(_floatDone)) done();
-    }
-  }
+  StepAndDrop(_twFloat, _floatFinished, _floatDone, [dt](InterpolationFloat& f) { f.Run(dt); });
   if (_bezier) _bezier->Update(dt);
-  if (_twPulse) {
-    _twPulse->Update(dt);
-    if (_pulseFinished) {
-      _pulseFinished = false;
-      _twPulse.reset();
-      if (auto done = std::move(_pulseDone)) done();
-    }
-  }
+  StepAndDrop(_twPulse, _pulseFinished, _pulseDone, [dt](Vec2Sequence& p) { p.Update(dt); });
 }
 
 }  // namespace Velgra
