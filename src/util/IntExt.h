@@ -3,16 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "util/Callback.h"
+
 namespace Kibero {
 
 class IntExt {
  public:
   template <typename F>
   static void Loop(int val, F&& each) {
+    if (!IsGiven(each)) return;
     for (int i = 0; i < val; ++i) each(i);
   }
   template <typename F>
   static void LoopReverse(int val, F&& each) {
+    if (!IsGiven(each)) return;
     for (int i = val - 1; i >= 0; --i) each(i);
   }
   static int GetNearestPointi(int candidate, const std::vector<int>& list);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "util/Callback.h"
 #include "util/MathExtensions.h"
 
 namespace Kibero {
@@ -156,11 +157,11 @@ class ListExt {
   }
 
  private:
+  // Numbers and enums are always some; pointers and the like when set.
   template <typename T>
   static bool IsSome(const T& t) {
     if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) return true;
-    else if constexpr (std::is_constructible_v<bool, const T&>) return static_cast<bool>(t);
-    else return true;
+    else return IsGiven(t);
   }
 };
 

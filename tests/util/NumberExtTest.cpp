@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -163,6 +164,8 @@ TEST(ListExtTest, RandomPicks) {
   std::string seen;
   DictionaryExt::Iterate(dict, [&](const std::string& k, int v, int idx) { seen += k + std::to_string(v + idx); });
   EXPECT_EQ(seen, "a1b3");
+  DictionaryExt::Iterate(dict, std::function<void(const std::string&, int, int)>{});  // missing: nothing
+  IntExt::Loop(3, std::function<void(int)>{});
 }
 
 TEST(VectorExtTest, Table) {
