@@ -74,6 +74,9 @@ void Application::UpdateScreenSize() {
   auto& info = PlatformInfo::Get();
   info.screenWidth = w;
   info.screenHeight = h;
+  float ddpi = 0;
+  if (m_window && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+    info.dpi = ddpi;
 }
 
 Vec2 Application::ScreenSize() const {
@@ -102,7 +105,13 @@ void Application::Frame(float dt) {
   m_world.Step(dt);
   if (m_drawEveryFrame) {
     Render();
-    if (m_window && m_renderer) SDL_RenderPresent(m_renderer);
+    if (m_window && m_renderer) {
+      SDL_RenderPresent(m_renderer);
+      // without vsync, pace the window to the frame time instead of spinning
+      SDL_RendererInfo info;
+      if (SDL_GetRendererInfo(m_renderer, &info) == 0 && !(info.flags & SDL_RENDERER_PRESENTVSYNC))
+        SDL_Delay(static_cast<Uint32>(std::max(0.0f, dt) * 1000));
+    }
   } else {
     BuildDrawList(m_world, *m_list);
   }
