@@ -105,7 +105,8 @@ function planLevel(icons, objects, themeName, bgName, variant, modes) {
   const slots = makeSlots(r.fork('slots'), layer, 15);
   for (const n of theme.objects) if (!objects[n]) throw new Error(`theme ${themeName}: no object ${n}`);
   const hidden = r.fork('hidden').shuffle(theme.objects).slice(0, 15);
-  const excluded = new Set(hidden.flatMap((n) => objects[n].pictures.map((p) => p.icon)));
+  // Nothing on the picture may pass for a hidden object: not its own emoji, nor a look-alike.
+  const excluded = new Set(hidden.flatMap((n) => objects[n].pictures.map((p) => p.icon).concat(recipe.lookalikes[n] || [])));
   const decoyList = validIcons(icons, theme.decor, `theme ${themeName} decor`)
     .concat(theme.objects.filter((n) => !hidden.includes(n)).map((n) => objects[n].pictures[0].icon))
     .filter((i) => !excluded.has(i));
@@ -130,7 +131,7 @@ function planLevel(icons, objects, themeName, bgName, variant, modes) {
     if (problems.length) throw new Error(`${bgName}/${mode}: ${problems.join('; ')}`);
   }
   const svg = buildScene({
-    rng: r.fork('scene'), icons, theme, themeName, variant, slots,
+    rng: r.fork('scene'), icons, theme, themeName, variant, slots, hidden: new Set(hidden),
     decoyIcons: { list: validIcons(icons, decoyList, themeName), excluded },
   });
   return { bgName, themeName, svg, items };

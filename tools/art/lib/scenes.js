@@ -36,6 +36,7 @@ function cloud(cx, cy, s, opacity = 0.9) {
 
 const features = {
   sun(ctx) {
+    if (ctx.hidden.has('sun')) return '';
     const x = ctx.rng.pick([220, 1700]), y = 120;
     return `<radialGradient id="sunglow"><stop offset="0" stop-color="#fff6b0" stop-opacity="0.9"/>` +
       `<stop offset="1" stop-color="#fff6b0" stop-opacity="0"/></radialGradient>` +
@@ -133,6 +134,7 @@ const features = {
     return s + `<rect x="0" y="${y - 82}" width="${W}" height="14" fill="#d7dde3"/><rect x="0" y="${y + 70}" width="${W}" height="14" fill="#d7dde3"/>`;
   },
   rainbow(ctx) {
+    if (ctx.hidden.has('rainbow')) return '';
     const cx = ctx.rng.range(500, 1400), cy = ctx.horizonY + 20;
     const cols = ['#ff595e', '#ffca3a', '#8ac926', '#1982c4', '#6a4c93'];
     return cols.map((c, i) => `<path d="M${cx - 520 + i * 28} ${cy} A${520 - i * 28} ${520 - i * 28} 0 0 1 ${cx + 520 - i * 28} ${cy}" ` +
@@ -246,7 +248,7 @@ const features = {
       const x = i ? ctx.rng.range(1450, 1800) : ctx.rng.range(120, 450), y = ctx.rng.range(120, 380), r = ctx.rng.range(60, 110);
       const c = ctx.rng.pick(['#ffb703', '#fb8500', '#8ecae6', '#e76f51', '#cdb4db']);
       s += `<circle cx="${x}" cy="${y}" r="${r}" fill="${c}"/><circle cx="${x - r * 0.3}" cy="${y - r * 0.3}" r="${r * 0.35}" fill="#ffffff" opacity="0.25"/>` +
-        (i ? `<ellipse cx="${x}" cy="${y}" rx="${r * 1.7}" ry="${r * 0.35}" fill="none" stroke="#ffe8a3" stroke-width="10" opacity="0.8" transform="rotate(-18 ${x} ${y})"/>` : '');
+        (i && !ctx.hidden.has('planet') ? `<ellipse cx="${x}" cy="${y}" rx="${r * 1.7}" ry="${r * 0.35}" fill="none" stroke="#ffe8a3" stroke-width="10" opacity="0.8" transform="rotate(-18 ${x} ${y})"/>` : '');
     }
     return s;
   },
@@ -260,13 +262,14 @@ const features = {
   },
 };
 
-// Builds the SVG of one level picture. `slots` are kept clear of decoys; `hiddenIcons` and
-// `hiddenNames` never appear as decoys or scenery.
-function buildScene({ rng, icons, theme, themeName, variant, slots, decoyIcons, decoyCount = [30, 40], extraDefs = '' }) {
+// Builds the SVG of one level picture. `slots` are kept clear of decoys; decoys and scenery come
+// from `decoyIcons.list` and never from `decoyIcons.excluded`; drawn shapes that look like a hidden
+// object (`hidden` names: sun, planet, rainbow) are left out.
+function buildScene({ rng, icons, theme, themeName, variant, slots, decoyIcons, hidden = new Set(), decoyCount = [30, 40], extraDefs = '' }) {
   const horizonY = Math.round(H * theme.horizon);
   const sky = mood(theme.sky || theme.wall, 'sky', variant);
   const ground = mood(theme.ground || theme.floor, 'ground', variant);
-  const ctx = { rng, horizonY, sky, ground };
+  const ctx = { rng, horizonY, sky, ground, hidden };
   const parts = [];
   const defs = [stickerFilter('stk', 0.9), stickerFilter('stkBig', 0.5, false), extraDefs];
   defs.push(grad('sky', sky), grad('ground', ground));
