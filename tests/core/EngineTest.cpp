@@ -173,6 +173,19 @@ TEST_F(EngineTest, TemplateWithoutSystemIsLoggedAndSkipped) {
   world.Step(0.1f);
 }
 
+TEST_F(EngineTest, EmptyTemplateListStillRaisesOnStarted) {
+  static int started = 0;
+  started = 0;
+  world.RegisterScene("A", [](World& w) {
+    auto* engine = w.CreateObject("Engine")->AddComponent<KEngine>();
+    engine->OnStarted.Subscribe([] { ++started; });  // before it wakes
+  });
+  world.LoadSceneNow("A");
+  world.Step(0.1f);
+  EXPECT_EQ(started, 1);
+  EXPECT_TRUE(KEngine::Instance()->Systems().empty());
+}
+
 TEST_F(EngineTest, ScreenSizeChangeRaisesTheEventOncePerChange) {
   world.RegisterScene("A", [](World& w) { BuildEngine(w, {}); });
   world.LoadSceneNow("A");
