@@ -17,11 +17,12 @@ struct TabConfig {
   platform::Template templateContent;
 };
 
+// Raised with the index of the tab that became current.
+using ChangeTab = platform::Event<int>;
+
 template <typename TModel>
 class TabController {
  public:
-  using ChangeTab = platform::Event<int>;
-
   TabController(Kibero::Core::ISceneStarter* sceneStarter, TabConfig config, int count) : _config(std::move(config)) {
     platform::World* world = platform::World::Current();
     for (int i = 0; i < count && world; ++i) {
@@ -52,7 +53,7 @@ class TabController {
   int CurrentIndex() const { return _curIndex; }
   const std::vector<TabGroup<TModel>>& Groups() const { return _tabGroups; }
 
-  ChangeTab OnChangeTab;
+  Velgra::ChangeTab OnChangeTab;
 
  private:
   template <typename T>

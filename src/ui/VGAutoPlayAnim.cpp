@@ -1,6 +1,7 @@
 #include "ui/VGAutoPlayAnim.h"
 
 #include "platform/gui/Image.h"
+#include "platform/scene/GameObject.h"
 
 namespace Velgra {
 

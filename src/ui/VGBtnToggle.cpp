@@ -1,6 +1,7 @@
 #include "ui/VGBtnToggle.h"
 
 #include "platform/gui/RectTransform.h"
+#include "platform/scene/GameObject.h"
 
 namespace Velgra {
 
