@@ -43,7 +43,8 @@ function tone({ f, len, wave = 'sine', attack = 0.005, decay = null, vib = 0, ha
     else if (wave === 'soft') v = Math.tanh(2.2 * Math.sin(ph)) * 0.8;
     else v = Math.sin(ph);
     for (let h = 0; h < harm.length; h++) v += harm[h] * Math.sin(ph * (h + 2));
-    const env = Math.min(1, t / attack) * (decay ? Math.exp(-t / decay) : Math.min(1, (len - t) / 0.02));
+    // A short fade at the end so no tone stops with a click.
+    const env = Math.min(1, t / attack) * (decay ? Math.exp(-t / decay) : 1) * Math.min(1, (len - t) / 0.015);
     out[i] = v * env;
   }
   return out;
@@ -53,7 +54,7 @@ function noise(len, rng, { decay = 0.05, lp = 0.5 } = {}) {
   let y = 0;
   for (let i = 0; i < out.length; i++) {
     y += lp * (rng.range(-1, 1) - y);
-    out[i] = y * Math.exp(-i / RATE / decay);
+    out[i] = y * Math.exp(-i / RATE / decay) * Math.min(1, (out.length - i) / (0.01 * RATE));
   }
   return out;
 }
