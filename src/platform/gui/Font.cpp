@@ -50,6 +50,7 @@ const Font* Font::Get(std::string_view resource, int pixelSize) {
 void Font::CloseAll() { Fonts().clear(); }
 
 int Font::LineSkip() const { return TTF_FontLineSkip(m_font); }
+int Font::Height() const { return TTF_FontHeight(m_font); }
 int Font::Ascent() const { return TTF_FontAscent(m_font); }
 int Font::Descent() const { return TTF_FontDescent(m_font); }
 

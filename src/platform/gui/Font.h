@@ -23,6 +23,8 @@ class Font {
   const std::string& Resource() const { return m_resource; }
   int PixelSize() const { return m_size; }
   int LineSkip() const;
+  // Height of a rendered run.
+  int Height() const;
   int Ascent() const;
   int Descent() const;
   // Width in pixels of a UTF-8 run.

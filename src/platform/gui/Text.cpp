@@ -89,18 +89,29 @@ void Text::Populate(DrawList& list, const DrawContext& ctx) const {
   float top = row == 0 ? r.yMax() : row == 1 ? r.Center().y + total / 2 : r.yMin() + total;
   // The run is rendered at the size it has on screen, so it stays sharp at every scale.
   float scale = std::sqrt(std::fabs(ctx.toScreen.a * ctx.toScreen.d - ctx.toScreen.b * ctx.toScreen.c));
+  if (scale < 1e-6f) return;
   int pixelSize = std::max(1, static_cast<int>(std::lround(m_fontSize * scale)));
+  const Affine2& m = ctx.toScreen;
+  bool axisAligned = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
+  // unturned runs start on a whole pixel, so they stay crisp
+  auto snap = [&](float v, float k, float t) { return axisAligned ? (std::round(v * k + t) - t) / k : v; };
   const Font* drawFont = Font::Get(m_font, pixelSize);
   if (!drawFont) return;
   Color c = GetColor();
   c.a *= ctx.groupAlpha;
+  // the quad takes the rendered run's own size, so glyphs are drawn one texel per pixel
+  float h = static_cast<float>(drawFont->Height()) / scale;
   for (std::size_t i = 0; i < count; ++i) {
     const Line& line = lines[i];
     if (line.text.empty()) continue;
-    float x = col == 0 ? r.xMin() : col == 1 ? r.Center().x - line.width / 2 : r.xMax() - line.width;
-    float y = top - lh * static_cast<float>(i + 1);
-    float h = static_cast<float>(m_metrics->LineSkip());
-    DrawItem& item = AddQuad(list, ctx, {x, y + (lh - h) / 2, line.width, h}, {0, 0}, {1, 1}, c, nullptr, gameObject());
+    if (line.drawnSize != pixelSize) {
+      line.drawnPixels = drawFont->Measure(line.text);
+      line.drawnSize = pixelSize;
+    }
+    float w = static_cast<float>(line.drawnPixels) / scale;
+    float x = col == 0 ? r.xMin() : col == 1 ? r.Center().x - w / 2 : r.xMax() - w;
+    float y = top - lh * static_cast<float>(i + 1) + (lh - h) / 2;
+    DrawItem& item = AddQuad(list, ctx, {snap(x, m.a, m.tx), snap(y, m.d, m.ty), w, h}, {0, 0}, {1, 1}, c, nullptr, gameObject());
     item.font = drawFont;
     item.pixelSize = pixelSize;
     item.text = &line.text;

@@ -45,6 +45,9 @@ class Text : public Graphic {
   struct Line {
     std::string text;
     float width = 0;  // canvas units
+    // Width in pixels of the run as drawn, for the pixel size it was last drawn at.
+    mutable int drawnPixels = 0;
+    mutable int drawnSize = 0;
   };
   // The laid-out lines for the current rectangle width.
   const std::vector<Line>& Lines() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace scenes::showcase {
 
@@ -66,14 +67,25 @@ platform::SpritePtr SoftDisc(int size) {
 
 platform::SpritePtr Star(int size) {
   float h = static_cast<float>(size) / 2;
+  // ten corners, alternating outer and inner radius, the first pointing up
+  std::vector<Vec2> pts;
+  for (int i = 0; i < 10; ++i) {
+    float a = platform::kPi / 2 + static_cast<float>(i) * platform::kPi / 5;
+    float r = (i % 2 == 0 ? 0.95f : 0.42f) * h;
+    pts.push_back({h + r * std::cos(a), h - r * std::sin(a)});
+  }
   Picture p = Paint(size, size, [&](float x, float y) {
-    float dx = x - h, dy = h - y;
-    float ang = std::atan2(dy, dx), rad = std::hypot(dx, dy) / h;
-    // radius of the star outline at this angle: between 0.45 and 0.95, five points
-    float k = std::fmod(ang - platform::kPi / 2 + 10 * platform::kPi, 2 * platform::kPi / 5) / (2 * platform::kPi / 5);
-    float edge = 0.45f + 0.5f * std::fabs(1 - 2 * k);
-    float coverage = std::clamp((edge - rad) * h + 0.5f, 0.0f, 1.0f);
-    return Color(1, 1, 1, coverage);
+    bool inside = false;
+    float nearest = 1e9f;
+    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+      Vec2 a = pts[j], b = pts[i];
+      if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+      Vec2 ab = b - a, ap = Vec2{x, y} - a;
+      float t = std::clamp(Vec2::Dot(ap, ab) / ab.SqrLength(), 0.0f, 1.0f);
+      nearest = std::min(nearest, (ap - ab * t).Length());
+    }
+    float d = inside ? -nearest : nearest;
+    return Color(1, 1, 1, std::clamp(0.5f - d, 0.0f, 1.0f));
   });
   return platform::Sprite::FromTexture(std::make_shared<platform::Texture>(std::move(p), "star"), "star");
 }
