@@ -20,7 +20,8 @@ void TweenChunk::Start() {
 
 bool TweenChunk::UpdateChunk(float dt) {
   bool running = false;
-  for (ITween* t : m_tweens) running |= t->UpdateTween(dt);
+  // By index: a tween's own callback may stop tweens of this chunk while it runs.
+  for (std::size_t i = 0; i < m_tweens.size(); ++i) running |= m_tweens[i]->UpdateTween(dt);
   if (running) return true;
   if (m_callback) m_callback();
   return false;

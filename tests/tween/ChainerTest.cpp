@@ -201,3 +201,20 @@ TEST_F(Chains, FadeInOutGoesUpAndBackOnTheGroup) {
   EXPECT_EQ(peak, 1.0f);
   EXPECT_EQ(group->Alpha(), 0.0f);
 }
+
+TEST_F(Chains, TweenCallbackMayStopTweensOfItsOwnChunk) {
+  auto* a = MakeImage("A");
+  auto* b = MakeImage("B");
+  CTweenMove quick(a, Vec2(10, 0), 0.1f);
+  CTweenMove slow("slow", TargetType::RectTransform, b, {MoveData(Vec2(0, 10), 1.0f)});
+  CTweenChainer chainer;
+  quick.SetCompleteCallback([&] { chainer.StopTween("slow"); });
+  int calls = 0;
+  chainer.PlayOnly({&quick, &slow}, [&] { ++calls; });
+  int frames = 0;
+  while (chainer.Update(0.1f) && frames < 100) ++frames;
+  EXPECT_LT(frames, 10);  // the slow one was stopped and removed, so the chunk ended early
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(slow.IsPlaying());
+  EXPECT_LT(Pos(b).y, 10.0f);
+}
