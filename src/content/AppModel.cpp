@@ -1,5 +1,6 @@
 #include "content/AppModel.h"
 
+#include "content/ModelLists.h"
 #include "content/Tracer.h"
 
 namespace Velgra::Hog {
@@ -14,22 +15,19 @@ std::vector<HogPtr> AppModel::GetHogs(std::string_view catId) const {
 
 void AppModel::MergeCategory(const CategoryPtr& category) {
   if (!category) return;
-  for (const auto& c : categories) {
-    if (c && c->Same(*category)) return;
+  if (!FirstShared(categories, category->id, [](const CategoryModel& c) -> const std::string& { return c.id; })) {
+    categories.push_back(category);
   }
-  categories.push_back(category);
 }
 
 void AppModel::MergeHog(const HogPtr& hog) {
   if (!hog) return;
-  for (const auto& h : hogs) {
-    if (h && h->Same(*hog)) {
-      Tracer tracer{this, hog, {}, {}};
-      h->Merge(*hog, tracer);
-      return;
-    }
+  if (HogPtr same = FirstShared(hogs, hog->id, [](const HogModel& h) -> const std::string& { return h.id; })) {
+    Tracer tracer{this, hog, {}, {}};
+    same->Merge(*hog, tracer);
+  } else {
+    hogs.push_back(hog);
   }
-  hogs.push_back(hog);
 }
 
 void AppModel::MergePatch(const PatchModel& patch) {

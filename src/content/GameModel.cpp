@@ -1,5 +1,6 @@
 #include "content/GameModel.h"
 
+#include "content/ModelLists.h"
 #include "content/Tracer.h"
 
 namespace Velgra::Hog {
@@ -12,10 +13,7 @@ GameModel::GameModel(const CategoryModel&, const GameModel& source) : mode(sourc
 }
 
 GameplayPtr GameModel::GetGameplay(std::string_view gameplayMode) const {
-  for (const auto& gp : gamePlays) {
-    if (gp && gp->mode == gameplayMode) return gp;
-  }
-  return nullptr;
+  return FirstShared(gamePlays, gameplayMode, [](const GameplayModel& gp) -> const std::string& { return gp.mode; });
 }
 
 int GameModel::TotalLevel() const {
@@ -27,17 +25,12 @@ int GameModel::TotalLevel() const {
 }
 
 void GameModel::Merge(const GameModel& incoming, Tracer& tracer) {
-  const std::size_t count = incoming.gamePlays.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    GameplayPtr gp = incoming.gamePlays[i];
-    if (!gp) continue;
-    if (GameplayPtr mine = GetGameplay(gp->mode)) {
-      tracer.GameplayMode = mine->mode;
-      mine->Merge(*gp, tracer);
-    } else {
-      gamePlays.push_back(std::move(gp));
-    }
-  }
+  MergeShared(
+      gamePlays, incoming.gamePlays, [](const GameplayModel& gp) -> const std::string& { return gp.mode; },
+      [&tracer](GameplayModel& mine, const GameplayModel& gp) {
+        tracer.GameplayMode = mine.mode;
+        mine.Merge(gp, tracer);
+      });
 }
 
 }  // namespace Velgra::Hog

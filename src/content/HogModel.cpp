@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "content/ModelLists.h"
 #include "content/Tracer.h"
 
 namespace Velgra::Hog {
@@ -11,10 +12,7 @@ HogModel::HogModel(const CategoryModel& cat, std::string name_, std::string thum
     : name(std::move(name_)), thumbnail(std::move(thumbnail_)), category(cat.id) {}
 
 GamePtr HogModel::GetGameModel(std::string_view mode) const {
-  for (const auto& g : games) {
-    if (g && g->mode == mode) return g;
-  }
-  return nullptr;
+  return FirstShared(games, mode, [](const GameModel& g) -> const std::string& { return g.mode; });
 }
 
 std::vector<LevelPtr> HogModel::AllLevels() const {
@@ -53,17 +51,12 @@ std::string HogModel::Filename() const {
 }
 
 void HogModel::Merge(const HogModel& incoming, Tracer& tracer) {
-  const std::size_t count = incoming.games.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    GamePtr g = incoming.games[i];
-    if (!g) continue;
-    if (GamePtr mine = GetGameModel(g->mode)) {
-      tracer.GameMode = mine->mode;
-      mine->Merge(*g, tracer);
-    } else {
-      games.push_back(std::move(g));
-    }
-  }
+  MergeShared(
+      games, incoming.games, [](const GameModel& g) -> const std::string& { return g.mode; },
+      [&tracer](GameModel& mine, const GameModel& g) {
+        tracer.GameMode = mine.mode;
+        mine.Merge(g, tracer);
+      });
 }
 
 }  // namespace Velgra::Hog

@@ -1,6 +1,7 @@
 #include "content/ProgressGameModel.h"
 
 #include "content/GameModel.h"
+#include "content/ModelLists.h"
 
 namespace Velgra::Hog {
 
@@ -14,10 +15,7 @@ ProgressGameplayModel NewGameplay(const GameplayModel& gp) {
 }  // namespace
 
 ProgressGameplayModel* ProgressGameModel::GetGameplay(std::string_view mode) {
-  for (auto& gp : gameplays) {
-    if (gp.gameMode == mode) return &gp;
-  }
-  return nullptr;
+  return FirstEntry(gameplays, mode, [](const ProgressGameplayModel& gp) -> const std::string& { return gp.gameMode; });
 }
 
 const ProgressGameplayModel* ProgressGameModel::GetGameplay(std::string_view mode) const {
@@ -25,14 +23,10 @@ const ProgressGameplayModel* ProgressGameModel::GetGameplay(std::string_view mod
 }
 
 void ProgressGameModel::Merge(const GameModel& game) {
-  for (const auto& gp : game.gamePlays) {
-    if (!gp) continue;
-    if (ProgressGameplayModel* entry = GetGameplay(gp->mode)) {
-      entry->Grow(gp->levels.size());
-    } else {
-      gameplays.push_back(NewGameplay(*gp));
-    }
-  }
+  MergeEntries(
+      gameplays, game.gamePlays, [](const ProgressGameplayModel& e) -> const std::string& { return e.gameMode; },
+      [](const GameplayModel& gp) -> const std::string& { return gp.mode; },
+      [](ProgressGameplayModel& e, const GameplayModel& gp) { e.Grow(gp.levels.size()); }, NewGameplay);
 }
 
 ProgressGameModel ProgressGameModel::From(const GameModel& game) {

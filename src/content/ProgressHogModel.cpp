@@ -1,14 +1,12 @@
 #include "content/ProgressHogModel.h"
 
 #include "content/HogModel.h"
+#include "content/ModelLists.h"
 
 namespace Velgra::Hog {
 
 ProgressGameModel* ProgressHogModel::GetGame(std::string_view mode) {
-  for (auto& g : games) {
-    if (g.gameMode == mode) return &g;
-  }
-  return nullptr;
+  return FirstEntry(games, mode, [](const ProgressGameModel& g) -> const std::string& { return g.gameMode; });
 }
 
 const ProgressGameModel* ProgressHogModel::GetGame(std::string_view mode) const {
@@ -16,14 +14,10 @@ const ProgressGameModel* ProgressHogModel::GetGame(std::string_view mode) const 
 }
 
 void ProgressHogModel::Merge(const HogModel& hog) {
-  for (const auto& g : hog.games) {
-    if (!g) continue;
-    if (ProgressGameModel* entry = GetGame(g->mode)) {
-      entry->Merge(*g);
-    } else {
-      games.push_back(ProgressGameModel::From(*g));
-    }
-  }
+  MergeEntries(
+      games, hog.games, [](const ProgressGameModel& e) -> const std::string& { return e.gameMode; },
+      [](const GameModel& g) -> const std::string& { return g.mode; },
+      [](ProgressGameModel& e, const GameModel& g) { e.Merge(g); }, ProgressGameModel::From);
 }
 
 ProgressHogModel ProgressHogModel::From(const HogModel& hog) {

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "content/ModelLists.h"
+
 namespace Velgra::Hog {
 
 void ProgressModel::MergePatch(const ReleaseModel& release) {
@@ -18,10 +20,7 @@ void ProgressModel::MergePatch(const ReleaseModel& release) {
 }
 
 ProgressHogModel* ProgressModel::GetProgressHog(const HogModel& h) {
-  for (auto& entry : progressHogs) {
-    if (entry.id == h.id) return &entry;
-  }
-  return nullptr;
+  return FirstEntry(progressHogs, h.id, [](const ProgressHogModel& e) -> const std::string& { return e.id; });
 }
 
 ProgressGameModel* ProgressModel::GetProgressGame(const IHogSelection& s, const GameplayModel*) {

@@ -10,6 +10,7 @@
 #include "platform/image/ImageCodec.h"
 #include "platform/io/DataFolder.h"
 #include "RoutineRunner.h"
+#include "TempFolder.h"
 #include "support/LoopbackServer.h"
 
 using namespace Kibero;
@@ -22,12 +23,7 @@ std::string Bytes(const std::optional<std::vector<std::uint8_t>>& b) { return b 
 
 platform::Picture Pic() { return {4, 3, std::vector<std::uint8_t>(4 * 3 * 4, 180)}; }
 
-std::string FileStart(const fs::path& p, std::size_t n) {
-  std::ifstream in(p, std::ios::binary);
-  std::string s(n, '\0');
-  in.read(s.data(), static_cast<std::streamsize>(n));
-  return s.substr(0, static_cast<std::size_t>(in.gcount()));
-}
+std::string FileStart(const fs::path& p, std::size_t n) { return peeklet::test::ReadFile(p).substr(0, n); }
 
 const std::string kPngMagic = "\x89PNG";
 const std::string kJpegMagic = "\xFF\xD8";
@@ -35,9 +31,6 @@ const std::string kJpegMagic = "\xFF\xD8";
 class DownloadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("peeklet-dl-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
     platform::DataFolder::SetPath(dir);
     auto& s = server.Server();
     s.Get("/patch.json", [](const httplib::Request&, httplib::Response& r) {
@@ -61,10 +54,7 @@ class DownloadTest : public ::testing::Test {
     });
     ASSERT_TRUE(server.Start());
   }
-  void TearDown() override {
-    server.OpenGate();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { server.OpenGate(); }
 
   bool StepUntil(const std::function<bool()>& done) { return steps.StepUntil(done); }
 
@@ -85,7 +75,8 @@ class DownloadTest : public ::testing::Test {
     return out;
   }
 
-  fs::path dir;
+  peeklet::test::TempFolder temp{"peeklet-dl"};
+  fs::path dir = temp.Path();
   std::atomic<bool> slowArrived{false};
   testsupport::LoopbackServer server;
   platform::HttpClient client;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "ReleaseText.h"
+#include "TempFolder.h"
 #include "content/JsonDataSerializer.h"
 #include "content/ProgressModel.h"
 
@@ -128,19 +129,10 @@ TEST(Progress, CompletionOfContentWithoutEntryIsKept) {
 
 class SerializerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("peeklet-serializer-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  void Write(const fs::path& p, std::string_view text) { std::ofstream(p, std::ios::binary) << text; }
-  std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-  fs::path dir;
+  void Write(const fs::path& p, std::string_view text) { WriteFile(p, text); }
+  std::string Read(const fs::path& p) { return ReadFile(p); }
+  TempFolder temp{"peeklet-serializer"};
+  fs::path dir = temp.Path();
   Kibero::Serialization::JsonDataSerializer serializer;
 };
 

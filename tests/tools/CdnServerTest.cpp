@@ -14,6 +14,7 @@
 #include "content/JsonDownloader.h"
 #include "content/ReleaseModel.h"
 #include "content/RoutineRunner.h"
+#include "content/TempFolder.h"
 #include "content/Settings.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/io/DataFolder.h"
@@ -21,16 +22,12 @@
 extern char** environ;
 
 using namespace peeklet::cdn;
+using peeklet::test::WriteFile;
 using Velgra::Hog::ReleaseModel;
 using Velgra::Hog::Settings;
 namespace fs = std::filesystem;
 
 namespace {
-
-void WriteFile(const fs::path& p, const std::string& text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
-}
 
 std::string PictureBytes() {
   auto bytes = platform::EncodePng(platform::Picture{2, 2, std::vector<std::uint8_t>(16, 90)});
@@ -40,10 +37,6 @@ std::string PictureBytes() {
 class CdnFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    base = fs::temp_directory_path() / ("peeklet-cdn-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(base);
-    root = base / "cdn";
     WriteFile(root / "peeklet/patches/patches.json", R"({"patches":[{"hogs":[{"id":"p1","name":"Served"}]}]})");
     WriteFile(root / "peeklet/backgrounds/park 1.jpg", PictureBytes());
     WriteFile(root / "peeklet/thumbnails/thumb.jpg", PictureBytes());
@@ -51,11 +44,10 @@ class CdnFolder : public ::testing::Test {
     fs::create_symlink(base / "secret.txt", root / "peeklet/link.txt");
     platform::DataFolder::SetPath(base / "data");
   }
-  void TearDown() override {
-    Settings::SetContentUrl(Settings::DefaultContentUrl);
-    fs::remove_all(base);
-  }
-  fs::path base, root;
+  void TearDown() override { Settings::SetContentUrl(Settings::DefaultContentUrl); }
+  peeklet::test::TempFolder temp{"peeklet-cdn"};
+  fs::path base = temp.Path();
+  fs::path root = base / "cdn";
 };
 
 }  // namespace
@@ -114,21 +106,22 @@ TEST_F(CdnFolder, ServesTheGamesDownloaders) {
   server.Start();
   Settings::SetContentUrl(server.Url());
 
-  peeklet::test::RoutineRunner steps;
-  platform::HttpClient client;
-  Kibero::JsonDownloader<ReleaseModel> json(&client);
-  Kibero::ImageDownloader images(&client);
   std::optional<Kibero::DownloadResponse<ReleaseModel>> patch;
   std::vector<Kibero::DownloadResponse<platform::Texture>> pictures;
-  steps.Owner().StartRoutine(json.Download(Settings::PatchUrl(), [&](auto r) { patch = std::move(r); }));
-  for (auto [url, name] : {std::pair{Settings::BackgroundUrl("pictures/backgrounds", "park 1.jpg"), "park 1.jpg"},
-                           {Settings::ThumbnailUrl("thumb"), "thumb.jpg"},
-                           {Settings::FileServerUrl() + "link.txt", "link.jpg"}}) {
-    steps.Owner().StartRoutine(images.Download(url, name, [&](auto r) { pictures.push_back(std::move(r)); }));
+  {
+    peeklet::test::RoutineRunner steps;
+    platform::HttpClient client;
+    Kibero::JsonDownloader<ReleaseModel> json(&client);
+    Kibero::ImageDownloader images(&client);
+    steps.Owner().StartRoutine(json.Download(Settings::PatchUrl(), [&](auto r) { patch = std::move(r); }));
+    for (auto [url, name] : {std::pair{Settings::BackgroundUrl("pictures/backgrounds", "park 1.jpg"), "park 1.jpg"},
+                             {Settings::ThumbnailUrl("thumb"), "thumb.jpg"},
+                             {Settings::FileServerUrl() + "link.txt", "link.jpg"}}) {
+      steps.Owner().StartRoutine(images.Download(url, name, [&](auto r) { pictures.push_back(std::move(r)); }));
+    }
+    ASSERT_TRUE(steps.StepUntil([&] { return patch && pictures.size() == 3; }));
   }
-  ASSERT_TRUE(steps.StepUntil([&] { return patch && pictures.size() == 3; }));
-  server.Stop();
-
+  server.Stop();  // the client is gone, so no connection holds the server's workers
   ASSERT_FALSE(patch->IsError) << patch->Error;
   EXPECT_EQ(patch->Data->patches.at(0)->hogs.at(0)->name, "Served");
   int ok = 0;
