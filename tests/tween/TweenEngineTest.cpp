@@ -108,7 +108,7 @@ TEST(TweenEngine, YoyoVisitsNodesBackwardsLastFirst) {
   for (int i : target.indices)
     if (order.empty() || order.back() != i) order.push_back(i);
   // Forward 0, 1; the backward pass starts again on node 1 (reversed), then node 0.
-  EXPECT_EQ(order, (std::vector<int>{0, 1, 0}));  // the last write, on node 1 reversed, sits on 1 then moves to 0
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 0}));
 }
 
 TEST(TweenEngine, NegativeLoopCountNeverEndsAndFastForwardEndsOnLastEnd) {
