@@ -104,7 +104,9 @@ TEST_F(WidgetsTest, AutoPlayAnimShowsItsFramesByItself) {
   EXPECT_EQ(seen[2], "a");
 }
 
-struct Tab : platform::Component, Velgra::ITabBar<std::string>, Velgra::ITabContent<std::string> {
+// Records what a tab is told; one class for the bar and the content.
+template <typename Base>
+struct Tab : platform::Component, Base {
   std::vector<std::string>* log = nullptr;
   int idx = -1, updates = 0;
   void InitTab(Kibero::Core::ISceneStarter*, Velgra::TabController<std::string>*, int i) override { idx = i; }
@@ -115,17 +117,20 @@ struct Tab : platform::Component, Velgra::ITabBar<std::string>, Velgra::ITabCont
     if (log) log->push_back(std::to_string(idx) + s);
   }
 };
+using BarTab = Tab<Velgra::ITabBar<std::string>>;
+using ContentTab = Tab<Velgra::ITabContent<std::string>>;
 
 TEST_F(WidgetsTest, TabsActivateWithFewerModelsAndChangeOnlyOnANewIndex) {
   std::vector<std::string> log;
-  auto tmpl = [&](const char* name) {
+  auto tmpl = [&]<typename T>(const char* name, T*) {
     return [this, &log, name](GameObject* parent) {
       auto* go = world.CreateObject(name, parent);
-      go->AddComponent<Tab>()->log = &log;
+      go->AddComponent<T>()->log = &log;
       return go;
     };
   };
-  Velgra::TabConfig config{world.CreateObject("Bars"), tmpl("bar"), world.CreateObject("Contents"), tmpl("content")};
+  Velgra::TabConfig config{world.CreateObject("Bars"), tmpl("bar", (BarTab*)nullptr), world.CreateObject("Contents"),
+                           tmpl("content", (ContentTab*)nullptr)};
   Velgra::TabController<std::string> tabs(nullptr, config, 3);
   EXPECT_EQ(config.rootBar->ChildCount(), 3u);
   EXPECT_EQ(tabs.CurrentIndex(), -1);
@@ -143,7 +148,7 @@ TEST_F(WidgetsTest, TabsActivateWithFewerModelsAndChangeOnlyOnANewIndex) {
   EXPECT_EQ(changes, (std::vector<int>{0, 2}));
   EXPECT_EQ(tabs.CurrentIndex(), 2);
   tabs.Update(0.1f);
-  for (auto& g : tabs.Groups()) EXPECT_EQ(static_cast<Tab*>(g.Bar)->updates, 1);
+  for (auto& g : tabs.Groups()) EXPECT_EQ(static_cast<BarTab*>(g.Bar)->updates, 1);
 }
 
 }  // namespace
