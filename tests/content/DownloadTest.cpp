@@ -112,8 +112,12 @@ TEST_P(JsonDownloadTest, ResponseOfEachOutcome) {
   EXPECT_EQ(got[0].IsError, c.isError);
   EXPECT_EQ(got[0].ResponseCode, c.code);
   EXPECT_EQ(got[0].Data != nullptr, c.hasData);
-  if (c.isError) EXPECT_FALSE(got[0].Error.empty());
-  if (c.hasData) EXPECT_EQ(got[0].Data->patches.at(0)->hogs.at(0)->name, "One");
+  if (c.isError) {
+    EXPECT_FALSE(got[0].Error.empty());
+  }
+  if (c.hasData) {
+    EXPECT_EQ(got[0].Data->patches.at(0)->hogs.at(0)->name, "One");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Downloads, JsonDownloadTest,

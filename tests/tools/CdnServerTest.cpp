@@ -63,7 +63,9 @@ TEST_F(CdnFolder, RequestPathsStayInsideTheFolder) {
   for (const auto& [path, ok] : cases) {
     auto file = ResolveRequestPath(root, path);
     EXPECT_EQ(file.has_value(), ok) << path;
-    if (file) EXPECT_EQ(file->filename(), "patches.json");
+    if (file) {
+      EXPECT_EQ(file->filename(), "patches.json");
+    }
   }
   EXPECT_FALSE(ResolveRequestPath(root, std::string("/peeklet/patches/patches.json\0x", 31)));
 }
