@@ -41,9 +41,12 @@ class ListExt {
   static void LoopReverse(std::vector<T>& l, F&& iter) {
     for (std::size_t i = l.size(); i-- > 0;) iter(l[i], static_cast<int>(i), i == 0, i + 1 == l.size());
   }
+  // Indices outside the list change nothing.
   template <typename T>
   static void Swap(std::vector<T>& list, int indexA, int indexB) {
-    std::swap(list.at(static_cast<std::size_t>(indexA)), list.at(static_cast<std::size_t>(indexB)));
+    int n = static_cast<int>(list.size());
+    if (indexA < 0 || indexB < 0 || indexA >= n || indexB >= n) return;
+    std::swap(list[static_cast<std::size_t>(indexA)], list[static_cast<std::size_t>(indexB)]);
   }
   // In place, with a fresh generator.
   template <typename T>

@@ -131,6 +131,7 @@ TEST(ListExtTest, Table) {
   std::vector<int> empty;
   EXPECT_FALSE(ListExt::RemoveLast(empty));
   ListExt::Swap(m, 0, 2);
+  ListExt::Swap(m, 0, 3);  // out of range: nothing
   EXPECT_EQ(m, (std::vector<int>{5, 3, 1}));
 
   int a = 1, b = 2;
