@@ -15,7 +15,9 @@ AudioClip::~AudioClip() {
 std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::span<const std::uint8_t> bytes) {
   if (bytes.empty() || !AudioDevice::Open()) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  // closed here: the mixer does not free the stream on every failure path
+  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+  if (rw) SDL_RWclose(rw);
   if (!chunk) {
     Log::Warningf("audio clip '{}' does not decode: {}", name, Mix_GetError());
     return nullptr;
