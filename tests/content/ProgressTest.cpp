@@ -166,3 +166,31 @@ TEST_F(SerializerTest, UnreadableFilesAreKeptAside) {
   EXPECT_EQ(Read(dir / "hogprogress.json.unreadable-1"), "{\"progressHogs\":[{\"id\":");
   EXPECT_EQ(Read(dir / "hogprogress.json.unreadable-2"), "{\"progressHogs\":\"nope\"}");
 }
+
+// The content system's order: load (or start empty), merge the built-in release, save; merge each
+// downloaded release and save again.
+TEST_F(SerializerTest, StartUpOrderKeepsEarnedFlags) {
+  const fs::path file = dir / "hogprogress.json";
+  auto startUp = [&](const std::vector<std::string>& releases) {
+    ProgressModel p = serializer.Load<ProgressModel>(file).value_or(ProgressModel{});
+    for (const auto& r : releases) {
+      p.MergePatch(Release(r));
+      EXPECT_TRUE(serializer.Save(p, file, false));
+    }
+    return p;
+  };
+  ProgressModel first = startUp({kBuiltIn});
+  EXPECT_EQ(Read(file), Flags(first));
+  first.progressHogs[0].games[0].gameplays[0].levels = {true, true};
+  ASSERT_TRUE(serializer.Save(first, file, false));
+
+  const std::string grown = Patch("", Pack("p1", "One", Game("normal", Gameplay("word", {"a", "b", "c", "d"}))));
+  ProgressModel next = startUp({kBuiltIn, grown});
+  EXPECT_EQ(next.progressHogs[0].games[0].gameplays[0].levels, (std::vector<bool>{true, true, false, false}));
+  EXPECT_EQ(Read(file), Flags(next));
+
+  Write(file, "{\"progressHogs\":[tru");
+  ProgressModel fresh = startUp({kBuiltIn});
+  EXPECT_EQ(fresh.progressHogs[0].games[0].gameplays[0].levels, (std::vector<bool>{false, false}));
+  EXPECT_EQ(Read(dir / "hogprogress.json.unreadable-1"), "{\"progressHogs\":[tru");
+}
