@@ -333,6 +333,15 @@ function interfaceSprites(icons) {
     icons.place('magnifying-glass-tilted-left', 910, 90, 130, 10, 'filter="url(#stk)"')), U('logo'), 1000, 300));
   out.push(renderPng(ui.svg(200, 200, icons.place('backhand-index-pointing-up', 100, 100, 180, 0, 'filter="url(#stk)"')), U('hand'), 200, 200));
   out.push(renderPng(ui.svg(48, 48, '<circle cx="24" cy="24" r="20" fill="#ffffff"/>'), U('dot'), 48, 48));
+  // The scene-change curtain: a soft sky with a few stars.
+  const cr = rng.fork('curtain');
+  let stars = '';
+  for (let i = 0; i < 40; i++) {
+    stars += `<g transform="translate(${cr.range(0, W).toFixed(0)} ${cr.range(0, H).toFixed(0)}) scale(${cr.range(0.15, 0.4).toFixed(2)}) translate(-64 -64)" opacity="0.5">${ui.star(128, '#ffffff')}</g>`;
+  }
+  out.push(renderJpg(ui.svg(W, H, `<rect width="${W}" height="${H}" fill="url(#cg)"/>${stars}`,
+    '<radialGradient id="cg" cx="0.5" cy="0.4" r="0.8"><stop offset="0" stop-color="#fff1f7"/><stop offset="1" stop-color="#b9d7ff"/></radialGradient>'),
+  path.join(ASSETS, 'sprites/ui', 'curtain.jpg'), W, H));
   out.push(renderPng(ui.svg(200, 200, icons.place('locked', 100, 100, 170, 0, 'filter="url(#stk)"')), U('grownups'), 200, 200));
   out.push(renderPng(ui.svg(200, 200, icons.place('crying-face', 100, 100, 170, 0, 'filter="url(#stk)"')), U('wrong_answer'), 200, 200));
   // The menu bird's flip-book: a flap and a hop over six frames.
