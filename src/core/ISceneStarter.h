@@ -31,7 +31,8 @@ class ISceneStarter {
   T* GetController(bool assertIfNull = true) const {
     for (ISceneController* c : Controllers())
       if (auto* t = dynamic_cast<T*>(c)) return t;
-    if (assertIfNull) Assert::Null(static_cast<T*>(nullptr), "no scene controller of type " + Utils::TypeName<T>());
+    if (assertIfNull)
+      Assert::Null(static_cast<T*>(nullptr), "no scene controller of type " + Utils::TypeName<T>());
     return nullptr;
   }
 };

@@ -5,7 +5,8 @@
 
 namespace Kibero {
 
-void KCoreExt::LoadScene(Tasks::KTaskQueue* taskLoader, const std::string& sceneName, std::function<void()> act) {
+void KCoreExt::LoadScene(Tasks::KTaskQueue* taskLoader, const std::string& sceneName,
+                         std::function<void()> act) {
   if (!taskLoader) {
     platform::Log::Errorf("KCoreExt.LoadScene: no task loader for scene '{}'", sceneName);
     return;

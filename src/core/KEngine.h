@@ -32,7 +32,9 @@ class KEngine : public platform::Component {
   static KEngine* Instance() { return s_instance; }
 
   // Scene data: the system templates, in creation order. Set before the component wakes.
-  void SetSystemTemplates(std::vector<platform::Template> templates) { m_systemTemplates = std::move(templates); }
+  void SetSystemTemplates(std::vector<platform::Template> templates) {
+    m_systemTemplates = std::move(templates);
+  }
   void AddSystemTemplate(platform::Template t) { m_systemTemplates.push_back(std::move(t)); }
 
   // The first system (in creation order) that is a T or derives from T; null when none.

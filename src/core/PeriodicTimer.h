@@ -10,7 +10,8 @@ namespace Kibero::Chrono {
 class PeriodicTimer {
  public:
   PeriodicTimer(float duration, int repeat, std::function<void()> callback);
-  PeriodicTimer(float duration, std::function<void()> callback) : PeriodicTimer(duration, -1, std::move(callback)) {}
+  PeriodicTimer(float duration, std::function<void()> callback)
+      : PeriodicTimer(duration, -1, std::move(callback)) {}
   PeriodicTimer(const PeriodicTimer&) = delete;
   PeriodicTimer& operator=(const PeriodicTimer&) = delete;
 

@@ -13,7 +13,9 @@ struct Bounds {
   platform::Vec3 Min() const { return center - extents; }
   platform::Vec3 Max() const { return center + extents; }
   platform::Vec3 Size() const { return extents * 2.0f; }
-  static Bounds FromMinMax(platform::Vec3 mn, platform::Vec3 mx) { return {(mn + mx) * 0.5f, (mx - mn) * 0.5f}; }
+  static Bounds FromMinMax(platform::Vec3 mn, platform::Vec3 mx) {
+    return {(mn + mx) * 0.5f, (mx - mn) * 0.5f};
+  }
   // Grows the box to contain other.
   void Encapsulate(const Bounds& other) {
     platform::Vec3 mn = Min(), mx = Max(), omn = other.Min(), omx = other.Max();

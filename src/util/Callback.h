@@ -6,8 +6,10 @@ namespace Kibero {
 
 template <typename F>
 bool IsGiven(const F& f) {
-  if constexpr (std::is_constructible_v<bool, const F&>) return static_cast<bool>(f);
-  else return true;
+  if constexpr (std::is_constructible_v<bool, const F&>)
+    return static_cast<bool>(f);
+  else
+    return true;
 }
 
 }  // namespace Kibero

@@ -1,9 +1,9 @@
 #include "util/ColorExt.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 namespace Kibero {
 
@@ -24,7 +24,8 @@ int HexByte(std::string_view s, std::size_t at) {
 }  // namespace
 
 std::string ColorExt::ColorToHex(platform::Color color) {
-  return fmt::format("{:02X}{:02X}{:02X}{:02X}", Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+  return fmt::format("{:02X}{:02X}{:02X}{:02X}", Channel(color.r), Channel(color.g), Channel(color.b),
+                     Channel(color.a));
 }
 
 std::optional<platform::Color> ColorExt::TryHexToColor(std::string_view hex) {
@@ -39,6 +40,8 @@ std::optional<platform::Color> ColorExt::TryHexToColor(std::string_view hex) {
   return platform::Color::Rgb255(r, g, b, a);
 }
 
-platform::Color ColorExt::HexToColor(std::string_view hex) { return TryHexToColor(hex).value_or(platform::Color::White()); }
+platform::Color ColorExt::HexToColor(std::string_view hex) {
+  return TryHexToColor(hex).value_or(platform::Color::White());
+}
 
 }  // namespace Kibero

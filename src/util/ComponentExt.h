@@ -66,7 +66,8 @@ class ComponentExt {
     std::vector<T*> out;
     if (!obj) return out;
     const GameObject* self = obj->gameObject();
-    for (std::size_t i = 0; i < self->ChildCount(); ++i) platform::FindComponents<T>(self->Child(i), out, includeInactive);
+    for (std::size_t i = 0; i < self->ChildCount(); ++i)
+      platform::FindComponents<T>(self->Child(i), out, includeInactive);
     return out;
   }
   template <typename T>

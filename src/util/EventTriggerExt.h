@@ -25,12 +25,18 @@ class EventTriggerExt {
   static platform::Event<const platform::PointerEventData&>& EventOf(platform::PointerEventReceiver& r,
                                                                      EventTriggerType type) {
     switch (type) {
-      case EventTriggerType::PointerDown: return r.PointerDown;
-      case EventTriggerType::PointerUp: return r.PointerUp;
-      case EventTriggerType::PointerClick: return r.PointerClick;
-      case EventTriggerType::BeginDrag: return r.BeginDrag;
-      case EventTriggerType::Drag: return r.Drag;
-      case EventTriggerType::EndDrag: break;
+      case EventTriggerType::PointerDown:
+        return r.PointerDown;
+      case EventTriggerType::PointerUp:
+        return r.PointerUp;
+      case EventTriggerType::PointerClick:
+        return r.PointerClick;
+      case EventTriggerType::BeginDrag:
+        return r.BeginDrag;
+      case EventTriggerType::Drag:
+        return r.Drag;
+      case EventTriggerType::EndDrag:
+        break;
     }
     return r.EndDrag;
   }

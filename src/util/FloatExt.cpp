@@ -1,12 +1,15 @@
 #include "util/FloatExt.h"
 
 #include <cmath>
+
 #include "util/MathExtensions.h"
 #include "util/Random.h"
 
 namespace Kibero {
 
-float FloatExt::GetNearestPointf(float candidate, const std::vector<float>& lists) { return MathExtensions::Nearest(candidate, lists); }
+float FloatExt::GetNearestPointf(float candidate, const std::vector<float>& lists) {
+  return MathExtensions::Nearest(candidate, lists);
+}
 
 platform::Vec2 FloatExt::ToVector2(const std::vector<float>& v) {
   return {v.empty() ? 0.0f : v[0], v.size() > 1 ? v[1] : 0.0f};

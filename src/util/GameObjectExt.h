@@ -20,7 +20,9 @@ class GameObjectExt {
     if (g && g->ActiveInHierarchy()) callback(g);
   }
   template <typename T>
-  static bool HasComponent(const GameObject* g) { return g && g->GetComponent<T>() != nullptr; }
+  static bool HasComponent(const GameObject* g) {
+    return g && g->GetComponent<T>() != nullptr;
+  }
   template <typename T>
   static void DestroyComponent(GameObject* g) {
     if (!g) return;
@@ -29,10 +31,12 @@ class GameObjectExt {
   // Destroys every child at once, last child first.
   static void DestroyChildren(GameObject* gameObject) {
     if (!gameObject) return;
-    while (gameObject->ChildCount() > 0) gameObject->world().DestroyImmediate(gameObject->Child(gameObject->ChildCount() - 1));
+    while (gameObject->ChildCount() > 0)
+      gameObject->world().DestroyImmediate(gameObject->Child(gameObject->ChildCount() - 1));
   }
   // shouldRecursive(child) for each child in order; descends where it returns true.
-  static void IterateChildren(GameObject* gameObject, const std::function<bool(GameObject*)>& shouldRecursive) {
+  static void IterateChildren(GameObject* gameObject,
+                              const std::function<bool(GameObject*)>& shouldRecursive) {
     if (!gameObject || !shouldRecursive) return;
     for (std::size_t i = 0; i < gameObject->ChildCount(); ++i) {
       GameObject* child = gameObject->Child(i);
@@ -49,8 +53,8 @@ class GameObjectExt {
     return w ? w->CreateObject(std::move(name), parent) : nullptr;
   }
   template <typename T>
-  static std::vector<T*> GetComponentsInChildrenWithCallback(const GameObject* go, bool includeInactive,
-                                                             const std::function<void(T*)>& eachComponent = nullptr) {
+  static std::vector<T*> GetComponentsInChildrenWithCallback(
+      const GameObject* go, bool includeInactive, const std::function<void(T*)>& eachComponent = nullptr) {
     std::vector<T*> out = platform::FindComponents<T>(go, includeInactive);
     if (eachComponent)
       for (T* c : out) eachComponent(c);
@@ -66,8 +70,10 @@ class GameObjectExt {
     if (!clone) return nullptr;
     if (parent && clone->Parent() != parent) clone->SetParent(parent);
     if (!name.empty()) clone->SetName(name);
-    if constexpr (std::is_same_v<T, GameObject>) return clone;
-    else return clone->GetComponent<T>();
+    if constexpr (std::is_same_v<T, GameObject>)
+      return clone;
+    else
+      return clone->GetComponent<T>();
   }
 };
 

@@ -58,10 +58,13 @@ class ListExt {
     }
   }
   template <typename T>
-  static bool IsEqual(const std::vector<T>& list1, const std::vector<T>& list2) { return list1 == list2; }
+  static bool IsEqual(const std::vector<T>& list1, const std::vector<T>& list2) {
+    return list1 == list2;
+  }
   // Every element of list2 is in list1 (and, with shouldSameSize, the counts are equal).
   template <typename T>
-  static bool IsContain(const std::vector<T>& list1, const std::vector<T>& list2, bool shouldSameSize = false) {
+  static bool IsContain(const std::vector<T>& list1, const std::vector<T>& list2,
+                        bool shouldSameSize = false) {
     if (shouldSameSize && list1.size() != list2.size()) return false;
     return std::all_of(list2.begin(), list2.end(),
                        [&](const T& t) { return std::find(list1.begin(), list1.end(), t) != list1.end(); });
@@ -78,13 +81,21 @@ class ListExt {
     return arr && !arr->empty() ? arr->front() : T{};
   }
   template <typename T>
-  static T First(const std::vector<T>& arr) { return First(&arr); }
+  static T First(const std::vector<T>& arr) {
+    return First(&arr);
+  }
   template <typename T>
-  static T Last(const std::vector<T>& l) { return l.empty() ? T{} : l.back(); }
+  static T Last(const std::vector<T>& l) {
+    return l.empty() ? T{} : l.back();
+  }
   template <typename T>
-  static bool IsEmpty(const std::vector<T>* l) { return !l || l->empty(); }
+  static bool IsEmpty(const std::vector<T>* l) {
+    return !l || l->empty();
+  }
   template <typename T>
-  static bool IsEmpty(const std::vector<T>& l) { return l.empty(); }
+  static bool IsEmpty(const std::vector<T>& l) {
+    return l.empty();
+  }
   template <typename T>
   static bool IsLastIdx(const std::vector<T>& list, int idx) {
     return !list.empty() && idx == static_cast<int>(list.size()) - 1;
@@ -99,10 +110,13 @@ class ListExt {
   }
   // found(first match) when there is a match that is not none, else notFound() when given.
   template <typename T, typename P, typename F>
-  static void TryFind(const std::vector<T>& l, P&& predicate, F&& found, std::function<void()> notFound = nullptr) {
+  static void TryFind(const std::vector<T>& l, P&& predicate, F&& found,
+                      std::function<void()> notFound = nullptr) {
     auto it = std::find_if(l.begin(), l.end(), predicate);
-    if (it != l.end() && IsSome(*it)) found(*it);
-    else if (notFound) notFound();
+    if (it != l.end() && IsSome(*it))
+      found(*it);
+    else if (notFound)
+      notFound();
   }
   template <typename T>
   static std::vector<T> Combine(const std::vector<std::vector<T>>& lists) {
@@ -127,9 +141,13 @@ class ListExt {
     return (*list)[static_cast<std::size_t>(idx)];
   }
   template <typename T>
-  static T TryGet(const std::vector<T>& list, int idx) { return TryGet(&list, idx); }
+  static T TryGet(const std::vector<T>& list, int idx) {
+    return TryGet(&list, idx);
+  }
   template <typename T, std::size_t N>
-  static std::vector<T> ToList(const T (&arr)[N]) { return std::vector<T>(arr, arr + N); }
+  static std::vector<T> ToList(const T (&arr)[N]) {
+    return std::vector<T>(arr, arr + N);
+  }
   static std::string Flatten(const std::vector<std::string>& strs, char separator) {
     std::string out;
     for (std::size_t i = 0; i < strs.size(); ++i) {
@@ -163,8 +181,10 @@ class ListExt {
   // Numbers and enums are always some; pointers and the like when set.
   template <typename T>
   static bool IsSome(const T& t) {
-    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) return true;
-    else return IsGiven(t);
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+      return true;
+    else
+      return IsGiven(t);
   }
 };
 

@@ -20,13 +20,15 @@ std::vector<int> MathExtensions::GetRandomValue(int min, int max, int count) {
   return out;
 }
 
-std::vector<int> MathExtensions::GetUniqueRandomValue(int min, int max, int count, const std::vector<int>* exception) {
+std::vector<int> MathExtensions::GetUniqueRandomValue(int min, int max, int count,
+                                                      const std::vector<int>* exception) {
   count = std::clamp(count, 0, std::max(max, 0));
   std::unordered_set<int> excluded;
   if (exception)
     for (int e : *exception)
       if (e >= min && e < max) excluded.insert(e);
-  long long available = std::max(0LL, static_cast<long long>(max) - min - static_cast<long long>(excluded.size()));
+  long long available =
+      std::max(0LL, static_cast<long long>(max) - min - static_cast<long long>(excluded.size()));
   count = static_cast<int>(std::min<long long>(count, available));
 
   Random r = GetRandom();

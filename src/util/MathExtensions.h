@@ -35,7 +35,8 @@ class MathExtensions {
   static std::vector<int> GetRandomValue(int min, int max, int count);
   // count distinct values in [min, max), none of them in exception, in draw order. count is
   // clamped to [0, max] and to the number of values that can be drawn at all.
-  static std::vector<int> GetUniqueRandomValue(int min, int max, int count, const std::vector<int>* exception = nullptr);
+  static std::vector<int> GetUniqueRandomValue(int min, int max, int count,
+                                               const std::vector<int>* exception = nullptr);
   static std::vector<int> GetUniqueRandomValueArr(int min, int max, int count,
                                                   const std::vector<int>* exception = nullptr) {
     return GetUniqueRandomValue(min, max, count, exception);

@@ -1,11 +1,11 @@
 #pragma once
 // Debug printing. In a release build (NDEBUG) every call does nothing; in a debug build the text
 // goes to the platform log.
+#include <fmt/format.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <fmt/format.h>
 
 namespace Kibero {
 
@@ -14,7 +14,8 @@ class Print {
   // A piece of text with a colour for rich-text markup.
   struct Txt {
     template <typename T>
-    explicit Txt(const T& t, std::string c = "white") : Text(ToText(t)), Color(c.empty() ? "white" : std::move(c)) {}
+    explicit Txt(const T& t, std::string c = "white")
+        : Text(ToText(t)), Color(c.empty() ? "white" : std::move(c)) {}
     std::string GetText() const { return fmt::format("<color={}>{}</color>", Color, Text); }
 
     std::string Text;
@@ -47,8 +48,10 @@ class Print {
  private:
   template <typename T>
   static std::string ToText(const T& t) {
-    if constexpr (std::is_convertible_v<const T&, std::string_view>) return std::string(std::string_view(t));
-    else return fmt::format("{}", t);
+    if constexpr (std::is_convertible_v<const T&, std::string_view>)
+      return std::string(std::string_view(t));
+    else
+      return fmt::format("{}", t);
   }
   static void Write(std::string_view line);
 };

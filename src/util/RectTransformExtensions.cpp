@@ -14,15 +14,19 @@ Vec2 RectTransformExtensions::WorldToScreen(Vec3 world, const Camera* cam) {
   return cam ? cam->WorldToScreenPoint(world) : world.xy();
 }
 
-Vec2 RectTransformExtensions::ScreenSize(const Camera* cam) { return cam ? cam->ScreenSize() : platform::ScreenSize(); }
+Vec2 RectTransformExtensions::ScreenSize(const Camera* cam) {
+  return cam ? cam->ScreenSize() : platform::ScreenSize();
+}
 
-Vec3 RectTransformExtensions::ScreenToWorldPos(const RectTransform* rectTransform, Vec2 screenPos, const Camera* cam) {
+Vec3 RectTransformExtensions::ScreenToWorldPos(const RectTransform* rectTransform, Vec2 screenPos,
+                                               const Camera* cam) {
   float z = rectTransform->transform().Position().z;
   if (!cam) return {screenPos.x, screenPos.y, z};
   return cam->ScreenToWorldPoint({screenPos.x, screenPos.y, z});
 }
 
-Vec3 RectTransformExtensions::ScreenToLocalPos(const RectTransform* rectTransform, Vec2 screenPos, const Camera* cam) {
+Vec3 RectTransformExtensions::ScreenToLocalPos(const RectTransform* rectTransform, Vec2 screenPos,
+                                               const Camera* cam) {
   Vec3 world = ScreenToWorldPos(rectTransform, screenPos, cam);
   Vec2 local = rectTransform->transform().InverseTransformPoint(world.xy());
   return {local.x, local.y, 0};
@@ -36,7 +40,8 @@ void RectTransformExtensions::Normalize(RectTransform* rt) {
 
 void RectTransformExtensions::Stretch(RectTransform* rt) { rt->Stretch(); }
 
-RectTransformExtensions::RectTransform* RectTransformExtensions::SetPos(RectTransform* rt, const std::vector<float>& pos) {
+RectTransformExtensions::RectTransform* RectTransformExtensions::SetPos(RectTransform* rt,
+                                                                        const std::vector<float>& pos) {
   return SetPos(rt, FloatExt::ToVector2(pos));
 }
 
@@ -65,8 +70,10 @@ void RectTransformExtensions::SetSize(RectTransform* rt, const platform::Rect& r
 
 void RectTransformExtensions::SetOneOfSize(RectTransform* rt, int idx, float value) {
   Vec2 s = Size(rt);
-  if (idx == 0) s.x = value;
-  else if (idx == 1) s.y = value;
+  if (idx == 0)
+    s.x = value;
+  else if (idx == 1)
+    s.y = value;
   else {
     platform::Log::Errorf("SetOneOfSize: index {} is not 0 (width) or 1 (height)", idx);
     return;
@@ -101,7 +108,8 @@ RectTransformExtensions::RectTransform* RectTransformExtensions::SetRotation(Rec
   return rt;
 }
 
-RectTransformExtensions::RectTransform* RectTransformExtensions::SetRotation(RectTransform* rt, Vec3 eulerAngles) {
+RectTransformExtensions::RectTransform* RectTransformExtensions::SetRotation(RectTransform* rt,
+                                                                             Vec3 eulerAngles) {
   rt->transform().SetRotation(eulerAngles.z);
   return rt;
 }
@@ -111,8 +119,8 @@ RectTransformExtensions::RectTransform* RectTransformExtensions::SetRotation(Rec
   return vals.empty() ? rt : SetRotation(rt, vals[0]);
 }
 
-RectTransformExtensions::RectTransform* RectTransformExtensions::RandomizeRotation(RectTransform* rt, float min,
-                                                                                   float max) {
+RectTransformExtensions::RectTransform* RectTransformExtensions::RandomizeRotation(RectTransform* rt,
+                                                                                   float min, float max) {
   return SetRotation(rt, FloatExt::Random(min, max));
 }
 
@@ -135,7 +143,8 @@ float RectTransformExtensions::Distance(const RectTransform* rt, const RectTrans
   return Vec2::Distance(rt->transform().Position().xy(), other->transform().Position().xy());
 }
 
-int RectTransformExtensions::CountCornersVisibleFrom(const RectTransform* rectTransform, const Camera* camera) {
+int RectTransformExtensions::CountCornersVisibleFrom(const RectTransform* rectTransform,
+                                                     const Camera* camera) {
   Vec2 screen = ScreenSize(camera);
   float z = rectTransform->transform().Position().z;
   int visible = 0;

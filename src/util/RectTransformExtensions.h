@@ -88,7 +88,9 @@ class RectTransformExtensions {
   static RectTransform* SetRotation(RectTransform* rt, float angle);
   static RectTransform* SetRotation(RectTransform* rt, Vec3 eulerAngles);  // world angles
   static RectTransform* SetRotation(RectTransform* rt, const std::vector<float>& vals);
-  static RectTransform* AddRotation(RectTransform* rt, float delta) { return SetRotation(rt, Rotation(rt) + delta); }
+  static RectTransform* AddRotation(RectTransform* rt, float delta) {
+    return SetRotation(rt, Rotation(rt) + delta);
+  }
   static RectTransform* RandomizeRotation(RectTransform* rt, float min, float max);
 
   // Lower-left corner in world space and the size times the world scale.

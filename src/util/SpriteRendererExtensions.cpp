@@ -16,7 +16,9 @@ SpriteRendererExtensions::SpriteRenderer* SpriteRendererExtensions::SetScale(Spr
   return s;
 }
 
-float SpriteRendererExtensions::Rotation(const SpriteRenderer* s) { return TransformExt::Rotation(s->transform()); }
+float SpriteRendererExtensions::Rotation(const SpriteRenderer* s) {
+  return TransformExt::Rotation(s->transform());
+}
 
 SpriteRendererExtensions::SpriteRenderer* SpriteRendererExtensions::SetRotation(SpriteRenderer* s, float r) {
   TransformExt::SetRotation(s->transform(), r);

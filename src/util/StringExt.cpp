@@ -67,11 +67,16 @@ bool StringExt::IsEqual(std::string_view lhs, std::string_view rhs) {
 
 bool StringExt::Matches(std::string_view lhs, std::string_view rhs, ComparisonType type) {
   switch (type) {
-    case ComparisonType::Match: return IsEqual(lhs, rhs);
-    case ComparisonType::Contain: return lhs.find(rhs) != std::string_view::npos;
-    case ComparisonType::StartsWith: return lhs.starts_with(rhs);
-    case ComparisonType::EndsWith: return lhs.ends_with(rhs);
-    case ComparisonType::NotEqual: return !IsEqual(lhs, rhs);
+    case ComparisonType::Match:
+      return IsEqual(lhs, rhs);
+    case ComparisonType::Contain:
+      return lhs.find(rhs) != std::string_view::npos;
+    case ComparisonType::StartsWith:
+      return lhs.starts_with(rhs);
+    case ComparisonType::EndsWith:
+      return lhs.ends_with(rhs);
+    case ComparisonType::NotEqual:
+      return !IsEqual(lhs, rhs);
   }
   return false;
 }
@@ -86,7 +91,8 @@ bool StringExt::CompareStandard(std::string_view str, std::string_view other) {
 }
 
 bool StringExt::EqualsMulti(std::string_view str, const std::vector<std::string>& other) {
-  return std::any_of(other.begin(), other.end(), [&](const std::string& o) { return CompareStandard(str, o); });
+  return std::any_of(other.begin(), other.end(),
+                     [&](const std::string& o) { return CompareStandard(str, o); });
 }
 
 std::string StringExt::ToUnderscore(std::string_view str) {
@@ -148,7 +154,8 @@ int StringExt::ExtractNumbers(std::string_view str) {
 }
 
 bool StringExt::EndsWithMulti(std::string_view str, const std::vector<std::string>& candidates) {
-  return std::any_of(candidates.begin(), candidates.end(), [&](const std::string& c) { return str.ends_with(c); });
+  return std::any_of(candidates.begin(), candidates.end(),
+                     [&](const std::string& c) { return str.ends_with(c); });
 }
 
 bool StringExt::ContainsDigit(std::string_view str) { return std::any_of(str.begin(), str.end(), IsDigit); }
@@ -168,9 +175,13 @@ std::string StringExt::RemoveNonLetters(std::string_view str) {
   return Trim(out);
 }
 
-std::string StringExt::FirstSplit(std::string_view str, char separator) { return Split(str, separator).front(); }
+std::string StringExt::FirstSplit(std::string_view str, char separator) {
+  return Split(str, separator).front();
+}
 
-std::string StringExt::LastSplit(std::string_view str, char separator) { return Split(str, separator).back(); }
+std::string StringExt::LastSplit(std::string_view str, char separator) {
+  return Split(str, separator).back();
+}
 
 std::string StringExt::Flatten(const std::vector<std::string>& strs, std::string_view separator) {
   std::string out;
@@ -190,16 +201,20 @@ std::string StringExt::Ellipsis(std::string_view str, int maxLength) {
 
 char StringExt::GetRandomLetter() {
   static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
-  return kLetters[static_cast<std::size_t>(MathExtensions::RandomBetween(0, static_cast<int>(kLetters.size())))];
+  return kLetters[static_cast<std::size_t>(
+      MathExtensions::RandomBetween(0, static_cast<int>(kLetters.size())))];
 }
 
-std::string StringExt::ReplaceAll(std::string_view str, std::string_view charToReplace, std::string_view replaceWith) {
+std::string StringExt::ReplaceAll(std::string_view str, std::string_view charToReplace,
+                                  std::string_view replaceWith) {
   std::string out(str);
   for (char target : charToReplace) {
     std::string next;
     for (char c : out) {
-      if (c == target) next += replaceWith;
-      else next += c;
+      if (c == target)
+        next += replaceWith;
+      else
+        next += c;
     }
     out = std::move(next);
   }

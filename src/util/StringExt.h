@@ -23,7 +23,8 @@ class StringExt {
   static std::string ToUnderscore(std::string_view str);
   static std::string ToUnderscoreLower(std::string_view str);
   // Splits at separator, upper-cases the first character of each piece, joins with replaceWith.
-  static std::string Capitalize(std::string_view str, char separator = ' ', std::string_view replaceWith = " ");
+  static std::string Capitalize(std::string_view str, char separator = ' ',
+                                std::string_view replaceWith = " ");
   static std::string Concat(const std::vector<std::string>& str);
   static std::string Shuffle(std::string_view str);
   static std::string SplitAndShuffle(std::string_view str, char separator);
@@ -46,7 +47,8 @@ class StringExt {
   static std::string Ellipsis(std::string_view str, int maxLength);
   static char GetRandomLetter();
   // Every occurrence of each character of charToReplace replaced by replaceWith.
-  static std::string ReplaceAll(std::string_view str, std::string_view charToReplace, std::string_view replaceWith);
+  static std::string ReplaceAll(std::string_view str, std::string_view charToReplace,
+                                std::string_view replaceWith);
 
   // Helpers shared by the operations above.
   static std::string ToLower(std::string_view str);

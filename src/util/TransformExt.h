@@ -15,7 +15,9 @@ class TransformExt {
     return t;
   }
   static Transform& SetPos(Transform& t, platform::Vec2 pos) { return SetPos(t, pos.x, pos.y); }
-  static Transform& SetPos(Transform& t, float x, float y) { return SetPos(t, platform::Vec3{x, y, t.Position().z}); }
+  static Transform& SetPos(Transform& t, float x, float y) {
+    return SetPos(t, platform::Vec3{x, y, t.Position().z});
+  }
   static Transform& SetPos(Transform& t, const Transform& other) { return SetPos(t, other.Position()); }
   static Transform& SetLocalPos(Transform& t, platform::Vec2 pos) { return SetLocalPos(t, pos.x, pos.y); }
   static Transform& SetLocalPos(Transform& t, float x, float y) {

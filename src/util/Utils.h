@@ -27,8 +27,10 @@ class Utils {
   static auto CheckNull(const P& obj, F&& ifNotNull) -> decltype(ifNotNull(obj)) {
     using R = decltype(ifNotNull(obj));
     if (!obj) {
-      if constexpr (std::is_void_v<R>) return;
-      else return R{};
+      if constexpr (std::is_void_v<R>)
+        return;
+      else
+        return R{};
     }
     return ifNotNull(obj);
   }
@@ -47,8 +49,8 @@ class Utils {
   template <typename T>
   static std::string TypeName() {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
   }
 };

@@ -27,7 +27,8 @@ class Vec2Int {
   platform::Vec2 ToVec2() const { return {static_cast<float>(X()), static_cast<float>(Y())}; }
   std::string ToString() const { return std::to_string(X()) + "," + std::to_string(Y()); }
   std::int32_t GetHashCode() const {
-    return static_cast<std::int32_t>((static_cast<std::uint32_t>(X()) << 16) | static_cast<std::uint32_t>(Y()));
+    return static_cast<std::int32_t>((static_cast<std::uint32_t>(X()) << 16) |
+                                     static_cast<std::uint32_t>(Y()));
   }
   bool operator==(const Vec2Int& o) const { return X() == o.X() && Y() == o.Y(); }
 
@@ -39,5 +40,7 @@ class Vec2Int {
 
 template <>
 struct std::hash<Kibero::Vec2Int> {
-  std::size_t operator()(const Kibero::Vec2Int& v) const noexcept { return static_cast<std::size_t>(v.GetHashCode()); }
+  std::size_t operator()(const Kibero::Vec2Int& v) const noexcept {
+    return static_cast<std::size_t>(v.GetHashCode());
+  }
 };

@@ -22,7 +22,9 @@ class Vector2Ext {
   using Vec2 = platform::Vec2;
 
   // Each component truncated toward zero.
-  static Vector2Int ToVector2Int(Vec2 v) { return {static_cast<std::int32_t>(v.x), static_cast<std::int32_t>(v.y)}; }
+  static Vector2Int ToVector2Int(Vec2 v) {
+    return {static_cast<std::int32_t>(v.x), static_cast<std::int32_t>(v.y)};
+  }
   static platform::Vec3 ToVector3(Vec2 v) { return {v.x, v.y, 0}; }
   static Vec2 Create(float f) { return {f, f}; }
   static Vec2 LerpWithOffset(Vec2 v, Vec2 other, float t, Vec2 offset) {
@@ -51,9 +53,12 @@ class Vector2Ext {
   static Vec2 SetX(Vec2 v, float x) { return {x, v.y}; }
   static Vec2 SetY(Vec2 v, float y) { return {v.x, y}; }
   // (x * r1, y * r2) with r1, r2 uniform in [-range, range].
-  static Vec2 Randomize(Vec2 v, float range) { return {v.x * FloatExt::Random(range), v.y * FloatExt::Random(range)}; }
+  static Vec2 Randomize(Vec2 v, float range) {
+    return {v.x * FloatExt::Random(range), v.y * FloatExt::Random(range)};
+  }
   // The screen point in the local coordinates of the UI rectangle parent (null camera: overlay).
-  static Vec2 ScreenToLocalPos(Vec2 screenPos, const platform::RectTransform* parent, const platform::Camera* camera);
+  static Vec2 ScreenToLocalPos(Vec2 screenPos, const platform::RectTransform* parent,
+                               const platform::Camera* camera);
   // The world point projected to the screen with camera, then ScreenToLocalPos.
   static Vec2 WorldToLocalPos(platform::Vec3 worldPos, const platform::RectTransform* parent,
                               const platform::Camera* camera);

@@ -115,7 +115,8 @@ TEST_F(EngineTest, CreatesInitialisesAndStartsSystemsInTemplateOrderThenUpdatesT
 // A system that records scene changes from its InitSystem, so the first one is seen too.
 struct ChangeWatcher : RecSystem {
   void InitSystem() override {
-    KEngine::Instance()->OnChangeScene.Subscribe([](const KEngine::ChangeSceneEv& ev) { g_changes.push_back(ev); });
+    KEngine::Instance()->OnChangeScene.Subscribe(
+        [](const KEngine::ChangeSceneEv& ev) { g_changes.push_back(ev); });
   }
 };
 
@@ -163,7 +164,9 @@ TEST_F(EngineTest, GetSystemFindsTheFirstMatchByTypeBaseOrInterface) {
 }
 
 TEST_F(EngineTest, TemplateWithoutSystemIsLoggedAndSkipped) {
-  world.RegisterScene("A", [](World& w) { BuildEngine(w, {SystemTemplate("a"), EmptyTemplate(), SystemTemplate("b")}); });
+  world.RegisterScene("A", [](World& w) {
+    BuildEngine(w, {SystemTemplate("a"), EmptyTemplate(), SystemTemplate("b")});
+  });
   world.LoadSceneNow("A");
   EXPECT_TRUE(log.HasError("has no ISystem component")) << (log.lines.empty() ? "" : log.lines[0].text);
   EXPECT_TRUE(log.HasError("NoSystem"));
@@ -239,8 +242,9 @@ TEST_F(EngineTest, StarterInitialisesListedControllersOnceThenUpdatesThem) {
   EXPECT_TRUE(g_log.empty());  // nothing before the scene's first frame
   world.Step(0.1f);
   world.Step(0.1f);
-  EXPECT_EQ(g_log, (std::vector<std::string>{"ctrl-init:1", "ctrl-init:2", "ctrl-started:1", "ctrl-started:2",
-                                             "ctrl-update:1", "ctrl-update:2", "ctrl-update:1", "ctrl-update:2"}));
+  EXPECT_EQ(g_log,
+            (std::vector<std::string>{"ctrl-init:1", "ctrl-init:2", "ctrl-started:1", "ctrl-started:2",
+                                      "ctrl-update:1", "ctrl-update:2", "ctrl-update:1", "ctrl-update:2"}));
   EXPECT_EQ(g_scene.c1->inits, 1);
   EXPECT_EQ(g_scene.c1->updates, 2);
   EXPECT_TRUE(log.HasError("scene controller objects Plain is not a scene controller"));
@@ -253,7 +257,8 @@ TEST_F(EngineTest, StarterInitialisesListedControllersOnceThenUpdatesThem) {
 }
 
 TEST_F(EngineTest, StarterWithoutStartHandlersOrControllersStartsQuietly) {
-  world.RegisterScene("A", [](World& w) { g_scene.starter = w.CreateObject("Starter")->AddComponent<SceneStarter>(); });
+  world.RegisterScene(
+      "A", [](World& w) { g_scene.starter = w.CreateObject("Starter")->AddComponent<SceneStarter>(); });
   world.LoadSceneNow("A");
   world.Step(0.1f);
   EXPECT_TRUE(g_scene.starter->Controllers().empty());

@@ -27,8 +27,9 @@ struct QueueTest : ::testing::Test {
   QueueTest() { queue = world.CreateObject("Queue")->AddComponent<TestQueue>(); }
   std::vector<std::string> progress;
   void WatchProgress() {
-    queue->Progress().Subscribe(
-        [this](const CapacityData& p) { progress.push_back(std::to_string(p.Cur) + "/" + std::to_string(p.Max)); });
+    queue->Progress().Subscribe([this](const CapacityData& p) {
+      progress.push_back(std::to_string(p.Cur) + "/" + std::to_string(p.Max));
+    });
   }
   World world;
   TestQueue* queue;
@@ -38,7 +39,8 @@ TEST_F(QueueTest, TwoZeroDelayTasksRunInFramesTwoAndFive) {
   WatchProgress();
   std::vector<int> ran;
   int frame = 0;
-  queue->AddTasks({KTaskQueue::Task([&] { ran.push_back(frame); }), KTaskQueue::Task([&] { ran.push_back(frame); })});
+  queue->AddTasks(
+      {KTaskQueue::Task([&] { ran.push_back(frame); }), KTaskQueue::Task([&] { ran.push_back(frame); })});
   EXPECT_TRUE(queue->IsBusy());
   std::vector<bool> busy;
   for (frame = 0; frame <= 7; ++frame) {
@@ -65,7 +67,8 @@ TEST_F(QueueTest, ABatchOfferedWhileBusyIsDroppedEntirely) {
   WatchProgress();
   std::vector<std::string> ran;
   queue->AddTasks({KTaskQueue::Task([&] { ran.push_back("a"); })});
-  queue->AddTasks({KTaskQueue::Task([&] { ran.push_back("x"); }), KTaskQueue::Task([&] { ran.push_back("y"); })});
+  queue->AddTasks(
+      {KTaskQueue::Task([&] { ran.push_back("x"); }), KTaskQueue::Task([&] { ran.push_back("y"); })});
   // also from inside a running task's callback
   queue->AddTasks({});
   for (int i = 0; i < 10; ++i) queue->UpdateSystem(0.1f);

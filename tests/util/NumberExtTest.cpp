@@ -32,7 +32,8 @@ TEST(IntExtTest, Table) {
   struct Pow {
     int v, prev;
     bool isPow;
-  } pows[] = {{10, 8, false}, {8, 4, true}, {3, 2, false}, {2, 0, true}, {1, 0, true}, {0, 0, false}, {-4, 0, false}};
+  } pows[] = {{10, 8, false}, {8, 4, true},  {3, 2, false}, {2, 0, true},
+              {1, 0, true},   {0, 0, false}, {-4, 0, false}};
   for (const Pow& p : pows) {
     EXPECT_EQ(IntExt::PrevPowerOfTwo(p.v), p.prev) << p.v;
     EXPECT_EQ(IntExt::IsPowerOfTwo(p.v), p.isPow) << p.v;
@@ -50,13 +51,21 @@ TEST(FloatExtTest, Table) {
   struct Case {
     float got, expected;
   } cases[] = {
-      {FloatExt::WrapAngle(190), -170},   {FloatExt::WrapAngle(-190), -190}, {FloatExt::WrapAngle(540), 180},
-      {FloatExt::WrapAngle(180), 180},    {FloatExt::AngleBetween(0, 1), 90}, {FloatExt::AngleBetween(0, -1), 270},
-      {FloatExt::AngleBetween(1, 0, 370), 10}, {FloatExt::Round(2.5f, 0), 2},  {FloatExt::Round(3.5f, 0), 4},
-      {FloatExt::Round(1.23456f, 2), 1.23f},    {FloatExt::GetNearestPointf(0.5f, {0, 1}), 0},
+      {FloatExt::WrapAngle(190), -170},
+      {FloatExt::WrapAngle(-190), -190},
+      {FloatExt::WrapAngle(540), 180},
+      {FloatExt::WrapAngle(180), 180},
+      {FloatExt::AngleBetween(0, 1), 90},
+      {FloatExt::AngleBetween(0, -1), 270},
+      {FloatExt::AngleBetween(1, 0, 370), 10},
+      {FloatExt::Round(2.5f, 0), 2},
+      {FloatExt::Round(3.5f, 0), 4},
+      {FloatExt::Round(1.23456f, 2), 1.23f},
+      {FloatExt::GetNearestPointf(0.5f, {0, 1}), 0},
       {FloatExt::Half(3), 1.5f},
   };
-  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_NEAR(cases[i].got, cases[i].expected, 1e-4f) << "case " << i;
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_NEAR(cases[i].got, cases[i].expected, 1e-4f) << "case " << i;
   EXPECT_EQ(FloatExt::ToVector2(std::vector<float>{3}), Vec2(3, 0));
   EXPECT_EQ(FloatExt::ToColor({0.1f, 0.2f, 0.3f, 0.4f}), platform::Color(0.1f, 0.2f, 0.3f, 0.4f));
   for (int i = 0; i < 100; ++i) {
@@ -91,9 +100,11 @@ TEST(MathExtensionsTest, RandomDraws) {
 
 TEST(ListExtTest, Table) {
   std::vector<int> l{1, 2, 3, 4};
-  EXPECT_EQ(ListExt::Map(l, [](int v) { return std::to_string(v * 2); }), (std::vector<std::string>{"2", "4", "6", "8"}));
-  EXPECT_EQ(ListExt::Fold(l, std::string(">"), [](std::string acc, int v) { return acc + std::to_string(v); }),
-            ">1234");
+  EXPECT_EQ(ListExt::Map(l, [](int v) { return std::to_string(v * 2); }),
+            (std::vector<std::string>{"2", "4", "6", "8"}));
+  EXPECT_EQ(
+      ListExt::Fold(l, std::string(">"), [](std::string acc, int v) { return acc + std::to_string(v); }),
+      ">1234");
   std::vector<std::string> marks;
   ListExt::LoopWithPointer(l, [&](int v, int idx, bool first, bool last) {
     marks.push_back(std::to_string(v) + std::to_string(idx) + (first ? "F" : "") + (last ? "L" : ""));
@@ -138,9 +149,11 @@ TEST(ListExtTest, Table) {
   std::vector<int*> ptrs{nullptr, &a, &b};
   EXPECT_EQ(ListExt::GetNullable(ptrs), &a);
   std::string found;
-  ListExt::TryFind(ptrs, [](int* p) { return p == nullptr; }, [&](int*) { found = "found"; }, [&] { found = "none"; });
+  ListExt::TryFind(
+      ptrs, [](int* p) { return p == nullptr; }, [&](int*) { found = "found"; }, [&] { found = "none"; });
   EXPECT_EQ(found, "none");  // the match is none itself
-  ListExt::TryFind(ptrs, [&](int* p) { return p == &b; }, [&](int* p) { found = std::to_string(*p); });
+  ListExt::TryFind(
+      ptrs, [&](int* p) { return p == &b; }, [&](int* p) { found = std::to_string(*p); });
   EXPECT_EQ(found, "2");
 }
 
@@ -163,7 +176,8 @@ TEST(ListExtTest, RandomPicks) {
 
   std::map<std::string, int> dict{{"a", 1}, {"b", 2}};
   std::string seen;
-  DictionaryExt::Iterate(dict, [&](const std::string& k, int v, int idx) { seen += k + std::to_string(v + idx); });
+  DictionaryExt::Iterate(dict,
+                         [&](const std::string& k, int v, int idx) { seen += k + std::to_string(v + idx); });
   EXPECT_EQ(seen, "a1b3");
   DictionaryExt::Iterate(dict, std::function<void(const std::string&, int, int)>{});  // missing: nothing
   IntExt::Loop(3, std::function<void(int)>{});
@@ -206,8 +220,11 @@ TEST(ColorExtTest, HexInAndOut) {
   struct Case {
     const char* hex;
     int r, g, b, a;
-  } cases[] = {{"#f5f6fa", 245, 246, 250, 255}, {"0xFF0000", 255, 0, 0, 255}, {"00ff0080", 0, 255, 0, 128},
-               {"#12345678", 0x12, 0x34, 0x56, 0x78}, {"1234567", 0x12, 0x34, 0x56, 255}};
+  } cases[] = {{"#f5f6fa", 245, 246, 250, 255},
+               {"0xFF0000", 255, 0, 0, 255},
+               {"00ff0080", 0, 255, 0, 128},
+               {"#12345678", 0x12, 0x34, 0x56, 0x78},
+               {"1234567", 0x12, 0x34, 0x56, 255}};
   for (const Case& c : cases) {
     platform::Color col = ColorExt::HexToColor(c.hex);
     EXPECT_EQ(col, platform::Color::Rgb255(c.r, c.g, c.b, c.a)) << c.hex;

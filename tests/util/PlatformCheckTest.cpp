@@ -54,10 +54,10 @@ TEST_F(PlatformCheckTest, DeviceTypeAndScreenSides) {
     float dpi;
     KDeviceType type;
   } cases[] = {
-      {2048, 1536, 264, KDeviceType::Tablet},  // about 9.7 inches
-      {1536, 2048, 264, KDeviceType::Tablet},  // portrait too
-      {2400, 1080, 100, KDeviceType::Phone},   // quotient 2, whatever the size
-      {1280, 800, 251.6f, KDeviceType::Phone}, // about 6 inches
+      {2048, 1536, 264, KDeviceType::Tablet},   // about 9.7 inches
+      {1536, 2048, 264, KDeviceType::Tablet},   // portrait too
+      {2400, 1080, 100, KDeviceType::Phone},    // quotient 2, whatever the size
+      {1280, 800, 251.6f, KDeviceType::Phone},  // about 6 inches
   };
   for (const Case& c : cases) {
     PlatformInfo::Get().screenWidth = c.w;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -76,7 +75,8 @@ TEST_F(SceneExtTest, GameObjectWalksAndDestroysChildrenLastFirst) {
   EXPECT_EQ(visited, (std::vector<std::string>{"root", "a", "b", "b1"}));
 
   std::vector<std::string> tags;
-  auto found = GameObjectExt::GetComponentsInChildrenWithCallback<Tag>(root, false, [&](Tag* t) { tags.push_back(t->name); });
+  auto found = GameObjectExt::GetComponentsInChildrenWithCallback<Tag>(
+      root, false, [&](Tag* t) { tags.push_back(t->name); });
   EXPECT_EQ(tags, (std::vector<std::string>{"root", "a", "a1"}));  // inactive b left out
   EXPECT_EQ(found.size(), 3u);
   EXPECT_EQ(ComponentExt::GetComponentsWithoutSelf<Tag>(root->GetComponent<Tag>()).size(), 4u);
@@ -103,7 +103,8 @@ TEST_F(SceneExtTest, GameObjectWalksAndDestroysChildrenLastFirst) {
     std::vector<std::string>* log = nullptr;
     void OnDestroy() override { log->push_back(gameObject()->Name()); }
   };
-  for (std::size_t i = 0; i < root->ChildCount(); ++i) root->Child(i)->AddComponent<Probe>()->log = &destroyed;
+  for (std::size_t i = 0; i < root->ChildCount(); ++i)
+    root->Child(i)->AddComponent<Probe>()->log = &destroyed;
   GameObjectExt::DestroyChildren(root);
   EXPECT_EQ(root->ChildCount(), 0u);
   EXPECT_EQ(destroyed, (std::vector<std::string>{"b", "a"}));
@@ -387,15 +388,19 @@ TEST_F(SceneExtTest, EventTriggerListenerIsRegisteredOnce) {
   PointerEventReceiver* receiver = PointerEventReceiver::On(world.CreateObject("Btn"));
   int clicks = 0, downs = 0;
   EventToken click = 0, down = 0;
-  EventTriggerExt::AddEventTriggerListener(receiver, EventTriggerType::PointerClick, [&](const PointerEventData&) { ++clicks; }, click);
-  EventTriggerExt::AddEventTriggerListener(receiver, EventTriggerType::PointerClick, [&](const PointerEventData&) { ++clicks; }, click);
-  EventTriggerExt::AddEventTriggerListener(receiver, EventTriggerType::PointerDown, [&](const PointerEventData&) { ++downs; }, down);
+  EventTriggerExt::AddEventTriggerListener(
+      receiver, EventTriggerType::PointerClick, [&](const PointerEventData&) { ++clicks; }, click);
+  EventTriggerExt::AddEventTriggerListener(
+      receiver, EventTriggerType::PointerClick, [&](const PointerEventData&) { ++clicks; }, click);
+  EventTriggerExt::AddEventTriggerListener(
+      receiver, EventTriggerType::PointerDown, [&](const PointerEventData&) { ++downs; }, down);
   PointerEventData e{};
   receiver->OnPointerClick(e);
   receiver->OnPointerDown(e);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(downs, 1);
-  EventTriggerExt::AddEventTriggerListener(nullptr, EventTriggerType::Drag, [](const PointerEventData&) {}, down);
+  EventTriggerExt::AddEventTriggerListener(
+      nullptr, EventTriggerType::Drag, [](const PointerEventData&) {}, down);
 }
 
 }  // namespace

@@ -86,7 +86,10 @@ TEST(StringExtTest, NumbersAndCounts) {
     const char* text;
     int numbers;
     bool hasDigit;
-  } cases[] = {{"a1b2c3", 123, true}, {"none", -1, false}, {"", -1, false}, {"lvl 007", 7, true},
+  } cases[] = {{"a1b2c3", 123, true},
+               {"none", -1, false},
+               {"", -1, false},
+               {"lvl 007", 7, true},
                {"99999999999", -1, true}};  // too large for 32 bits: no number
   for (const Case& c : cases) {
     EXPECT_EQ(StringExt::ExtractNumbers(c.text), c.numbers) << c.text;
