@@ -377,6 +377,16 @@ function interfaceSprites(icons) {
   }
   // The arcade game: flying pictures, splats, end logos and its sky.
   const flyers = ['balloon', 'butterfly', 'lady-beetle', 'honeybee', 'tropical-fish', 'bird', 'red-apple', 'glowing-star', 'gem-stone', 'lollipop'];
+  // The splat objects' models: pictures with score, speed, wave and tag ("bonus" scores more).
+  const bonusFlyers = new Set(['glowing-star', 'gem-stone']);
+  const fr = rng.fork('flyers');
+  writeJson(path.join(ASSETS, 'data/arcade/splat_objects.json'), flyers.map((f) => ({
+    sprite: `sprites/arcade/fly_${pictureName(f)}`,
+    model: bonusFlyers.has(f)
+      ? { score: 5, moveSpeed: Math.round(fr.range(420, 480)), frequency: 4, magnitude: 3, tag: 'bonus' }
+      : { score: 1, moveSpeed: Math.round(fr.range(240, 360)), frequency: Number(fr.range(2, 3.2).toFixed(1)), magnitude: Number(fr.range(1.5, 2.5).toFixed(1)), tag: 'splat' },
+    hitSfx: bonusFlyers.has(f) ? 'splat_bonus' : 'splat',
+  })));
   for (const f of flyers) out.push(renderPng(ui.svg(256, 256, icons.place(f, 128, 128, 220, 0, 'filter="url(#stk)"')), A(`fly_${pictureName(f)}`), 256, 256));
   const r = rng.fork('splats');
   ['#ff595e', '#ffca3a', '#8ac926', '#1982c4', '#b388eb', '#ff8fab'].forEach((c, i) => out.push(renderPng(ui.splat(r, c), A(`splat_${i}`), 256, 256)));
