@@ -1,9 +1,9 @@
 // Catalogue build, progress merge and progress save for generated releases of N packs, each with
 // one game mode of 5 gameplay modes, 20 levels per gameplay mode and 15 objects per level.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "content/AppModel.h"
 #include "content/JsonDataSerializer.h"
@@ -51,7 +51,8 @@ void BM_CatalogueAndProgress(benchmark::State& state) {
   const int packs = static_cast<int>(state.range(0));
   const ReleaseModel builtIn = MakeRelease(packs, "bg_");
   const ReleaseModel downloaded = MakeRelease(packs, "new_bg_");
-  const auto file = std::filesystem::temp_directory_path() / ("peeklet-bench-progress-" + std::to_string(::getpid()));
+  const auto file =
+      std::filesystem::temp_directory_path() / ("peeklet-bench-progress-" + std::to_string(::getpid()));
   Kibero::Serialization::JsonDataSerializer serializer;
   for (auto _ : state) {
     AppModel app;
@@ -67,7 +68,11 @@ void BM_CatalogueAndProgress(benchmark::State& state) {
   state.SetComplexityN(packs);
   state.counters["levels"] = packs * 5 * 20;
 }
-BENCHMARK(BM_CatalogueAndProgress)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_CatalogueAndProgress)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // Reading a release file: JSON text of N packs parsed into records.
 void BM_ParseRelease(benchmark::State& state) {
@@ -80,7 +85,8 @@ void BM_ParseRelease(benchmark::State& state) {
     benchmark::DoNotOptimize(release);
   }
   state.SetComplexityN(packs);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ParseRelease)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
@@ -89,7 +95,8 @@ void BM_SaveProgress(benchmark::State& state) {
   const int packs = static_cast<int>(state.range(0));
   ProgressModel progress;
   progress.MergePatch(MakeRelease(packs, "bg_"));
-  const auto file = std::filesystem::temp_directory_path() / ("peeklet-bench-save-" + std::to_string(::getpid()));
+  const auto file =
+      std::filesystem::temp_directory_path() / ("peeklet-bench-save-" + std::to_string(::getpid()));
   Kibero::Serialization::JsonDataSerializer serializer;
   for (auto _ : state) benchmark::DoNotOptimize(serializer.Save(progress, file, false));
   std::filesystem::remove(file);

@@ -15,14 +15,16 @@ std::vector<HogPtr> AppModel::GetHogs(std::string_view catId) const {
 
 void AppModel::MergeCategory(const CategoryPtr& category) {
   if (!category) return;
-  if (!FirstShared(categories, category->id, [](const CategoryModel& c) -> const std::string& { return c.id; })) {
+  if (!FirstShared(categories, category->id,
+                   [](const CategoryModel& c) -> const std::string& { return c.id; })) {
     categories.push_back(category);
   }
 }
 
 void AppModel::MergeHog(const HogPtr& hog) {
   if (!hog) return;
-  if (HogPtr same = FirstShared(hogs, hog->id, [](const HogModel& h) -> const std::string& { return h.id; })) {
+  if (HogPtr same =
+          FirstShared(hogs, hog->id, [](const HogModel& h) -> const std::string& { return h.id; })) {
     Tracer tracer{this, hog, {}, {}};
     same->Merge(*hog, tracer);
   } else {

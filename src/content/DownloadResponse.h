@@ -17,7 +17,10 @@ struct DownloadResponse {
   bool IsError = false;
 
   DownloadResponse(std::shared_ptr<T> d, const platform::HttpResponse& uwr)
-      : Data(std::move(d)), Error(uwr.error), ResponseCode(uwr.status), IsError(WebRequestExt::HasErrors(uwr, true)) {
+      : Data(std::move(d)),
+        Error(uwr.error),
+        ResponseCode(uwr.status),
+        IsError(WebRequestExt::HasErrors(uwr, true)) {
     if (IsError && Error.empty()) Error = "HTTP status " + std::to_string(uwr.status);
   }
 

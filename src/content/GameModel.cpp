@@ -13,7 +13,8 @@ GameModel::GameModel(const CategoryModel&, const GameModel& source) : mode(sourc
 }
 
 GameplayPtr GameModel::GetGameplay(std::string_view gameplayMode) const {
-  return FirstShared(gamePlays, gameplayMode, [](const GameplayModel& gp) -> const std::string& { return gp.mode; });
+  return FirstShared(gamePlays, gameplayMode,
+                     [](const GameplayModel& gp) -> const std::string& { return gp.mode; });
 }
 
 int GameModel::TotalLevel() const {

@@ -1,8 +1,10 @@
 #pragma once
 // One hidden object in the level being played.
 #include <string>
+#include <vector>
 
 #include "content/HiddenObjectModel.h"
+#include "content/LevelModel.h"
 #include "platform/render/Sprite.h"
 
 namespace Velgra::Hog {
@@ -19,6 +21,14 @@ struct GameObjectModel {
 
   const std::string& Name() const { return Model.name; }
   bool EqualsOther(const GameObjectModel& other) const { return Id == other.Id; }
+
+  // One record per object of the level, Id counting from 1.
+  static std::vector<GameObjectModel> ListOf(const LevelModel& level) {
+    std::vector<GameObjectModel> list;
+    list.reserve(level.items.size());
+    for (const auto& item : level.items) list.emplace_back(static_cast<int>(list.size()) + 1, item);
+    return list;
+  }
 };
 
 }  // namespace Velgra::Hog

@@ -17,8 +17,8 @@ int Truncate(float v) {
 }
 }  // namespace
 
-HiddenObjectModel::HiddenObjectModel(std::string name_, std::string img_, platform::Vec2 pos, platform::Vec2 size,
-                                     float rotation)
+HiddenObjectModel::HiddenObjectModel(std::string name_, std::string img_, platform::Vec2 pos,
+                                     platform::Vec2 size, float rotation)
     : name(std::move(name_)), img(std::move(img_)) {
   SetPos(pos);
   SetSize(size);

@@ -8,7 +8,7 @@ class HogGameModeConfig {
  public:
   HogGameModeConfig(int time, int hints) : MaxTime(time), Hints(hints) {}
 
-  int MaxTime;  // whole seconds; Consts::UnlimitedTime for none
+  int MaxTime;                              // whole seconds; Consts::UnlimitedTime for none
   Kibero::Generic::KObservable<int> Hints;  // Consts::UnlimitedHints for unlimited
 
   bool HasHints() const;

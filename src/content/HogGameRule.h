@@ -10,8 +10,8 @@
 namespace Velgra::Hog {
 
 struct HogGameRule {
-  using GameModeConfig =
-      std::function<std::shared_ptr<HogGameModeConfig>(const HogModel& selectedHog, const GameplayModel& selectedGameplay)>;
+  using GameModeConfig = std::function<std::shared_ptr<HogGameModeConfig>(
+      const HogModel& selectedHog, const GameplayModel& selectedGameplay)>;
   using GameplayAdapter = std::function<std::shared_ptr<HogGameplayAdapter>()>;
 };
 

@@ -38,7 +38,8 @@ bool HogModel::IsComingSoon() const {
 
 bool HogModel::AllLevelsValid() const {
   const auto all = AllLevels();
-  return !all.empty() && std::all_of(all.begin(), all.end(), [](const LevelPtr& l) { return l && l->HasItems(); });
+  return !all.empty() &&
+         std::all_of(all.begin(), all.end(), [](const LevelPtr& l) { return l && l->HasItems(); });
 }
 
 std::string HogModel::Filename() const {

@@ -32,7 +32,8 @@ std::optional<std::string> ImageDownloader::CacheName(std::string_view filename)
   return name;
 }
 
-platform::Routine ImageDownloader::Download(std::string url, std::string filename, Result result, IfExists ifExists) {
+platform::Routine ImageDownloader::Download(std::string url, std::string filename, Result result,
+                                            IfExists ifExists) {
   const std::optional<std::string> local = CacheName(filename);
   if (!local) {
     Print::LogColor("yellow", "download error: unusable picture name '" + filename + "', url " + url);
@@ -55,14 +56,15 @@ platform::Routine ImageDownloader::Download(std::string url, std::string filenam
   DownloadResponse<platform::Texture> response(nullptr, r);
   if (response.IsError || !r.picture || r.picture->Empty()) {
     Print::LogColor("yellow", "download error: " + r.error + ", url " + url);
-    if (!response.IsError) response = DownloadResponse<platform::Texture>::Failure("no picture", response.ResponseCode);
+    if (!response.IsError)
+      response = DownloadResponse<platform::Texture>::Failure("no picture", response.ResponseCode);
     if (result) result(std::move(response));
     co_return;
   }
 
   std::string error;
   auto bytes = filename.find("png") != std::string::npos ? platform::EncodePng(*r.picture, &error)
-                                                          : platform::EncodeJpeg(*r.picture, 75, &error);
+                                                         : platform::EncodeJpeg(*r.picture, 75, &error);
   if (!bytes || !platform::DataFolder::WriteBytes(*local, *bytes)) {
     platform::Log::Warningf("picture {} could not be cached: {}", *local, bytes ? "write failed" : error);
   }

@@ -25,7 +25,8 @@ class ImageDownloader {
 
   // Either ifExists runs (the picture was cached) or result runs (it was fetched), never both.
   // A cached file that does not decode is deleted and fetched again.
-  platform::Routine Download(std::string url, std::string filename, Result result = {}, IfExists ifExists = {});
+  platform::Routine Download(std::string url, std::string filename, Result result = {},
+                             IfExists ifExists = {});
 
   // The cache file name for filename: its last segment without control characters; nullopt when
   // nothing usable is left or it would be one of the app's own ".json" files.

@@ -34,7 +34,8 @@ class JsonDownloader {
       if (auto record = platform::ParseRecord<T>(r.body, &error)) {
         response.Data = std::make_shared<T>(std::move(*record));
       } else {
-        response = DownloadResponse<T>::Failure("body is not a valid document: " + error, response.ResponseCode);
+        response =
+            DownloadResponse<T>::Failure("body is not a valid document: " + error, response.ResponseCode);
       }
     }
     if (result) result(std::move(response));

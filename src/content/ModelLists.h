@@ -27,8 +27,8 @@ auto FirstEntry(List& list, const K& key, Key keyOf) -> decltype(&*list.begin())
 // For each incoming record in order: merged into the first of mine with the same key, or appended
 // as the very same record. Walks by index, so merging a list into itself is safe.
 template <typename T, typename Key, typename MergeInto>
-void MergeShared(std::vector<std::shared_ptr<T>>& mine, const std::vector<std::shared_ptr<T>>& incoming, Key keyOf,
-                 MergeInto merge) {
+void MergeShared(std::vector<std::shared_ptr<T>>& mine, const std::vector<std::shared_ptr<T>>& incoming,
+                 Key keyOf, MergeInto merge) {
   const std::size_t count = incoming.size();
   for (std::size_t i = 0; i < count; ++i) {
     std::shared_ptr<T> item = incoming[i];
@@ -43,8 +43,8 @@ void MergeShared(std::vector<std::shared_ptr<T>>& mine, const std::vector<std::s
 
 // For each catalogue record: the progress entry with its key is updated, or a new entry is made.
 template <typename Entries, typename T, typename EntryKey, typename Key, typename Update, typename Make>
-void MergeEntries(Entries& entries, const std::vector<std::shared_ptr<T>>& records, EntryKey entryKey, Key keyOf,
-                  Update update, Make make) {
+void MergeEntries(Entries& entries, const std::vector<std::shared_ptr<T>>& records, EntryKey entryKey,
+                  Key keyOf, Update update, Make make) {
   for (const auto& record : records) {
     if (!record) continue;
     if (auto* entry = FirstEntry(entries, keyOf(*record), entryKey)) {

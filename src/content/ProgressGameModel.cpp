@@ -15,7 +15,8 @@ ProgressGameplayModel NewGameplay(const GameplayModel& gp) {
 }  // namespace
 
 ProgressGameplayModel* ProgressGameModel::GetGameplay(std::string_view mode) {
-  return FirstEntry(gameplays, mode, [](const ProgressGameplayModel& gp) -> const std::string& { return gp.gameMode; });
+  return FirstEntry(gameplays, mode,
+                    [](const ProgressGameplayModel& gp) -> const std::string& { return gp.gameMode; });
 }
 
 const ProgressGameplayModel* ProgressGameModel::GetGameplay(std::string_view mode) const {
@@ -24,7 +25,8 @@ const ProgressGameplayModel* ProgressGameModel::GetGameplay(std::string_view mod
 
 void ProgressGameModel::Merge(const GameModel& game) {
   MergeEntries(
-      gameplays, game.gamePlays, [](const ProgressGameplayModel& e) -> const std::string& { return e.gameMode; },
+      gameplays, game.gamePlays,
+      [](const ProgressGameplayModel& e) -> const std::string& { return e.gameMode; },
       [](const GameplayModel& gp) -> const std::string& { return gp.mode; },
       [](ProgressGameplayModel& e, const GameplayModel& gp) { e.Grow(gp.levels.size()); }, NewGameplay);
 }

@@ -45,15 +45,17 @@ std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
 }
 
 bool IsSpace(char32_t c) {
-  return (c < 0x80 && IsBlank(static_cast<char>(c))) || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
-         c == 0x205F || c == 0x3000;
+  return (c < 0x80 && IsBlank(static_cast<char>(c))) || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) ||
+         c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 // Letters of the scripts in use: Latin, Greek, Cyrillic, Armenian, Hebrew, Arabic, Devanagari,
 // Thai, Georgian, Hangul, kana and CJK ideographs.
 bool IsLetter(char32_t c) {
   if (c < 0x80) return std::isalpha(static_cast<int>(c)) != 0;
-  struct Range { char32_t lo, hi; };
+  struct Range {
+    char32_t lo, hi;
+  };
   static constexpr Range kLetters[] = {
       {0xAA, 0xAA},     {0xB5, 0xB5},     {0xBA, 0xBA},     {0xC0, 0xD6},     {0xD8, 0xF6},
       {0xF8, 0x2C1},    {0x370, 0x373},   {0x376, 0x377},   {0x37B, 0x37D},   {0x386, 0x386},
@@ -62,7 +64,8 @@ bool IsLetter(char32_t c) {
       {0x10A0, 0x10FF}, {0x1E00, 0x1FFF}, {0x3041, 0x3096}, {0x30A1, 0x30FA}, {0x3400, 0x4DBF},
       {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3},
   };
-  return std::any_of(std::begin(kLetters), std::end(kLetters), [c](const Range& r) { return c >= r.lo && c <= r.hi; });
+  return std::any_of(std::begin(kLetters), std::end(kLetters),
+                     [c](const Range& r) { return c >= r.lo && c <= r.hi; });
 }
 
 std::string KeepLettersAndSpaces(std::string_view text) {
@@ -86,12 +89,8 @@ std::string WithoutTrailingSlashes(std::string_view url) {
 
 std::string Settings::CleanUpWord(std::string_view text) {
   static const std::pair<const char*, const char*> kFixes[] = {
-      {"ice packs", "ice pack"},
-      {"hot air ballon", "hot air balloon"},
-      {"strawberr", "strawberry"},
-      {"suitcase png", "suitcase"},
-      {"bowl of strawberries", "strawberries"},
-      {"italian dog", "dog"},
+      {"ice packs", "ice pack"},    {"hot air ballon", "hot air balloon"},    {"strawberr", "strawberry"},
+      {"suitcase png", "suitcase"}, {"bowl of strawberries", "strawberries"}, {"italian dog", "dog"},
   };
   const std::string key = Kibero::StringExt::Standardize(text);
   for (const auto& [from, to] : kFixes) {
@@ -125,7 +124,8 @@ std::shared_ptr<HogGameplayAdapter> Settings::GameAdapterImage() {
 }
 
 std::shared_ptr<HogGameModeConfig> Settings::TraditionalOrChillConfig(std::string_view hogId) {
-  if (Kibero::StringExt::CompareStandard(hogId, "traditional")) return std::make_shared<HogGameModeConfig>(360, 6);
+  if (Kibero::StringExt::CompareStandard(hogId, "traditional"))
+    return std::make_shared<HogGameModeConfig>(360, 6);
   return std::make_shared<HogGameModeConfig>(Consts::UnlimitedTime, Consts::UnlimitedHints);
 }
 
@@ -158,7 +158,8 @@ const std::map<std::string, HogGameRule::GameplayAdapter, std::less<>>& Settings
   return table;
 }
 
-std::shared_ptr<HogGameModeConfig> Settings::MakeGameModeConfig(const HogModel& hog, const GameplayModel& gameplay) {
+std::shared_ptr<HogGameModeConfig> Settings::MakeGameModeConfig(const HogModel& hog,
+                                                                const GameplayModel& gameplay) {
   const auto& table = GameModeConfigs();
   auto it = table.find(gameplay.mode);
   return it == table.end() ? nullptr : it->second(hog, gameplay);

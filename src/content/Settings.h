@@ -31,7 +31,8 @@ class Settings {
 
   // Fresh rule objects for a level; null when the gameplay mode is not in the tables, and the level
   // must then not start.
-  static std::shared_ptr<HogGameModeConfig> MakeGameModeConfig(const HogModel& hog, const GameplayModel& gameplay);
+  static std::shared_ptr<HogGameModeConfig> MakeGameModeConfig(const HogModel& hog,
+                                                               const GameplayModel& gameplay);
   static std::shared_ptr<HogGameplayAdapter> MakeGameplayAdapter(std::string_view gameplayMode);
   static bool HasRules(std::string_view gameplayMode);
 

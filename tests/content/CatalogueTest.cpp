@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "ReleaseText.h"
 #include "content/AppModel.h"
 #include "content/Tracer.h"
-#include "ReleaseText.h"
 
 using namespace Velgra::Hog;
 using namespace peeklet::test;
 
 namespace {
 
-const std::string kBuiltIn = Patch(R"({"id":"normal","name":"Normal","mode":"m"})",
-                                   Pack("p1", "Snowy Park", Game("normal", Gameplay("word", {"L1", "L2", "L3"}))));
+const std::string kBuiltIn =
+    Patch(R"({"id":"normal","name":"Normal","mode":"m"})",
+          Pack("p1", "Snowy Park", Game("normal", Gameplay("word", {"L1", "L2", "L3"}))));
 
 std::string LevelSummary(const GameplayModel& gp) {
   std::string out;
@@ -56,19 +57,22 @@ INSTANTIATE_TEST_SUITE_P(
     Catalogue, MergeTable,
     ::testing::Values(
         MergeCase{"FewerLevelsReplaceFirstOnes",
-                  Patch("", Pack("p1", "Other", Game("normal", Gameplay("word", {"M1", "M2"})))), "normal:Normal ",
-                  "normal ", "L1:M1.jpg:M1-obj L2:M2.jpg:M2-obj L3:L3.jpg:L3-obj "},
+                  Patch("", Pack("p1", "Other", Game("normal", Gameplay("word", {"M1", "M2"})))),
+                  "normal:Normal ", "normal ", "L1:M1.jpg:M1-obj L2:M2.jpg:M2-obj L3:L3.jpg:L3-obj "},
         MergeCase{"MoreLevelsAreAppended",
                   Patch("", Pack("p1", "Other", Game("normal", Gameplay("word", {"M1", "M2", "M3", "M4"})))),
-                  "normal:Normal ", "normal ", "L1:M1.jpg:M1-obj L2:M2.jpg:M2-obj L3:M3.jpg:M3-obj M4:M4.jpg:M4-obj "},
-        MergeCase{"KnownCategoryIgnored", Patch(R"({"id":"normal","name":"Renamed"},{"id":"bonus","name":"Bonus"})", ""),
-                  "normal:Normal bonus:Bonus ", "normal ", "L1:L1.jpg:L1-obj L2:L2.jpg:L2-obj L3:L3.jpg:L3-obj "},
-        MergeCase{"NewGameModeAppendedPackFieldsKept",
-                  Patch("", Pack("p1", "Renamed", Game("bonus", Gameplay("bonus", {"B1"})))), "normal:Normal ",
-                  "normal bonus ", "L1:L1.jpg:L1-obj L2:L2.jpg:L2-obj L3:L3.jpg:L3-obj "},
-        MergeCase{"NewGameplayModeAppendedOthersUntouched",
-                  Patch("", Pack("p1", "x", Game("normal", Gameplay("picture", {"P1"})))), "normal:Normal ", "normal ",
+                  "normal:Normal ", "normal ",
+                  "L1:M1.jpg:M1-obj L2:M2.jpg:M2-obj L3:M3.jpg:M3-obj M4:M4.jpg:M4-obj "},
+        MergeCase{"KnownCategoryIgnored",
+                  Patch(R"({"id":"normal","name":"Renamed"},{"id":"bonus","name":"Bonus"})", ""),
+                  "normal:Normal bonus:Bonus ", "normal ",
                   "L1:L1.jpg:L1-obj L2:L2.jpg:L2-obj L3:L3.jpg:L3-obj "},
+        MergeCase{"NewGameModeAppendedPackFieldsKept",
+                  Patch("", Pack("p1", "Renamed", Game("bonus", Gameplay("bonus", {"B1"})))),
+                  "normal:Normal ", "normal bonus ", "L1:L1.jpg:L1-obj L2:L2.jpg:L2-obj L3:L3.jpg:L3-obj "},
+        MergeCase{"NewGameplayModeAppendedOthersUntouched",
+                  Patch("", Pack("p1", "x", Game("normal", Gameplay("picture", {"P1"})))), "normal:Normal ",
+                  "normal ", "L1:L1.jpg:L1-obj L2:L2.jpg:L2-obj L3:L3.jpg:L3-obj "},
         MergeCase{"SamePackTwiceInOneRelease",
                   Patch("", Pack("p1", "a", Game("normal", Gameplay("word", {"M1"}))) + "," +
                                 Pack("p1", "b", Game("normal", Gameplay("word", {"N1", "N2"})))),
@@ -91,7 +95,8 @@ TEST(Catalogue, MergingAReleaseIntoItselfChangesNothing) {
   const ReleaseModel builtIn = Release(kBuiltIn);
   app.MergeRelease(builtIn);
   app.MergeRelease(builtIn);
-  EXPECT_EQ(LevelSummary(*app.hogs[0]->games[0]->gamePlays[0]), "L1:L1.jpg:L1-obj L2:L2.jpg:L2-obj L3:L3.jpg:L3-obj ");
+  EXPECT_EQ(LevelSummary(*app.hogs[0]->games[0]->gamePlays[0]),
+            "L1:L1.jpg:L1-obj L2:L2.jpg:L2-obj L3:L3.jpg:L3-obj ");
 }
 
 TEST(Catalogue, LookupsAndAllHogs) {
@@ -114,13 +119,17 @@ TEST(Catalogue, LookupsAndAllHogs) {
 }
 
 TEST(Catalogue, DerivedValuesAndValidity) {
-  HogModel coming = *Release(Patch("", Pack("s", "Soon", Game("normal", Gameplay("word", {}) + "," + Gameplay("picture", {})))))
-                         .patches[0]->hogs[0];
+  HogModel coming =
+      *Release(
+           Patch("", Pack("s", "Soon", Game("normal", Gameplay("word", {}) + "," + Gameplay("picture", {})))))
+           .patches[0]
+           ->hogs[0];
   EXPECT_TRUE(coming.IsComingSoon());
   EXPECT_FALSE(coming.AllLevelsValid());
   EXPECT_TRUE(coming.IsValid());
 
-  ReleaseModel r = Release(Patch("", Pack("p", "P", Game("normal", Gameplay("word", {"a", "b"}) + "," + Gameplay("picture", {"c"})))));
+  ReleaseModel r = Release(Patch(
+      "", Pack("p", "P", Game("normal", Gameplay("word", {"a", "b"}) + "," + Gameplay("picture", {"c"})))));
   HogModel& p = *r.patches[0]->hogs[0];
   EXPECT_FALSE(p.IsComingSoon());
   EXPECT_EQ(p.AllLevels().size(), 3u);
@@ -145,7 +154,8 @@ TEST(Catalogue, DerivedValuesAndValidity) {
 }
 
 TEST(Catalogue, HiddenObjectGeometry) {
-  auto o = platform::ParseRecord<HiddenObjectModel>(R"({"x":12,"y":-40,"w":80,"h":60,"r":15,"name":"cat","zzz":1})");
+  auto o = platform::ParseRecord<HiddenObjectModel>(
+      R"({"x":12,"y":-40,"w":80,"h":60,"r":15,"name":"cat","zzz":1})");
   ASSERT_TRUE(o);
   EXPECT_EQ(o->Pos(), platform::Vec2(12, -40));
   EXPECT_EQ(o->Size(), platform::Vec2(80, 60));
@@ -164,8 +174,12 @@ TEST(Catalogue, WritesKeysInDeclarationOrder) {
   AppModel app;
   app.MergeRelease(Release(kBuiltIn));
   const std::string text = platform::WriteRecord(app);
-  EXPECT_EQ(text.substr(0, 80), R"({"categories":[{"id":"normal","name":"Normal","mode":"m"}],"hogs":[{"id":"p1","n)");
-  EXPECT_NE(text.find(R"("games":[{"mode":"normal","gamePlays":[{"mode":"word","levels":[{"name":"L1","bg":"L1.jpg","items":[{"x":0,"y":0,"w":0,"h":0,"r":0,"name":"L1-obj","img":"L1.png"}]})"), std::string::npos);
+  EXPECT_EQ(text.substr(0, 80),
+            R"({"categories":[{"id":"normal","name":"Normal","mode":"m"}],"hogs":[{"id":"p1","n)");
+  EXPECT_NE(
+      text.find(
+          R"("games":[{"mode":"normal","gamePlays":[{"mode":"word","levels":[{"name":"L1","bg":"L1.jpg","items":[{"x":0,"y":0,"w":0,"h":0,"r":0,"name":"L1-obj","img":"L1.png"}]})"),
+      std::string::npos);
   EXPECT_NE(text.find(R"("priority":0)"), std::string::npos);
 }
 

@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "RoutineRunner.h"
+#include "TempFolder.h"
 #include "content/ImageDownloader.h"
 #include "content/JsonDownloader.h"
 #include "content/ReleaseModel.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/io/DataFolder.h"
-#include "RoutineRunner.h"
-#include "TempFolder.h"
 #include "support/LoopbackServer.h"
 
 using namespace Kibero;
@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Bytes(const std::optional<std::vector<std::uint8_t>>& b) { return b ? std::string(b->begin(), b->end()) : ""; }
+std::string Bytes(const std::optional<std::vector<std::uint8_t>>& b) {
+  return b ? std::string(b->begin(), b->end()) : "";
+}
 
 platform::Picture Pic() { return {4, 3, std::vector<std::uint8_t>(4 * 3 * 4, 180)}; }
 
@@ -66,11 +68,13 @@ class DownloadTest : public ::testing::Test {
   ImageOutcome FetchImage(const std::string& url, const std::string& filename) {
     ImageOutcome out;
     bool ended = false;
-    runner->StartRoutine([](ImageDownloader& dl, std::string u, std::string f, ImageOutcome& o, bool& e) -> platform::Routine {
-      co_await dl.Download(u, f, [&o](DownloadResponse<platform::Texture> r) { o.result = std::move(r); },
-                           [&o](platform::TexturePtr t) { o.fromDisk = std::move(t); });
-      e = true;
-    }(images, url, filename, out, ended));
+    runner->StartRoutine(
+        [](ImageDownloader& dl, std::string u, std::string f, ImageOutcome& o, bool& e) -> platform::Routine {
+          co_await dl.Download(
+              u, f, [&o](DownloadResponse<platform::Texture> r) { o.result = std::move(r); },
+              [&o](platform::TexturePtr t) { o.fromDisk = std::move(t); });
+          e = true;
+        }(images, url, filename, out, ended));
     EXPECT_TRUE(StepUntil([&] { return ended; }));
     return out;
   }
@@ -101,9 +105,11 @@ TEST_P(JsonDownloadTest, ResponseOfEachOutcome) {
   const JsonCase& c = GetParam();
   JsonDownloader<ReleaseModel> json(&client);
   std::vector<DownloadResponse<ReleaseModel>> got;
-  const std::string url = std::string(c.path) == "refused" ? testsupport::LoopbackServer::RefusedUrl("/x.json")
-                                                           : server.Url(c.path);
-  runner->StartRoutine(json.Download(url, [&](DownloadResponse<ReleaseModel> r) { got.push_back(std::move(r)); }));
+  const std::string url = std::string(c.path) == "refused"
+                              ? testsupport::LoopbackServer::RefusedUrl("/x.json")
+                              : server.Url(c.path);
+  runner->StartRoutine(
+      json.Download(url, [&](DownloadResponse<ReleaseModel> r) { got.push_back(std::move(r)); }));
   EXPECT_TRUE(json.Downloading());
   ASSERT_TRUE(StepUntil([&] { return !got.empty(); }));
   world.Step(1.0f / 60.0f);
@@ -147,7 +153,8 @@ TEST_F(DownloadTest, PictureIsCachedFlatAndAnsweredFromDisk) {
 }
 
 TEST_F(DownloadTest, PngOrJpegByName) {
-  for (auto [name, magic] : {std::pair{"icon.png", kPngMagic}, {"icon.jpeg", kJpegMagic}, {"a.png.jpg", kPngMagic}}) {
+  for (auto [name, magic] :
+       {std::pair{"icon.png", kPngMagic}, {"icon.jpeg", kJpegMagic}, {"a.png.jpg", kPngMagic}}) {
     auto out = FetchImage(server.Url(std::string("/pics/") + name), name);
     ASSERT_TRUE(out.result && !out.result->IsError) << name;
     EXPECT_EQ(FileStart(dir / name, magic.size()), magic) << name;
@@ -199,8 +206,8 @@ TEST_F(DownloadTest, NamesFromContentStayInsideTheCache) {
 
 TEST_F(DownloadTest, StoppedDownloadIsNoLongerBusy) {
   bool called = false;
-  auto id = runner->StartRoutine(images.Download(server.Url("/slow.jpg"), "slow.jpg",
-                                                 [&](DownloadResponse<platform::Texture>) { called = true; }));
+  auto id = runner->StartRoutine(images.Download(
+      server.Url("/slow.jpg"), "slow.jpg", [&](DownloadResponse<platform::Texture>) { called = true; }));
   EXPECT_TRUE(images.Downloading());
   ASSERT_TRUE(StepUntil([&] { return slowArrived.load(); }));
   runner->StopRoutine(id);

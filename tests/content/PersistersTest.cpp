@@ -35,7 +35,7 @@ TEST(GamePersisters, FindsPersistersInHierarchyOrderAndCallsThemInPasses) {
   persisters->InitSystem();
   persisters->SaveAll();
   persisters->ResetPersisters();
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.Init", "b.Init", "a.Start(first)", "b.Start", "a.Save", "b.Save",
-                                             "a.Reset", "b.Reset"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Init", "b.Init", "a.Start(first)", "b.Start", "a.Save",
+                                             "b.Save", "a.Reset", "b.Reset"}));
   EXPECT_EQ(persisters->GetPersister<GamePersisters>(), nullptr);
 }

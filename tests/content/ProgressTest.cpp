@@ -36,17 +36,19 @@ const std::string kBuiltIn = Patch("", Pack("p1", "One", Game("normal", Gameplay
 TEST(Progress, FirstMergeMakesOneEntryPerPackAllFalse) {
   ProgressModel p;
   p.MergePatch(Release(kBuiltIn));
-  EXPECT_EQ(Flags(p),
-            R"({"progressHogs":[{"id":"p1","games":[{"gameMode":"normal","gameplays":[{"gameMode":"word","levels":[false,false]}]}]},)"
-            R"({"id":"p2","games":[{"gameMode":"normal","gameplays":[{"gameMode":"picture","levels":[false]}]}]}]})");
+  EXPECT_EQ(
+      Flags(p),
+      R"({"progressHogs":[{"id":"p1","games":[{"gameMode":"normal","gameplays":[{"gameMode":"word","levels":[false,false]}]}]},)"
+      R"({"id":"p2","games":[{"gameMode":"normal","gameplays":[{"gameMode":"picture","levels":[false]}]}]}]})");
 }
 
 TEST(Progress, PatchGrowsFlagsAddsModesAndNeverResets) {
   ProgressModel p;
   p.MergePatch(Release(kBuiltIn));
   p.progressHogs[0].games[0].gameplays[0].levels = {true, true};
-  p.MergePatch(Release(Patch("", Pack("p1", "One", Game("normal", Gameplay("word", {"a", "b", "c", "d"})) + "," +
-                                                    Game("bonus", Gameplay("bonus", {"x"}))))));
+  p.MergePatch(Release(Patch("", Pack("p1", "One",
+                                      Game("normal", Gameplay("word", {"a", "b", "c", "d"})) + "," +
+                                          Game("bonus", Gameplay("bonus", {"x"}))))));
   const auto& entry = p.progressHogs[0];
   EXPECT_EQ(entry.games[0].gameplays[0].levels, (std::vector<bool>{true, true, false, false}));
   ASSERT_EQ(entry.games.size(), 2u);
@@ -60,8 +62,9 @@ TEST(Progress, PatchGrowsFlagsAddsModesAndNeverResets) {
 TEST(Progress, OnlyFirstEntryOfARepeatedPackShapesTheTree) {
   ProgressModel p;
   p.MergePatch(Release(Patch("", Pack("p1", "a", Game("normal", Gameplay("word", {"a"}))) + "," +
-                                     Pack("p1", "b", Game("normal", Gameplay("word", {"a", "b", "c"})) + "," +
-                                                         Game("bonus", Gameplay("bonus", {"x"}))))));
+                                     Pack("p1", "b",
+                                          Game("normal", Gameplay("word", {"a", "b", "c"})) + "," +
+                                              Game("bonus", Gameplay("bonus", {"x"}))))));
   ASSERT_EQ(p.progressHogs.size(), 1u);
   ASSERT_EQ(p.progressHogs[0].games.size(), 1u);
   EXPECT_EQ(p.progressHogs[0].games[0].gameplays[0].levels.size(), 1u);
@@ -107,8 +110,9 @@ TEST(Progress, QuestionsFollowTheSelection) {
 
 TEST(Progress, CompletionOfContentWithoutEntryIsKept) {
   // the second p1 brings a game mode the tree never saw
-  const ReleaseModel r = Release(Patch("", Pack("p1", "a", Game("normal", Gameplay("word", {"a"}))) + "," +
-                                               Pack("p1", "b", Game("bonus", Gameplay("bonus", {"x", "y"})))));
+  const ReleaseModel r =
+      Release(Patch("", Pack("p1", "a", Game("normal", Gameplay("word", {"a"}))) + "," +
+                            Pack("p1", "b", Game("bonus", Gameplay("bonus", {"x", "y"})))));
   ProgressModel p;
   p.MergePatch(r);
   Selection s;
@@ -184,7 +188,8 @@ TEST_F(SerializerTest, StartUpOrderKeepsEarnedFlags) {
   first.progressHogs[0].games[0].gameplays[0].levels = {true, true};
   ASSERT_TRUE(serializer.Save(first, file, false));
 
-  const std::string grown = Patch("", Pack("p1", "One", Game("normal", Gameplay("word", {"a", "b", "c", "d"}))));
+  const std::string grown =
+      Patch("", Pack("p1", "One", Game("normal", Gameplay("word", {"a", "b", "c", "d"}))));
   ProgressModel next = startUp({kBuiltIn, grown});
   EXPECT_EQ(next.progressHogs[0].games[0].gameplays[0].levels, (std::vector<bool>{true, true, false, false}));
   EXPECT_EQ(Read(file), Flags(next));

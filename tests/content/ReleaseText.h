@@ -1,11 +1,11 @@
 #pragma once
 // Catalogue JSON text for tests, built from small pieces.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
-
-#include <fmt/format.h>
-#include <gtest/gtest.h>
 
 #include "content/ReleaseModel.h"
 #include "platform/json/JsonText.h"
@@ -23,14 +23,15 @@ inline std::string Levels(std::initializer_list<const char*> names) {
   std::string out;
   for (const char* n : names) {
     if (!out.empty()) out += ",";
-    out += fmt::format(R"({{"name":"{0}","bg":"{0}.jpg","items":[{{"name":"{0}-obj","img":"{0}.png"}}]}})", n);
+    out +=
+        fmt::format(R"({{"name":"{0}","bg":"{0}.jpg","items":[{{"name":"{0}-obj","img":"{0}.png"}}]}})", n);
   }
   return out;
 }
 
 inline std::string Pack(std::string_view id, std::string_view name, std::string_view games) {
-  return fmt::format(R"({{"id":"{}","name":"{}","thumbnail":"t_{}","category":"normal","games":[{}]}})", id, name,
-                     id, games);
+  return fmt::format(R"({{"id":"{}","name":"{}","thumbnail":"t_{}","category":"normal","games":[{}]}})", id,
+                     name, id, games);
 }
 
 inline std::string Game(std::string_view mode, std::string_view gameplays) {

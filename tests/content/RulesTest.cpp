@@ -16,10 +16,10 @@ HogModel Pack(std::string id) {
 }
 
 std::vector<GameObjectModel> Objects(std::initializer_list<const char*> names) {
-  std::vector<GameObjectModel> out;
-  int id = 1;
-  for (const char* n : names) out.emplace_back(id++, HiddenObjectModel(n, std::string(n) + ".png", {}, {}));
-  return out;
+  LevelModel level;
+  for (const char* n : names)
+    level.items.emplace_back(n, std::string(n) + ".png", platform::Vec2{}, platform::Vec2{});
+  return GameObjectModel::ListOf(level);
 }
 
 }  // namespace
@@ -120,10 +120,12 @@ TEST(Rules, WordCleanUp) {
       {"猫 1", "猫 "},
       {"", ""},
   };
-  std::vector<GameObjectModel> items;
-  for (const auto& [in, out] : cases) items.emplace_back(static_cast<int>(items.size()) + 1, HiddenObjectModel(in, "x.png", {}, {}));
+  LevelModel level;
+  for (const auto& c : cases) level.items.emplace_back(c.first, "x.png", platform::Vec2{}, platform::Vec2{});
+  auto items = GameObjectModel::ListOf(level);
   Settings::CleanUpWords(items, false);
   for (std::size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].Id, static_cast<int>(i) + 1);
     EXPECT_EQ(items[i].Text, cases[i].second) << cases[i].first;
     EXPECT_EQ(items[i].Name(), cases[i].first);  // the name stays
     EXPECT_FALSE(items[i].IsBonus);
@@ -149,7 +151,8 @@ TEST(Rules, ContentServerSettings) {
   EXPECT_TRUE(Settings::ApplyContentArguments(args).empty());
   EXPECT_EQ(args, (std::vector<std::string>{"--frames", "3", "--x"}));
   EXPECT_EQ(Settings::PatchUrl(), "http://127.0.0.1:9/peeklet/patches/patches.json");
-  for (std::vector<std::string> bad : {std::vector<std::string>{"--content-url"}, {"--content-url", "ftp://x"}}) {
+  for (std::vector<std::string> bad :
+       {std::vector<std::string>{"--content-url"}, {"--content-url", "ftp://x"}}) {
     EXPECT_EQ(Settings::ApplyContentArguments(bad).size(), 1u);
     EXPECT_TRUE(bad.empty());
   }

@@ -1,5 +1,6 @@
 #pragma once
 // A fresh empty folder for the running test, removed again at the end.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,8 +8,6 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 namespace peeklet::test {
 

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,8 +13,8 @@
 #include "content/JsonDownloader.h"
 #include "content/ReleaseModel.h"
 #include "content/RoutineRunner.h"
-#include "content/TempFolder.h"
 #include "content/Settings.h"
+#include "content/TempFolder.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/io/DataFolder.h"
 
@@ -37,7 +36,8 @@ std::string PictureBytes() {
 class CdnFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteFile(root / "peeklet/patches/patches.json", R"({"patches":[{"hogs":[{"id":"p1","name":"Served"}]}]})");
+    WriteFile(root / "peeklet/patches/patches.json",
+              R"({"patches":[{"hogs":[{"id":"p1","name":"Served"}]}]})");
     WriteFile(root / "peeklet/backgrounds/park 1.jpg", PictureBytes());
     WriteFile(root / "peeklet/thumbnails/thumb.jpg", PictureBytes());
     WriteFile(base / "secret.txt", "outside");
@@ -54,11 +54,16 @@ class CdnFolder : public ::testing::Test {
 
 TEST_F(CdnFolder, RequestPathsStayInsideTheFolder) {
   const std::pair<const char*, bool> cases[] = {
-      {"/peeklet/patches/patches.json", true}, {"/peeklet//patches/./patches.json", true},
-      {"/peeklet/../../secret.txt", false},    {"/../secret.txt", false},
-      {"/peeklet/link.txt", false},            {"/peeklet\\patches\\patches.json", false},
-      {"/peeklet/", false},                    {"/", false},
-      {"/nothere.json", false},                {"", false},
+      {"/peeklet/patches/patches.json", true},
+      {"/peeklet//patches/./patches.json", true},
+      {"/peeklet/../../secret.txt", false},
+      {"/../secret.txt", false},
+      {"/peeklet/link.txt", false},
+      {"/peeklet\\patches\\patches.json", false},
+      {"/peeklet/", false},
+      {"/", false},
+      {"/nothere.json", false},
+      {"", false},
   };
   for (const auto& [path, ok] : cases) {
     auto file = ResolveRequestPath(root, path);
@@ -92,8 +97,14 @@ TEST(CdnServer, ParsesItsCommandLine) {
   EXPECT_EQ(d->root, "cdn");
   EXPECT_EQ(d->port, 8787);
   EXPECT_EQ(d->host, "127.0.0.1");
-  for (std::vector<std::string> bad : {std::vector<std::string>{"--port", "70000"}, {"--port", "8a"}, {"--fail", "2"},
-                                       {"--latency", "-1"}, {"--host", "0.0.0.0"}, {"--root"}, {"--what", "1"}, {"x"}}) {
+  for (std::vector<std::string> bad : {std::vector<std::string>{"--port", "70000"},
+                                       {"--port", "8a"},
+                                       {"--fail", "2"},
+                                       {"--latency", "-1"},
+                                       {"--host", "0.0.0.0"},
+                                       {"--root"},
+                                       {"--what", "1"},
+                                       {"x"}}) {
     EXPECT_FALSE(ParseArgs(bad, error)) << bad[0];
     EXPECT_FALSE(error.empty()) << bad[0];
   }
@@ -116,10 +127,12 @@ TEST_F(CdnFolder, ServesTheGamesDownloaders) {
     Kibero::JsonDownloader<ReleaseModel> json(&client);
     Kibero::ImageDownloader images(&client);
     steps.Owner().StartRoutine(json.Download(Settings::PatchUrl(), [&](auto r) { patch = std::move(r); }));
-    for (auto [url, name] : {std::pair{Settings::BackgroundUrl("pictures/backgrounds", "park 1.jpg"), "park 1.jpg"},
-                             {Settings::ThumbnailUrl("thumb"), "thumb.jpg"},
-                             {Settings::FileServerUrl() + "link.txt", "link.jpg"}}) {
-      steps.Owner().StartRoutine(images.Download(url, name, [&](auto r) { pictures.push_back(std::move(r)); }));
+    for (auto [url, name] :
+         {std::pair{Settings::BackgroundUrl("pictures/backgrounds", "park 1.jpg"), "park 1.jpg"},
+          {Settings::ThumbnailUrl("thumb"), "thumb.jpg"},
+          {Settings::FileServerUrl() + "link.txt", "link.jpg"}}) {
+      steps.Owner().StartRoutine(
+          images.Download(url, name, [&](auto r) { pictures.push_back(std::move(r)); }));
     }
     ASSERT_TRUE(steps.StepUntil([&] { return patch && pictures.size() == 3; }));
   }
@@ -133,8 +146,9 @@ TEST_F(CdnFolder, ServesTheGamesDownloaders) {
   EXPECT_TRUE(fs::exists(base / "data/thumb.jpg"));
   EXPECT_FALSE(fs::exists(base / "data/link.jpg"));
   ASSERT_EQ(log.size(), 4u);
-  EXPECT_NE(std::find(log.begin(), log.end(), "GET /peeklet/backgrounds/park 1.jpg 200 " +
-                                                  std::to_string(PictureBytes().size()) + " bytes"),
+  EXPECT_NE(std::find(log.begin(), log.end(),
+                      "GET /peeklet/backgrounds/park 1.jpg 200 " + std::to_string(PictureBytes().size()) +
+                          " bytes"),
             log.end());
 }
 
@@ -163,9 +177,9 @@ TEST_F(CdnFolder, BuiltProgramServesAndRefusesAMissingFolder) {
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
   const std::string rootArg = root.string();
-  std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>("--root"),
-                             const_cast<char*>(rootArg.c_str()), const_cast<char*>("--port"), const_cast<char*>("0"),
-                             nullptr};
+  std::vector<char*> argv = {
+      const_cast<char*>(program.c_str()), const_cast<char*>("--root"), const_cast<char*>(rootArg.c_str()),
+      const_cast<char*>("--port"),        const_cast<char*>("0"),      nullptr};
   pid_t pid = 0;
   ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
@@ -192,7 +206,8 @@ TEST_F(CdnFolder, BuiltProgramServesAndRefusesAMissingFolder) {
   ASSERT_TRUE(done);
   EXPECT_FALSE(patch->IsError) << patch->Error;
 
-  const int missing = std::system((program + " --root " + (base / "nothere").string() + " --port 0 >/dev/null").c_str());
+  const int missing =
+      std::system((program + " --root " + (base / "nothere").string() + " --port 0 >/dev/null").c_str());
   EXPECT_TRUE(WIFEXITED(missing) && WEXITSTATUS(missing) == 1);
   const int bad = std::system((program + " --fail 7 >/dev/null 2>&1").c_str());
   EXPECT_TRUE(WIFEXITED(bad) && WEXITSTATUS(bad) == 2);

@@ -15,7 +15,9 @@ const fs::path kFixtures = fs::path(PEEKLET_SOURCE_DIR) / "tests/content/fixture
 
 std::string F(const char* name) { return (kFixtures / name).string(); }
 
-ToolResult RunTool(std::initializer_list<std::string> args) { return peeklet::content_tool::Run(std::vector<std::string>(args)); }
+ToolResult RunTool(std::initializer_list<std::string> args) {
+  return peeklet::content_tool::Run(std::vector<std::string>(args));
+}
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -93,17 +95,21 @@ TEST(ContentTool, MergePrintsCatalogueAndProgress) {
   EXPECT_EQ(word["levels"].size(), 3u);
   EXPECT_EQ(word["levels"][0]["name"], "Level 1");
   EXPECT_EQ(word["levels"][0]["bg"], "park_1b.jpg");
-  EXPECT_EQ(word["levels"][0].dump(), R"({"name":"Level 1","bg":"park_1b.jpg","items":[{"x":1,"y":2,"w":3,"h":4,"r":5,"name":"hot air ballon","img":"balloon.png"}]})");
-  EXPECT_EQ((*doc)["progress"].dump(),
-            R"({"progressHogs":[{"id":"traditional","games":[{"gameMode":"normal","gameplays":[{"gameMode":"word","levels":[true,true,false]},)"
-            R"({"gameMode":"picture","levels":[false]}]},{"gameMode":"bonus","gameplays":[{"gameMode":"bonus","levels":[false]}]}]},)"
-            R"({"id":"farm","games":[{"gameMode":"normal","gameplays":[{"gameMode":"word","levels":[]}]}]},)"
-            R"({"id":"rocket","games":[{"gameMode":"normal","gameplays":[{"gameMode":"puzzle","levels":[false]}]}]}]})");
+  EXPECT_EQ(
+      word["levels"][0].dump(),
+      R"({"name":"Level 1","bg":"park_1b.jpg","items":[{"x":1,"y":2,"w":3,"h":4,"r":5,"name":"hot air ballon","img":"balloon.png"}]})");
+  EXPECT_EQ(
+      (*doc)["progress"].dump(),
+      R"({"progressHogs":[{"id":"traditional","games":[{"gameMode":"normal","gameplays":[{"gameMode":"word","levels":[true,true,false]},)"
+      R"({"gameMode":"picture","levels":[false]}]},{"gameMode":"bonus","gameplays":[{"gameMode":"bonus","levels":[false]}]}]},)"
+      R"({"id":"farm","games":[{"gameMode":"normal","gameplays":[{"gameMode":"word","levels":[]}]}]},)"
+      R"({"id":"rocket","games":[{"gameMode":"normal","gameplays":[{"gameMode":"puzzle","levels":[false]}]}]}]})");
 
   auto fresh = RunTool({"merge", F("builtin.json")});
   auto freshDoc = platform::ParseJson(fresh.out);
   ASSERT_TRUE(freshDoc);
-  EXPECT_EQ((*freshDoc)["progress"]["progressHogs"][0]["games"][0]["gameplays"][0]["levels"].dump(), "[false,false]");
+  EXPECT_EQ((*freshDoc)["progress"]["progressHogs"][0]["games"][0]["gameplays"][0]["levels"].dump(),
+            "[false,false]");
 }
 
 TEST(ContentTool, BuiltProgramExitCodes) {

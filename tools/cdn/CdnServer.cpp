@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 namespace peeklet::cdn {
 
 const char* const kUsage =
-    "usage: peeklet-cdn [--root DIR] [--host ADDR] [--port N] [--latency SECONDS] [--fail FRACTION] [--quiet]\n"
+    "usage: peeklet-cdn [--root DIR] [--host ADDR] [--port N] [--latency SECONDS] [--fail FRACTION] "
+    "[--quiet]\n"
     "  serves DIR (default cdn/) at http://127.0.0.1:8787/; --port 0 takes any free port;\n"
     "  --latency holds every answer back; --fail answers that fraction of requests (0..1) with 503.\n";
 
@@ -26,11 +27,14 @@ bool ParseNumber(const std::string& text, double& out) {
   return !text.empty() && end && *end == '\0' && std::isfinite(out);
 }
 
-bool IsLoopback(const std::string& host) { return host == "127.0.0.1" || host == "localhost" || host == "::1"; }
+bool IsLoopback(const std::string& host) {
+  return host == "127.0.0.1" || host == "localhost" || host == "::1";
+}
 
 std::string ContentType(const fs::path& file) {
   std::string ext = file.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (ext == ".json") return "application/json";
   if (ext == ".png") return "image/png";
   if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
@@ -103,7 +107,8 @@ std::optional<fs::path> ResolveRequestPath(const fs::path& root, std::string_vie
     if (end == std::string_view::npos) end = urlPath.size();
     std::string_view seg = urlPath.substr(start, end - start);
     if (seg == "..") return std::nullopt;
-    if (seg.find('\\') != std::string_view::npos || seg.find('\0') != std::string_view::npos) return std::nullopt;
+    if (seg.find('\\') != std::string_view::npos || seg.find('\0') != std::string_view::npos)
+      return std::nullopt;
     if (!seg.empty() && seg != ".") rel /= std::string(seg);
     start = end + 1;
   }
@@ -129,8 +134,8 @@ CdnServer::CdnServer(CdnOptions options, LogSink log)
       m_server(std::make_unique<httplib::Server>()),
       m_failures(m_options.failFraction) {
   m_server->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-    Log(req.method + " " + req.path + " " + std::to_string(res.status) + " " + std::to_string(res.body.size()) +
-        " bytes");
+    Log(req.method + " " + req.path + " " + std::to_string(res.status) + " " +
+        std::to_string(res.body.size()) + " bytes");
   });
   m_server->Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
     if (m_options.latencySeconds > 0) {

@@ -34,7 +34,8 @@ extern const char* const kUsage;
 
 // The file a request path names below root, or nullopt when the path would leave root (through
 // "..", a backslash, a NUL or a link) or names no regular file.
-std::optional<std::filesystem::path> ResolveRequestPath(const std::filesystem::path& root, std::string_view urlPath);
+std::optional<std::filesystem::path> ResolveRequestPath(const std::filesystem::path& root,
+                                                        std::string_view urlPath);
 
 // Decides which requests fail: exactly failFraction of them, spread evenly.
 class FailurePlan {

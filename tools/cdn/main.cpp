@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   });
   if (!server.Bind()) return 1;
-  std::fprintf(stdout, "peeklet-cdn: serving %s at %s/\n", options->root.string().c_str(), server.Url().c_str());
+  std::fprintf(stdout, "peeklet-cdn: serving %s at %s/\n", options->root.string().c_str(),
+               server.Url().c_str());
   std::fflush(stdout);
   server.Run();
   return 0;

@@ -1,12 +1,12 @@
 #include "ContentTool.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
-
-#include <fmt/format.h>
 
 #include "content/Settings.h"
 #include "platform/json/JsonText.h"
@@ -179,8 +179,8 @@ ToolResult Check(const Options& o, const std::vector<ReleaseModel>& releases) {
         for (const auto& l : gp->levels) objects += l->items.size();
       }
     }
-    out += fmt::format("  {} \"{}\" [{}]: {} game mode(s), {} level(s), {} object(s)\n", h->id, h->name, h->category,
-                       h->games.size(), levels, objects);
+    out += fmt::format("  {} \"{}\" [{}]: {} game mode(s), {} level(s), {} object(s)\n", h->id, h->name,
+                       h->category, h->games.size(), levels, objects);
     if (!h->IsValid()) {
       std::vector<std::string> missing;
       if (h->name.empty()) missing.push_back("name");
@@ -231,7 +231,8 @@ ToolResult Check(const Options& o, const std::vector<ReleaseModel>& releases) {
                           const LevelModel& l) {
       const std::string where = Where(h, g, gp, i);
       need("background", l.bg, where);
-      for (const auto& item : l.items) need("object picture", item.img, where + " object \"" + item.name + "\"");
+      for (const auto& item : l.items)
+        need("object picture", item.img, where + " object \"" + item.name + "\"");
     });
     out += fmt::format("missing pictures: {}\n", missing.empty() ? "none" : std::to_string(missing.size()));
     for (const auto& m : missing) out += m + "\n";
@@ -285,7 +286,9 @@ void PictureIndex::AddFolder(const fs::path& folder) {
   std::sort(m_names.begin(), m_names.end());
 }
 
-bool PictureIndex::Contains(const std::string& n) const { return std::binary_search(m_names.begin(), m_names.end(), n); }
+bool PictureIndex::Contains(const std::string& n) const {
+  return std::binary_search(m_names.begin(), m_names.end(), n);
+}
 
 bool PictureIndex::Has(const std::string& name) const {
   std::string withoutJpg = name;
