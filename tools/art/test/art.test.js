@@ -110,7 +110,7 @@ test('the menus find what they look for', () => {
   assert.ok(grown.levels.length > byId(ext.id).games[0].gamePlays.find((g) => g.mode === 'picture').levels.length);
 });
 
-test('every sound id the game plays exists, and every music track', () => {
+test('every sound id the game plays exists, every music track and the splat pictures', () => {
   const ids = ['tap', 'zoom', 'hint', 'wrong', 'correct', 'ding', 'item_found1', 'item_found2', 'item_found3',
     'item_found4', 'tap_button_play', 'smarty_party', 'bonus_game', 'btn_play_mini', 'good_job', 'awesome',
     'fantastic', 'super_job', 'congratulations', 'uh_oh', 'uh_oh_tapxorhome', 'grownups_only', 'win', 'lose',
@@ -118,6 +118,10 @@ test('every sound id the game plays exists, and every music track', () => {
   for (const id of ids) assert.ok(exists(`assets/audio/sfx/${id}.ogg`), id);
   for (const list of readJson('assets/data/playlists.json')) {
     for (const t of list.bgms) assert.ok(exists(`assets/audio/bgm/${t.name}.ogg`), t.name);
+  }
+  for (const o of readJson('assets/data/arcade/splat_objects.json')) {
+    assert.ok(exists(`assets/${o.sprite}.png`), o.sprite);
+    assert.ok(exists(`assets/audio/sfx/${o.hitSfx}.ogg`), o.hitSfx);
   }
 });
 
