@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
@@ -209,6 +210,41 @@ TEST_F(InputEvents, HandlerDestroyedMidGestureIsSkipped) {
   events.PointerMove(0, {500, 700});
   events.PointerUp(0, {500, 700});
   EXPECT_EQ(log, (Names{"A:down:0"}));
+}
+
+TEST_F(InputEvents, ButtonClicksOnlyWhileInteractableAndTintsByState) {
+  GameObject* panel = world.CreateObject("Panel", canvas);
+  AddRectTransform(panel)->SetSizeDelta({1000, 1000});
+  auto* group = panel->AddComponent<CanvasGroup>();
+  GameObject* go = Box("Button", {0, 0}, {200, 100}, panel);
+  auto* button = go->AddComponent<Button>();
+  auto* image = go->GetComponent<Image>();
+  image->SetColor({1, 0, 0, 1});
+  int clicks = 0;
+  button->OnClick += [&] { ++clicks; };
+
+  events.PointerDown(0, {500, 500});
+  EXPECT_EQ(image->Tint(), button->PressedColor());
+  events.PointerUp(0, {500, 500});
+  EXPECT_EQ(image->Tint(), button->NormalColor());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(image->GetColor(), (Color{1, 0, 0, 1}));  // the colour itself is left alone
+
+  button->SetInteractable(false);
+  EXPECT_EQ(image->Tint(), button->DisabledColor());
+  events.PointerDown(0, {500, 500});
+  events.PointerUp(0, {500, 500});
+  EXPECT_EQ(clicks, 1);
+
+  button->SetInteractable(true);
+  group->SetInteractable(false);  // a group above can switch it off too
+  events.PointerDown(0, {500, 500});
+  events.PointerUp(0, {500, 500});
+  EXPECT_EQ(clicks, 1);
+  group->SetInteractable(true);
+  events.PointerDown(0, {500, 500});
+  events.PointerUp(0, {500, 500});
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

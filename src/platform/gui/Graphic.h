@@ -17,6 +17,16 @@ class Graphic : public Component {
   bool RaycastTarget() const { return m_raycastTarget; }
   void SetRaycastTarget(bool v) { m_raycastTarget = v; }
 
+  // A state tint multiplied in when drawing (buttons use it), apart from the colour others animate.
+  Color Tint() const { return m_tint; }
+  void SetTint(Color c) { m_tint = c; }
+  // Colour times tint, with the canvas groups' alpha.
+  Color DrawColor(const DrawContext& ctx) const {
+    Color c = m_color * m_tint;
+    c.a *= ctx.groupAlpha;
+    return c;
+  }
+
   RectTransform* Rect() const;
   // Adds this widget's quads to the list.
   virtual void Populate(DrawList& list, const DrawContext& ctx) const = 0;
@@ -26,6 +36,7 @@ class Graphic : public Component {
 
  private:
   Color m_color = Color::White();
+  Color m_tint = Color::White();
   bool m_raycastTarget = true;
 };
 

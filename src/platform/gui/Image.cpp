@@ -25,8 +25,7 @@ platform::Rect Image::DrawnRect() const {
 }
 
 void Image::Populate(DrawList& list, const DrawContext& ctx) const {
-  Color c = GetColor();
-  c.a *= ctx.groupAlpha;
+  Color c = DrawColor(ctx);
   if (c.a <= 0) return;
   if (!m_sprite || !m_sprite->GetTexture()) {
     AddQuad(list, ctx, Rect()->GetRect(), {0, 0}, {1, 1}, c, nullptr, gameObject());

@@ -12,8 +12,7 @@ void RawImage::SetNativeSize() {
 }
 
 void RawImage::Populate(DrawList& list, const DrawContext& ctx) const {
-  Color c = GetColor();
-  c.a *= ctx.groupAlpha;
+  Color c = DrawColor(ctx);
   if (c.a <= 0) return;
   AddQuad(list, ctx, Rect()->GetRect(), m_uv.Min(), m_uv.Max(), c, m_texture.get(), gameObject());
 }

@@ -97,8 +97,7 @@ void Text::Populate(DrawList& list, const DrawContext& ctx) const {
   auto snap = [&](float v, float k, float t) { return axisAligned ? (std::round(v * k + t) - t) / k : v; };
   const Font* drawFont = Font::Get(m_font, pixelSize);
   if (!drawFont) return;
-  Color c = GetColor();
-  c.a *= ctx.groupAlpha;
+  Color c = DrawColor(ctx);
   // the quad takes the rendered run's own size, so glyphs are drawn one texel per pixel
   float h = static_cast<float>(drawFont->Height()) / scale;
   for (std::size_t i = 0; i < count; ++i) {

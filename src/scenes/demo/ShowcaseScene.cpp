@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/gui/Animator.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/Camera.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasGroup.h"
@@ -177,10 +178,11 @@ void ScrollList(GameObject* canvas, const SpritePtr& panel) {
   scroll->SetContent(content->GetComponent<RectTransform>());
 }
 
-void Button(GameObject* canvas, const SpritePtr& panel) {
+void TapButton(GameObject* canvas, const SpritePtr& panel) {
   // pivot in the middle, so the tap pop grows from the centre
   auto* button = AddImage(canvas, "Button", Centered({1, 0.5f}, {-440, -290}, {320, 120}), Hue(2), panel);
   auto* label = Label(button->gameObject(), "Tap me", 44, TextAnchor::MiddleCenter, Color::White());
+  button->gameObject()->AddComponent<platform::Button>();
   button->gameObject()->AddComponent<ShowcaseButton>()->SetLabel(label);
 }
 
@@ -247,7 +249,7 @@ void BuildShowcase(World& world) {
   Images(canvas, panel, star);
   Layouts(canvas, panel);
   ScrollList(canvas, panel);
-  Button(canvas, panel);
+  TapButton(canvas, panel);
   Effects(canvas, star, disc);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/gui/Button.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/GameObject.h"
@@ -12,10 +13,14 @@ namespace scenes::showcase {
 void ShowcaseButton::OnPointerDown(const platform::PointerEventData&) { m_pressed = true; }
 void ShowcaseButton::OnPointerUp(const platform::PointerEventData&) { m_pressed = false; }
 
-void ShowcaseButton::OnPointerClick(const platform::PointerEventData&) {
-  ++m_taps;
-  m_pop = 0.25f;
-  if (m_label) m_label->SetText("Taps: " + std::to_string(m_taps));
+void ShowcaseButton::Awake() {
+  if (auto* button = gameObject()->GetComponent<platform::Button>()) {
+    button->OnClick += [this] {
+      ++m_taps;
+      m_pop = 0.25f;
+      if (m_label) m_label->SetText("Taps: " + std::to_string(m_taps));
+    };
+  }
 }
 
 void ShowcaseButton::Update(float dt) {

@@ -14,20 +14,18 @@ class Text;
 
 namespace scenes::showcase {
 
-// Counts taps, shows the count on its label and pops its scale for a moment.
-class ShowcaseButton : public platform::Component,
-                       public platform::IPointerDownHandler,
-                       public platform::IPointerUpHandler,
-                       public platform::IPointerClickHandler {
+// Counts the clicks of the button on its object, shows the count on its label and pops its scale
+// for a moment.
+class ShowcaseButton : public platform::Component, public platform::IPointerDownHandler, public platform::IPointerUpHandler {
  public:
   void SetLabel(platform::Text* label) { m_label = label; }
   int Taps() const { return m_taps; }
 
   void OnPointerDown(const platform::PointerEventData&) override;
   void OnPointerUp(const platform::PointerEventData&) override;
-  void OnPointerClick(const platform::PointerEventData&) override;
 
  protected:
+  void Awake() override;
   void Update(float dt) override;
 
  private:

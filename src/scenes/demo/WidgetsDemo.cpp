@@ -1,0 +1,140 @@
+#include "scenes/demo/WidgetsDemo.h"
+
+#include <cmath>
+
+#include "audio/KAudioSystem.h"
+#include "audio/KBgmManager.h"
+#include "audio/KSfxManager.h"
+#include "core/ISceneStarter.h"
+#include "core/KCoreExt.h"
+#include "core/KEngine.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/scene/GameObject.h"
+#include "ui/VGAlertSystem.h"
+#include "ui/VGLoader.h"
+#include "ui/VGSceneLoader.h"
+#include "ui/VGSettings.h"
+#include "util/effects/KRandomizer.h"
+
+namespace scenes::widgets {
+
+using platform::Color;
+
+namespace {
+constexpr Color kOn = Color::Rgb255(247, 178, 73), kOff = Color::Rgb255(80, 160, 230);
+constexpr Color kInk = Color::Rgb255(52, 58, 94);
+
+const std::vector<std::string>& GoodJobs() {
+  static const std::vector<std::string> names(Velgra::VGSettings::SfxGoodJobs.begin(),
+                                              Velgra::VGSettings::SfxGoodJobs.end());
+  return names;
+}
+}  // namespace
+
+void TabBar::InitTab(Kibero::Core::ISceneStarter*, Velgra::TabController<TabModel>* controller, int idx) {
+  m_tap = std::make_unique<Kibero::UI::CTapHandler>(gameObject(), [controller, idx] { controller->ChangeTab(idx); });
+}
+
+void TabBar::SetTabData(const TabModel* model) {
+  if (label) label->SetText(model ? model->title : "");
+}
+
+void TabBar::OnTabShow(bool flag) {
+  if (background) background->SetColor(flag ? kOn : kOff);
+  if (auto* rt = platform::RectTransform::Of(gameObject())) rt->SetLocalScale(flag ? platform::Vec3{1.08f, 1.08f, 1} : platform::Vec3{1, 1, 1});
+}
+
+void TabContent::SetTabData(const TabModel* model) {
+  if (label) label->SetText(model ? model->title : "Nothing here yet");
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    bool has = model && i < model->pictures.size();
+    pictures[i]->gameObject()->SetActive(has);
+    if (has) pictures[i]->SetSprite(platform::Sprite::Load(model->pictures[i]));
+  }
+}
+
+void TabContent::UpdateTab(float dt) {
+  if (!gameObject()->ActiveInHierarchy()) return;
+  m_time += dt;
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    if (auto* rt = pictures[i]->Rect()) rt->SetRotation(6 * std::sin(2.2f * m_time + 1.3f * static_cast<float>(i)));
+}
+
+void WidgetsDemo::SetStatus(const std::string& text) {
+  if (status) status->SetText(text);
+}
+
+void WidgetsDemo::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) {
+  m_starter = &sceneStarter;
+  Kibero::Core::KEngine* engine = sceneStarter.Engine();
+  auto* alert = engine ? engine->GetSystem<Velgra::VGAlertSystem>() : nullptr;
+  auto* loader = engine ? engine->GetSystem<Velgra::VGLoader>() : nullptr;
+  auto* sceneLoader = engine ? engine->GetSystem<Velgra::VGSceneLoader>() : nullptr;
+  auto* audio = engine ? engine->GetSystem<Kibero::Audio::KAudioSystem>() : nullptr;
+  auto* sfx = audio ? audio->GetManager<Kibero::Audio::KSfxManager>() : nullptr;
+  auto* bgm = audio ? audio->GetManager<Kibero::Audio::KBgmManager>() : nullptr;
+
+  if (screens) screens->InitScreenManager(&sceneStarter);
+  auto add = [this](platform::GameObject* go, std::function<void()> onTap) {
+    if (go) m_buttons.push_back(std::make_unique<Kibero::CommonButton>(go, std::move(onTap)));
+  };
+  add(btnScreens, [this] {
+    if (screens && screens->SwitchView(m_onA ? "b" : "a", true)) m_onA = !m_onA;
+  });
+  add(btnAlert, [this, alert] {
+    if (!alert) return;
+    Kibero::UI::KAlertSystem::ShowOptions options;
+    options.Title = "Hello!";
+    options.Content = "Do you like the new widgets?";
+    options.YesOption = Kibero::UI::KAlertSystem::ActionOptions{"Yes", [this] { SetStatus("You tapped yes"); }};
+    options.NoOption = Kibero::UI::KAlertSystem::ActionOptions{"No", [this] { SetStatus("You tapped no"); }};
+    alert->Show(options);
+  });
+  add(btnLoader, [this, loader] {
+    if (!loader) return;
+    loader->Show(true);
+    m_loaderLeft = 2.5f;
+  });
+  add(btnScene, [sceneLoader] {
+    if (sceneLoader) Kibero::KCoreExt::RestartScene(sceneLoader);
+  });
+  add(btnSound, [this, sfx] {
+    if (!sfx) return;
+    const std::string& name = Kibero::Generic::KRandomizer<std::string>(GoodJobs()).Next();
+    sfx->PlaySound(name, true);
+    SetStatus("Playing \"" + name + "\"");
+  });
+
+  if (musicToggle) {
+    musicToggle->InitTappable(nullptr);
+    musicToggle->IsOn.Subscribe([bgm](const bool& on) {
+      if (bgm) bgm->SetVolume(on ? 0.5f : 0.0f);
+    });
+    musicToggle->IsOn.Next(!bgm || bgm->Volume() > 0 || !bgm->soundSource || !bgm->soundSource->IsPlaying());
+  }
+
+  m_tabs = std::make_unique<Velgra::TabController<TabModel>>(&sceneStarter, tabConfig, 3);
+  m_tabs->OnChangeTab += [this](int i) { SetStatus("Tab " + std::to_string(i + 1)); };
+  m_tabs->Activate(tabModels);
+
+  if (touchSurface && particles)
+    touchSurface->OnStartTouch += [this](const Kibero::UI::KTouchSurface::Touch& t) {
+      particles->PlayParticle(burstParticleId, t.ScreenPos());
+    };
+  SetStatus("Tap anywhere for a burst, swipe for a trail");
+}
+
+void WidgetsDemo::UpdateSceneController(float dt) {
+  if (screens) screens->UpdateScreenManager(dt);
+  for (auto& b : m_buttons) b->Update(dt);
+  if (m_tabs) m_tabs->Update(dt);
+  if (m_loaderLeft > 0) {
+    m_loaderLeft -= dt;
+    if (m_loaderLeft <= 0) {
+      Kibero::Core::KEngine* engine = m_starter ? m_starter->Engine() : nullptr;
+      if (auto* loader = engine ? engine->GetSystem<Velgra::VGLoader>() : nullptr) loader->Show(false);
+    }
+  }
+}
+
+}  // namespace scenes::widgets

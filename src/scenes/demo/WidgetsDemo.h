@@ -1,0 +1,84 @@
+#pragma once
+// The controller of the "Widgets" scene: wires the framework widgets of the scene to the engine's
+// systems and steps them every frame.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ISceneController.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Text.h"
+#include "platform/scene/Component.h"
+#include "ui/CommonButton.h"
+#include "ui/ITab.h"
+#include "ui/KScreenManager.h"
+#include "ui/KTouchSurface.h"
+#include "ui/TabController.h"
+#include "ui/VGBtnToggle.h"
+#include "util/effects/KParticlePlayer.h"
+
+namespace scenes::widgets {
+
+struct TabModel {
+  std::string title;
+  std::vector<std::string> pictures;  // sprite resources
+};
+
+// A tab button; tapping it makes its tab current.
+class TabBar : public platform::Component, public Velgra::ITabBar<TabModel> {
+ public:
+  platform::Image* background = nullptr;
+  platform::Text* label = nullptr;
+
+  void InitTab(Kibero::Core::ISceneStarter*, Velgra::TabController<TabModel>* controller, int idx) override;
+  void SetTabData(const TabModel* model) override;
+  void OnTabShow(bool flag) override;
+  void UpdateTab(float) override {}
+
+ private:
+  std::unique_ptr<Kibero::UI::CTapHandler> m_tap;
+};
+
+// A tab page: a title and a row of pictures.
+class TabContent : public platform::Component, public Velgra::ITabContent<TabModel> {
+ public:
+  platform::Text* label = nullptr;
+  std::vector<platform::Image*> pictures;
+
+  void InitTab(Kibero::Core::ISceneStarter*, Velgra::TabController<TabModel>*, int) override {}
+  void SetTabData(const TabModel* model) override;
+  void OnTabShow(bool flag) override { gameObject()->SetActive(flag); }
+  void UpdateTab(float dt) override;
+
+ private:
+  float m_time = 0;
+};
+
+class WidgetsDemo : public platform::Component, public Kibero::Core::ISceneController {
+ public:
+  // Scene data.
+  Kibero::UI::KScreenManager* screens = nullptr;
+  Kibero::UI::KTouchSurface* touchSurface = nullptr;
+  Kibero::TwoDee::KParticlePlayer* particles = nullptr;
+  Velgra::VGBtnToggle* musicToggle = nullptr;
+  Velgra::TabConfig tabConfig;
+  std::vector<TabModel> tabModels;
+  platform::GameObject *btnScreens = nullptr, *btnAlert = nullptr, *btnLoader = nullptr, *btnScene = nullptr,
+                       *btnSound = nullptr;
+  platform::Text* status = nullptr;
+  std::string burstParticleId = "burst";
+
+  void InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) override;
+  void UpdateSceneController(float dt) override;
+
+ private:
+  void SetStatus(const std::string& text);
+
+  Kibero::Core::ISceneStarter* m_starter = nullptr;
+  std::vector<std::unique_ptr<Kibero::CommonButton>> m_buttons;
+  std::unique_ptr<Velgra::TabController<TabModel>> m_tabs;
+  float m_loaderLeft = 0;
+  bool m_onA = true;
+};
+
+}  // namespace scenes::widgets
