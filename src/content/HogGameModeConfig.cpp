@@ -1,6 +1,6 @@
-#include "content/Consts.h"
 #include "content/HogGameModeConfig.h"
-#include "content/HogGameplayConfig.h"
+
+#include "content/Consts.h"
 
 namespace Velgra::Hog {
 
@@ -12,12 +12,6 @@ bool HogGameModeConfig::UseHint() {
   const bool had = HasHints();
   if (Hints.Value() > 0) Hints.Next(Hints.Value() - 1);
   return had;
-}
-
-int HogGameplayConfig::AddScore(bool isBonus) {
-  const int total = TotalScore.Value() + ScorePerItem * (isBonus ? 2 : 1);
-  TotalScore.Next(total);
-  return total;
 }
 
 }  // namespace Velgra::Hog
