@@ -91,6 +91,7 @@ TEST(OsServiceArgumentsTest, TakesItsOptionsAndLeavesTheRest) {
   fs::path data = fs::temp_directory_path() / "peeklet-args-data";
   fs::create_directories(assets);
   fs::path oldRoot = Resources::Root();
+  fs::path oldData = DataFolder::Path();
   std::vector<std::string> args = {"--assets", assets.string(), "--keep", "--data-dir", data.string(),
                                    "--platform", "ios", "--automation", "x"};
   ServiceArguments s = ApplyServiceArguments(args);
@@ -108,6 +109,7 @@ TEST(OsServiceArgumentsTest, TakesItsOptionsAndLeavesTheRest) {
 
   PlatformInfo::Reset();
   Resources::SetRoot(oldRoot);
+  DataFolder::SetPath(oldData);
   fs::remove_all(assets);
   fs::remove_all(data);
 }
