@@ -428,29 +428,30 @@ function promo(icons) {
 // the safe area dashed.
 async function contactSheet(icons, objects, { id, plans, dir, modes }) {
   const tw = 480, th = 270, pad = 14, head = 40;
-  const cols = modes.length, rows = plans.length;
+  // One row per level and one column per gameplay mode; a single mode fills rows of four.
+  const tiles = plans.flatMap((p) => modes.map((mode) => ({ p, mode })));
+  const cols = modes.length > 1 ? modes.length : Math.min(4, tiles.length), rows = Math.ceil(tiles.length / cols);
   const w = pad + cols * (tw + pad), h = head + rows * (th + pad + 28) + pad;
   const icon = {};
   for (const o of Object.values(objects)) for (const p of o.pictures) icon[p.img] = p.icon;
   let body = `<rect width="${w}" height="${h}" fill="#33334d"/>` +
     `<text x="${pad}" y="30" font-size="26" ${ui.FONT} fill="#fff">${id}: ${modes.join(' | ')}</text>`;
-  plans.forEach((p, r) => {
-    const jpg = fs.readFileSync(path.join(dir, `${p.bgName}.jpg`)).toString('base64');
-    modes.forEach((mode, c) => {
-      const x = pad + c * (tw + pad), y = head + r * (th + pad + 28);
-      const k = tw / W;
-      let tile = `<image x="0" y="0" width="${W}" height="${H}" xlink:href="data:image/jpeg;base64,${jpg}"/>` +
-        `<rect x="${layer.safe.left}" y="${layer.safe.top}" width="${layer.safe.right - layer.safe.left}" height="${layer.safe.bottom - layer.safe.top}" ` +
-        `fill="none" stroke="#ffffff" stroke-width="4" stroke-dasharray="20 14" opacity="0.8"/>`;
-      for (const it of p.items[mode]) {
-        const cx = it.x + W / 2, cy = H / 2 - it.y;
-        tile += `<g transform="translate(${cx} ${cy}) rotate(${-it.r})">` +
-          icons.place(icon[it.img], 0, 0, it.w, 0, 'filter="url(#stk)"') +
-          `<rect x="${-it.w / 2}" y="${-it.h / 2}" width="${it.w}" height="${it.h}" fill="none" stroke="#ff2e63" stroke-width="5"/></g>`;
-      }
-      body += `<g transform="translate(${x} ${y}) scale(${k})">${tile}</g>` +
-        `<text x="${x}" y="${y + th + 22}" font-size="20" ${ui.FONT} fill="#fff">${p.bgName} ${mode}: ${p.items[mode].length} objects</text>`;
-    });
+  const jpgs = {};
+  tiles.forEach(({ p, mode }, i) => {
+    jpgs[p.bgName] = jpgs[p.bgName] || fs.readFileSync(path.join(dir, `${p.bgName}.jpg`)).toString('base64');
+    const x = pad + (i % cols) * (tw + pad), y = head + Math.floor(i / cols) * (th + pad + 28);
+    const k = tw / W;
+    let tile = `<image x="0" y="0" width="${W}" height="${H}" xlink:href="data:image/jpeg;base64,${jpgs[p.bgName]}"/>` +
+      `<rect x="${layer.safe.left}" y="${layer.safe.top}" width="${layer.safe.right - layer.safe.left}" height="${layer.safe.bottom - layer.safe.top}" ` +
+      `fill="none" stroke="#ffffff" stroke-width="4" stroke-dasharray="20 14" opacity="0.8"/>`;
+    for (const it of p.items[mode]) {
+      const cx = it.x + W / 2, cy = H / 2 - it.y;
+      tile += `<g transform="translate(${cx} ${cy}) rotate(${-it.r})">` +
+        icons.place(icon[it.img], 0, 0, it.w, 0, 'filter="url(#stk)"') +
+        `<rect x="${-it.w / 2}" y="${-it.h / 2}" width="${it.w}" height="${it.h}" fill="none" stroke="#ff2e63" stroke-width="5"/></g>`;
+    }
+    body += `<g transform="translate(${x} ${y}) scale(${k})">${tile}</g>` +
+      `<text x="${x}" y="${y + th + 22}" font-size="20" ${ui.FONT} fill="#fff">${p.bgName} ${mode}: ${p.items[mode].length} objects</text>`;
   });
   const svgText = `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${w}" height="${h}"><defs>${require('./lib/icons').stickerFilter('stk', 0.9)}</defs>${body}</svg>`;
   await renderJpg(svgText, path.join(__dirname, "contact", `${id}.jpg`), w, h, 80);
