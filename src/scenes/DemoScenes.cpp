@@ -3,6 +3,7 @@
 #include "platform/scene/World.h"
 #include "scenes/demo/ShowcaseScene.h"
 #include "scenes/demo/TweensScene.h"
+#include "scenes/demo/WidgetsScene.h"
 
 namespace scenes {
 
@@ -10,6 +11,7 @@ void RegisterDemoScenes(platform::World& world) {
   // One line per demo scene.
   world.RegisterScene("Showcase", BuildShowcase);
   world.RegisterScene("Tweens", BuildTweens);
+  world.RegisterScene("Widgets", BuildWidgets);
 }
 
 }  // namespace scenes

@@ -110,7 +110,7 @@ void WidgetsDemo::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter)
     musicToggle->IsOn.Subscribe([bgm](const bool& on) {
       if (bgm) bgm->SetVolume(on ? 0.5f : 0.0f);
     });
-    musicToggle->IsOn.Next(!bgm || bgm->Volume() > 0 || !bgm->soundSource || !bgm->soundSource->IsPlaying());
+    musicToggle->IsOn.Next(!bgm || bgm->Volume() > 0);
   }
 
   m_tabs = std::make_unique<Velgra::TabController<TabModel>>(&sceneStarter, tabConfig, 3);
