@@ -183,7 +183,12 @@ TEST_F(AdsNetworkTest, InitialisationAndConsentFollowTheSettings) {
     EXPECT_TRUE(net().Initialized());
     EXPECT_EQ(ConsentInformation::Status(), c.afterUpdate);
     EXPECT_FALSE(ConsentInformation::CanRequestAds() && c.required);
+    Frames(1);
+    GameObject* form = world.Find("AdNetwork/ConsentForm");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->ActiveInHierarchy(), c.required);  // drawn while the user answers
     Frames(10);
+    EXPECT_FALSE(form->ActiveInHierarchy());
     EXPECT_EQ(ConsentInformation::CanRequestAds(), c.canRequestAfterForm);
     std::vector<std::string> expected = {"init", c.updateFails ? "update error" : "updated"};
     if (!c.updateFails) expected.push_back("dismissed");

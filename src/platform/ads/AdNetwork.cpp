@@ -93,6 +93,11 @@ bool AdNetwork::CloseShownAd() {
   return true;
 }
 
+void AdNetwork::SetConsentFormShowing(bool showing) {
+  m_consentForm = showing;
+  RefreshView();
+}
+
 std::vector<const BannerView*> AdNetwork::VisibleBanners() const {
   std::vector<const BannerView*> out;
   for (BannerView* b : m_banners)

@@ -74,6 +74,9 @@ class AdNetwork {
   const ShownAd* Showing() const { return m_shown ? &*m_shown : nullptr; }
   // The user's close tap; refused (false) while the countdown runs or when nothing is shown.
   bool CloseShownAd();
+  // Whether the consent form is on screen (the simulated user answers after consentFormDelay).
+  bool ConsentFormShowing() const { return m_consentForm; }
+  void SetConsentFormShowing(bool showing);
   // Visible banners, in creation order.
   std::vector<const BannerView*> VisibleBanners() const;
 
@@ -99,6 +102,7 @@ class AdNetwork {
   AdNetworkSettings m_settings;
   bool m_initialized = false;
   bool m_iosAppPause = false;
+  bool m_consentForm = false;
   std::vector<Pending> m_pending;
   std::uint64_t m_order = 0;
   std::optional<ShownAd> m_shown;

@@ -78,6 +78,13 @@ void AdNetworkView::Build() {
   m_close = close;
   ad->SetActive(false);
 
+  GameObject* consent = Node(root, "ConsentForm", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1200, 600});
+  consent->AddComponent<Image>()->SetColor(Color::White());
+  Label(consent, "Label", {0, 60}, {1100, 120}, 64, "Test consent form", kAdBackground);
+  Label(consent, "Note", {0, -80}, {1100, 100}, 40, "The simulated user answers in a moment", kAdBackground);
+  consent->SetActive(false);
+  m_consent = consent;
+
 }
 
 void AdNetworkView::Refresh() {
@@ -99,6 +106,7 @@ void AdNetworkView::Refresh() {
     if (m_countdown) m_countdown->SetText(line);
     if (m_close) m_close->SetActive(shown->CanClose());
   }
+  if (m_consent) m_consent->SetActive(net.ConsentFormShowing());
   bool top = false, bottom = false;
   for (const BannerView* b : net.VisibleBanners()) (b->Position() == AdPosition::Top ? top : bottom) = true;
   if (m_bannerTop) m_bannerTop->SetActive(top);

@@ -6,6 +6,7 @@
 //   AdNetwork/TestAd/Label      "Test ad" and its kind
 //   AdNetwork/TestAd/Countdown  seconds until it can be closed (rewarded: until the reward)
 //   AdNetwork/TestAd/BtnClose   the close button, once the countdown has run out
+//   AdNetwork/ConsentForm       the consent form, while the simulated user reads it
 //   AdNetwork/BannerTop, AdNetwork/BannerBottom   visible banners
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -28,7 +29,7 @@ class AdNetworkView : public Component {
  private:
   void Build();
   bool m_built = false;
-  Ref<GameObject> m_ad, m_close, m_bannerTop, m_bannerBottom;
+  Ref<GameObject> m_ad, m_close, m_consent, m_bannerTop, m_bannerBottom;
   Ref<Text> m_label, m_countdown;
 };
 

@@ -25,9 +25,11 @@ void ConsentInformation::Update(const ConsentRequestParameters&, Callback onDone
 void ConsentInformation::LoadAndShowConsentFormIfRequired(Callback onDismissed) {
   AdNetwork& net = AdNetwork::Get();
   bool required = StatusStorage() == ConsentStatus::Required;
+  if (required) net.SetConsentFormShowing(true);
   net.After(required ? net.Settings().consentFormDelay : 0.0f, [required, onDismissed = std::move(onDismissed)] {
     std::optional<AdError> error;
     if (required) {
+      AdNetwork::Get().SetConsentFormShowing(false);
       if (AdNetwork::Get().Settings().consentFormFails) error = AdError{4, "The consent form could not be shown."};
       else StatusStorage() = ConsentStatus::Obtained;
     }
