@@ -65,6 +65,27 @@ const platform::SpritePtr& UiShapes::Disc() {
   return sprite;
 }
 
+const platform::SpritePtr& UiShapes::Glow() {
+  static const platform::SpritePtr sprite = [] {
+    constexpr int size = 256;
+    platform::Picture pic;
+    pic.width = pic.height = size;
+    pic.rgba.resize(size * size * 4);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        float r = (Vec2{x + 0.5f, y + 0.5f} - Vec2{size / 2.0f, size / 2.0f}).Length() / (size / 2.0f);
+        float a = std::clamp(1 - r, 0.0f, 1.0f);
+        auto* px = &pic.rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+        px[0] = px[1] = px[2] = 255;
+        px[3] = static_cast<std::uint8_t>(std::lround(a * a * (3 - 2 * a) * 255));
+      }
+    auto tex = std::make_shared<platform::Texture>(std::move(pic), "ui_glow");
+    return std::make_shared<platform::Sprite>(tex, platform::Rect(0, 0, size, size), Vec2{0.5f, 0.5f},
+                                              platform::SpriteBorder{}, 100.0f, "ui_glow");
+  }();
+  return sprite;
+}
+
 const platform::SpritePtr& UiShapes::Tick() {
   static const platform::SpritePtr sprite = [] {
     constexpr int size = 128;

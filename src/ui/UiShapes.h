@@ -13,6 +13,8 @@ class UiShapes {
   static const platform::SpritePtr& RoundedPanel();
   // White disc.
   static const platform::SpritePtr& Disc();
+  // White glow: opaque in the middle, fading smoothly to nothing at the rim.
+  static const platform::SpritePtr& Glow();
   // White tick and cross glyphs for yes / no buttons.
   static const platform::SpritePtr& Tick();
   static const platform::SpritePtr& Cross();

@@ -21,8 +21,6 @@ namespace scenes::widgets {
 using platform::Color;
 
 namespace {
-constexpr Color kOn = Color::Rgb255(247, 178, 73), kOff = Color::Rgb255(80, 160, 230);
-constexpr Color kInk = Color::Rgb255(52, 58, 94);
 
 const std::vector<std::string>& GoodJobs() {
   static const std::vector<std::string> names(Velgra::VGSettings::SfxGoodJobs.begin(),
@@ -40,7 +38,7 @@ void TabBar::SetTabData(const TabModel* model) {
 }
 
 void TabBar::OnTabShow(bool flag) {
-  if (background) background->SetColor(flag ? kOn : kOff);
+  if (background) background->SetSprite(flag ? current : idle);
   if (auto* rt = platform::RectTransform::Of(gameObject())) rt->SetLocalScale(flag ? platform::Vec3{1.08f, 1.08f, 1} : platform::Vec3{1, 1, 1});
 }
 

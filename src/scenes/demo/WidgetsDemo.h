@@ -28,6 +28,7 @@ struct TabModel {
 class TabBar : public platform::Component, public Velgra::ITabBar<TabModel> {
  public:
   platform::Image* background = nullptr;
+  platform::SpritePtr idle, current;
   platform::Text* label = nullptr;
 
   void InitTab(Kibero::Core::ISceneStarter*, Velgra::TabController<TabModel>* controller, int idx) override;

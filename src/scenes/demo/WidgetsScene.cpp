@@ -145,7 +145,9 @@ void Tabs(GameObject* canvas, WidgetsDemo* demo) {
     int i = static_cast<int>(parent->ChildCount());
     GameObject* go = Node(parent, "Tab" + std::to_string(i), {-200.0f + 200 * i, 0}, {180, 96});
     auto* tab = go->AddComponent<TabBar>();
-    tab->background = Picture(go, Sliced("sprites/ui/button_blue", {60, 56, 60, 56}));
+    tab->idle = Sliced("sprites/ui/button_blue", {60, 56, 60, 56});
+    tab->current = Sliced("sprites/ui/button_orange", {60, 56, 60, 56});
+    tab->background = Picture(go, tab->idle);
     tab->label = Label(go, "", 34, {0, 3}, {170, 80}, Color::White());
     return go;
   };
@@ -164,8 +166,8 @@ void Tabs(GameObject* canvas, WidgetsDemo* demo) {
   };
   demo->tabConfig = {bars, bar, contents, content};
   demo->tabModels = {{"Fruit", {"sprites/objects/apple", "sprites/objects/banana", "sprites/objects/avocado"}},
-                     {"Toys", {"sprites/objects/ball", "sprites/objects/balloon", "sprites/objects/basketball"}},
-                     {"Animals", {"sprites/objects/bear", "sprites/objects/acorn", "sprites/objects/alien"}}};
+                     {"Toys", {"sprites/objects/teddy_bear", "sprites/objects/kite", "sprites/objects/robot"}},
+                     {"Animals", {"sprites/objects/cat", "sprites/objects/frog", "sprites/objects/elephant"}}};
 }
 
 }  // namespace

@@ -98,10 +98,14 @@ GameObject* BuildSceneLoaderSystem(GameObject* parent) {
   auto* loader = root->AddComponent<Velgra::VGSceneLoader>();
   GameObject* canvas = SystemCanvas(root, "Curtain", kCurtainOrder);
   loader->canvasGroup = canvas->AddComponent<CanvasGroup>();
-  // a soft lilac curtain with a gentle glow in the middle
-  Picture(FullScreen(canvas, "Tint"), nullptr, Color::Rgb255(196, 186, 240));
-  Picture(Rect(canvas, "Glow", {0, 0}, {1500, 1500}), UiShapes::Disc(), Color(1, 1, 1, 0.35f))->SetRaycastTarget(false);
-  Picture(Rect(canvas, "Glow2", {0, 0}, {800, 800}), UiShapes::Disc(), Color(1, 1, 1, 0.35f))->SetRaycastTarget(false);
+  // a soft lilac curtain with a gentle glow and the logo in the middle
+  Picture(FullScreen(canvas, "Tint"), nullptr, Color::Rgb255(190, 178, 238));
+  Picture(Rect(canvas, "Glow", {0, 0}, {1000, 1000}), UiShapes::Glow(), Color(1, 1, 1, 0.7f))->SetRaycastTarget(false);
+  if (auto logo = Sprite::Load("sprites/ui/logo")) {
+    Image* img = Picture(Rect(canvas, "Logo", {0, 20}, {700, 400}), logo);
+    img->SetPreserveAspect(true);
+    img->SetRaycastTarget(false);
+  }
   return root;
 }
 
@@ -133,7 +137,7 @@ GameObject* BuildLoaderSystem(GameObject* parent) {
   GameObject* canvas = SystemCanvas(root, "LoadingCanvas", kLoaderOrder);
   loader->loadingCanvas = canvas->GetComponent<Canvas>();
   GameObject* pill = Rect(canvas, "Pill", {0, -380}, {420, 140});
-  Picture(pill, Panel("sprites/ui/panel_blue"), Color(1, 1, 1, 0.95f))->SetRaycastTarget(false);
+  Picture(pill, UiShapes::RoundedPanel(), Color(kInk.r, kInk.g, kInk.b, 0.85f))->SetRaycastTarget(false);
   SpritePtr dot = Sprite::Load("sprites/ui/dot");
   if (!dot) dot = UiShapes::Disc();
   for (int i = 0; i < 4; ++i) {
