@@ -9,6 +9,8 @@
 #include "platform/gui/Camera.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/RectTransformUtility.h"
+#include "platform/gui/UiWalk.h"
 #include "platform/gui/SpriteRenderer.h"
 #include "platform/input/SdlPointerInput.h"
 #include "platform/os/PlatformInfo.h"
@@ -161,32 +163,20 @@ void Application::Drag(Vec2 from, Vec2 to, int steps, float dt, int pointerId) {
 
 std::optional<Rect> Application::ScreenRectOf(const GameObject* obj) const {
   if (!obj) return std::nullopt;
-  std::array<Vec2, 4> corners;
-  Affine2 toScreen;
   if (auto* rt = obj->GetComponent<RectTransform>()) {
     Canvas* root = nullptr;
     for (const GameObject* o = obj; o; o = o->Parent())
       if (auto* c = o->GetComponent<Canvas>()) root = c;
-    if (root) {
-      root->Refresh();
-      toScreen = root->WorldToScreen();
-    }
-    corners = rt->GetWorldCorners();
-  } else if (auto* sr = obj->GetComponent<SpriteRenderer>()) {
+    if (root) root->Refresh();
+    return RectTransformUtility::ScreenRect(*rt, root ? root->EffectiveCamera() : nullptr);
+  }
+  if (auto* sr = obj->GetComponent<SpriteRenderer>()) {
     Rect b = sr->LocalBounds();
     Affine2 m = obj->transform().WorldMatrix();
-    corners = {m.Apply(b.Min()), m.Apply({b.xMin(), b.yMax()}), m.Apply(b.Max()), m.Apply({b.xMax(), b.yMin()})};
-    if (Camera* cam = Camera::Main(m_world)) toScreen = cam->WorldToScreenMatrix();
-  } else {
-    return std::nullopt;
+    if (Camera* cam = Camera::Main(m_world)) m = cam->WorldToScreenMatrix() * m;
+    return QuadBounds({m.Apply(b.Min()), m.Apply({b.xMin(), b.yMax()}), m.Apply(b.Max()), m.Apply({b.xMax(), b.yMin()})});
   }
-  Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
-  for (auto& p : corners) {
-    Vec2 s = toScreen.Apply(p);
-    mn = {std::min(mn.x, s.x), std::min(mn.y, s.y)};
-    mx = {std::max(mx.x, s.x), std::max(mx.y, s.y)};
-  }
-  return Rect::FromMinMax(mn, mx);
+  return std::nullopt;
 }
 
 }  // namespace platform

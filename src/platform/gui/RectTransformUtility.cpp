@@ -5,6 +5,7 @@
 
 #include "platform/gui/Camera.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/UiWalk.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform::RectTransformUtility {
@@ -36,13 +37,8 @@ bool RectangleContainsScreenPoint(const RectTransform& rt, Vec2 screen, const Ca
 
 Rect ScreenRect(const RectTransform& rt, const Camera* cam) {
   auto c = rt.GetWorldCorners();
-  Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
-  for (auto& p : c) {
-    Vec2 s = WorldToScreenPoint(cam, {p, 0});
-    mn = {std::min(mn.x, s.x), std::min(mn.y, s.y)};
-    mx = {std::max(mx.x, s.x), std::max(mx.y, s.y)};
-  }
-  return Rect::FromMinMax(mn, mx);
+  for (auto& p : c) p = WorldToScreenPoint(cam, {p, 0});
+  return QuadBounds(c);
 }
 
 }  // namespace platform::RectTransformUtility

@@ -27,15 +27,6 @@ void Collect(GameObject* obj, const Affine2& worldCam, std::vector<DrawLayer>& o
   for (std::size_t i = 0; i < obj->ChildCount(); ++i) Collect(obj->Child(i), worldCam, out);
 }
 
-Rect Bounds(const ScreenQuad& q) {
-  Vec2 mn = q[0], mx = q[0];
-  for (auto& p : q) {
-    mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
-    mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
-  }
-  return Rect::FromMinMax(mn, mx);
-}
-
 Rect Intersect(Rect a, Rect b) {
   Vec2 mn{std::max(a.xMin(), b.xMin()), std::max(a.yMin(), b.yMin())};
   Vec2 mx{std::min(a.xMax(), b.xMax()), std::min(a.yMax(), b.yMax())};
@@ -60,7 +51,7 @@ struct Walk {
         ScreenQuad q = rt->GetLocalCorners();
         for (auto& p : q) p = s.toScreen.Apply(p);
         masks.push_back(q);
-        Rect b = Bounds(q);
+        Rect b = QuadBounds(q);
         s.clip = s.clipped ? Intersect(s.clip, b) : b;
         s.clipped = true;
       }
@@ -86,6 +77,15 @@ std::vector<DrawLayer> CollectLayers(const World& world) {
   for (GameObject* root : world.Roots()) Collect(root, worldCam, out);
   std::stable_sort(out.begin(), out.end(), [](const DrawLayer& a, const DrawLayer& b) { return a.order < b.order; });
   return out;
+}
+
+Rect QuadBounds(const ScreenQuad& q) {
+  Vec2 mn = q[0], mx = q[0];
+  for (auto& p : q) {
+    mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
+    mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+  }
+  return Rect::FromMinMax(mn, mx);
 }
 
 bool QuadContains(const ScreenQuad& q, Vec2 p) {

@@ -39,6 +39,8 @@ struct WalkState {
 template <typename F>
 void WalkLayer(const DrawLayer& layer, F&& visit);
 
+// Bounding box of four points.
+Rect QuadBounds(const ScreenQuad& q);
 // Whether a screen point lies inside a convex screen quad.
 bool QuadContains(const ScreenQuad& q, Vec2 p);
 
