@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gui/Button.h"
+#include "platform/gui/Camera.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
@@ -245,6 +246,31 @@ TEST_F(InputEvents, ButtonClicksOnlyWhileInteractableAndTintsByState) {
   events.PointerDown(0, {500, 500});
   events.PointerUp(0, {500, 500});
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(InputEvents, CameraCanvasHitsThroughItsCamera) {
+  canvas->SetActive(false);
+  GameObject* camObj = world.CreateObject("Cam");
+  auto* cam = camObj->AddComponent<Camera>();
+  cam->SetOrthographicSize(5);  // 100 px per unit on the 1000 px screen
+  GameObject* worldCanvas = world.CreateObject("WorldCanvas");
+  auto* c = worldCanvas->AddComponent<Canvas>();
+  c->SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+  c->SetWorldCamera(cam);
+  GameObject* button = world.CreateObject("Button", worldCanvas);
+  auto* img = button->AddComponent<Image>();
+  img->Rect()->SetSizeDelta({200, 100});
+  img->Rect()->SetAnchoredPosition({200, 0});  // canvas units are screen pixels at scale 1
+  auto* clicker = button->AddComponent<Clicker>();
+  camObj->transform().SetLocalPosition({1, 0, 0});  // the view moves, the canvas follows it
+  EXPECT_EQ(Hits({700, 500}), (Names{"Button"}));
+  EXPECT_EQ(Hits({500, 500}), Names{});
+  Camera* pressCamera = nullptr;
+  PointerEventReceiver::On(button)->PointerDown += [&](const PointerEventData& e) { pressCamera = e.pressEventCamera; };
+  events.PointerDown(3, {700, 500});
+  events.PointerUp(3, {700, 500});
+  EXPECT_EQ(clicker->clicks, 1);
+  EXPECT_EQ(pressCamera, cam);
 }
 
 }  // namespace

@@ -225,6 +225,15 @@ TEST_F(RenderDrawList, TextWrapsAndAligns) {
   EXPECT_NEAR(list.items[1].v[2].pos.x, 160, 1e-3f);
   // lower: the last line sits at the bottom edge (screen y 0)
   EXPECT_NEAR(list.items[1].v[0].pos.y, 0, 3);
+
+  // lines that do not fit are cut unless vertical overflow is allowed
+  t->SetText("a\nb\nc\nd\ne\nf\ng\nh\ni\nj");
+  BuildDrawList(world, list);
+  auto fit = static_cast<std::size_t>(100 / t->LineHeight());
+  EXPECT_EQ(list.items.size(), fit);
+  t->SetVerticalOverflow(Text::VerticalOverflow::Overflow);
+  BuildDrawList(world, list);
+  EXPECT_EQ(list.items.size(), 10u);
 }
 
 }  // namespace
