@@ -15,6 +15,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/World.h"
 #include "scenes/demo/WidgetsDemo.h"
+#include "scenes/demo/WidgetsLayout.h"
 #include "scenes/demo/WidgetsSystems.h"
 #include "tween/TweenFade.h"
 #include "tween/TweenScale.h"
@@ -30,46 +31,7 @@ using Kibero::UI::UiShapes;
 
 namespace {
 
-constexpr Color kInk = Color::Rgb255(52, 58, 94);
 constexpr Color kPaper = Color::Rgb255(255, 247, 232);
-
-GameObject* Node(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size) {
-  GameObject* go = parent->world().CreateObject(name, parent);
-  auto* rt = AddRectTransform(go);
-  rt->SetAnchors(anchor, anchor);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(pos);
-  return go;
-}
-GameObject* Node(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
-  return Node(parent, name, {0.5f, 0.5f}, pos, size);
-}
-
-SpritePtr Sliced(const char* resource, SpriteBorder border) {
-  if (auto tex = Texture::Load(resource))
-    return std::make_shared<Sprite>(tex, platform::Rect(0, 0, float(tex->Width()), float(tex->Height())),
-                                    Vec2{0.5f, 0.5f}, border, 100.0f, resource);
-  return UiShapes::RoundedPanel();
-}
-
-Image* Picture(GameObject* go, const SpritePtr& sprite, Color color = Color::White(), bool raycast = true) {
-  auto* img = go->AddComponent<Image>();
-  img->SetSprite(sprite);
-  img->SetColor(color);
-  img->SetRaycastTarget(raycast);
-  if (sprite && sprite->Border().Any()) img->SetImageType(Image::Type::Sliced);
-  return img;
-}
-
-Text* Label(GameObject* parent, const std::string& text, int size, Vec2 pos, Vec2 box, Color color = kInk) {
-  auto* t = Node(parent, "Label", pos, box)->AddComponent<Text>();
-  t->SetText(text);
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(TextAnchor::MiddleCenter);
-  t->SetRaycastTarget(false);
-  return t;
-}
 
 // A labelled pill button of the art's 9-slice buttons.
 GameObject* Button(GameObject* parent, const std::string& name, const std::string& text, Vec2 pos, const char* art) {
@@ -138,7 +100,7 @@ Kibero::UI::KScreen* DemoScreen(GameObject* parent, const std::string& id, const
 }
 
 void Tabs(GameObject* canvas, WidgetsDemo* demo) {
-  GameObject* area = Node(canvas, "Tabs", {1, 0.5f}, {-380, -10}, {640, 700});
+  GameObject* area = Node(canvas, "Tabs", {-380, -10}, {640, 700}, {1, 0.5f});
   GameObject* bars = Node(area, "Bars", {0, 280}, {600, 110});
   GameObject* contents = Node(area, "Contents", {0, -60}, {620, 520});
   auto bar = [](GameObject* parent) {
@@ -186,12 +148,11 @@ void BuildWidgets(World& world) {
   scaler->SetReferenceResolution({1920, 1080});
   scaler->SetMatchMode(CanvasScaler::ScreenMatchMode::Expand);
 
-  GameObject* background = world.CreateObject("Background", canvas);
-  AddRectTransform(background)->Stretch();
+  GameObject* background = FullScreen(canvas, "Background");
   Picture(background, nullptr, kPaper);
   auto* surface = background->AddComponent<Kibero::UI::KTouchSurface>();
   for (int i = 0; i < 3; ++i)  // soft blobs for depth
-    Picture(Node(canvas, "Blob" + std::to_string(i), {0.5f, 0.5f}, {-600.0f + 620 * i, 300.0f - 260 * (i % 2)}, {520, 520}),
+    Picture(Node(canvas, "Blob" + std::to_string(i), {-600.0f + 620 * i, 300.0f - 260 * (i % 2)}, {520, 520}),
             UiShapes::Disc(), Color(1, 0.85f, 0.7f, 0.35f), false);
 
   Label(canvas, "Widgets", 84, {0, 470}, {900, 110}, Color::Rgb255(239, 100, 97));
@@ -200,7 +161,7 @@ void BuildWidgets(World& world) {
   demo->status = Label(canvas, "", 38, {0, -470}, {1400, 70});
   demo->touchSurface = surface;
 
-  GameObject* column = Node(canvas, "Buttons", {0, 0.5f}, {260, -10}, {420, 800});
+  GameObject* column = Node(canvas, "Buttons", {260, -10}, {420, 800}, {0, 0.5f});
   demo->btnScreens = Button(column, "BtnScreens", "Switch screen", {0, 300}, "sprites/ui/button_green");
   demo->btnAlert = Button(column, "BtnAlert", "Alert", {0, 170}, "sprites/ui/button_orange");
   demo->btnLoader = Button(column, "BtnLoader", "Loader", {0, 40}, "sprites/ui/button_blue");

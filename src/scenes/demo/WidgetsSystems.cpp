@@ -1,5 +1,7 @@
 #include "scenes/demo/WidgetsSystems.h"
 
+#include "scenes/demo/WidgetsLayout.h"
+
 #include <string>
 
 #include "audio/KAudioSystem.h"
@@ -23,26 +25,11 @@ namespace scenes {
 
 using namespace platform;
 using Kibero::UI::UiShapes;
+using namespace scenes::widgets;
 
 namespace {
 
-constexpr Color kInk = Color::Rgb255(52, 58, 94);
 constexpr int kCurtainOrder = 300, kAlertOrder = 200, kLoaderOrder = 250;
-
-GameObject* Rect(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
-  GameObject* go = parent->world().CreateObject(name, parent);
-  auto* rt = AddRectTransform(go);
-  rt->SetAnchors(anchor, anchor);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(pos);
-  return go;
-}
-
-GameObject* FullScreen(GameObject* parent, const std::string& name) {
-  GameObject* go = parent->world().CreateObject(name, parent);
-  AddRectTransform(go)->Stretch();
-  return go;
-}
 
 // A root canvas on the 1920x1080 reference with the given sort order.
 GameObject* SystemCanvas(GameObject* parent, const std::string& name, int order) {
@@ -55,39 +42,15 @@ GameObject* SystemCanvas(GameObject* parent, const std::string& name, int order)
   return go;
 }
 
-// The art's 9-slice panel (borders 68) or a generated rounded one.
-SpritePtr Panel(const char* resource) {
-  if (auto tex = Texture::Load(resource))
-    return std::make_shared<Sprite>(tex, platform::Rect(0, 0, float(tex->Width()), float(tex->Height())),
-                                    Vec2{0.5f, 0.5f}, SpriteBorder{68, 68, 68, 68}, 100.0f, resource);
-  return UiShapes::RoundedPanel();
-}
-
-Image* Picture(GameObject* go, const SpritePtr& sprite, Color color = Color::White()) {
-  auto* img = go->AddComponent<Image>();
-  img->SetSprite(sprite);
-  img->SetColor(color);
-  if (sprite && sprite->Border().Any()) img->SetImageType(Image::Type::Sliced);
-  return img;
-}
-
-Text* Label(GameObject* go, const std::string& text, int size, Color color = kInk) {
-  auto* t = go->AddComponent<Text>();
-  t->SetText(text);
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(TextAnchor::MiddleCenter);
-  t->SetRaycastTarget(false);
-  return t;
-}
+SpritePtr Panel(const char* resource) { return Sliced(resource, {68, 68, 68, 68}); }
 
 // A round button: a coloured disc with the art's icon, or a generated glyph.
 Image* RoundButton(GameObject* parent, const std::string& name, Vec2 pos, const char* icon,
                    const SpritePtr& glyph, Color disc) {
-  GameObject* go = Rect(parent, name, pos, {150, 150});
+  GameObject* go = Node(parent, name, pos, {150, 150});
   if (auto art = Sprite::Load(icon)) return Picture(go, art);
   Image* img = Picture(go, UiShapes::Disc(), disc);
-  Picture(Rect(go, "Glyph", {0, 0}, {96, 96}), glyph)->SetRaycastTarget(false);
+  Picture(Node(go, "Glyph", {0, 0}, {96, 96}), glyph)->SetRaycastTarget(false);
   return img;
 }
 
@@ -100,9 +63,9 @@ GameObject* BuildSceneLoaderSystem(GameObject* parent) {
   loader->canvasGroup = canvas->AddComponent<CanvasGroup>();
   // a soft lilac curtain with a gentle glow and the logo in the middle
   Picture(FullScreen(canvas, "Tint"), nullptr, Color::Rgb255(190, 178, 238));
-  Picture(Rect(canvas, "Glow", {0, 0}, {1000, 1000}), UiShapes::Glow(), Color(1, 1, 1, 0.7f))->SetRaycastTarget(false);
+  Picture(Node(canvas, "Glow", {0, 0}, {1000, 1000}), UiShapes::Glow(), Color(1, 1, 1, 0.7f))->SetRaycastTarget(false);
   if (auto logo = Sprite::Load("sprites/ui/logo")) {
-    Image* img = Picture(Rect(canvas, "Logo", {0, 20}, {700, 400}), logo);
+    Image* img = Picture(Node(canvas, "Logo", {0, 20}, {700, 400}), logo);
     img->SetPreserveAspect(true);
     img->SetRaycastTarget(false);
   }
@@ -117,13 +80,13 @@ GameObject* BuildAlertSystem(GameObject* parent) {
   Picture(backdrop, nullptr, Color(0.16f, 0.14f, 0.3f, 0.45f));
   alert->closeTriggers = {backdrop};
 
-  GameObject* box = Rect(root, "Box", {0, 20}, {860, 560});
-  Picture(Rect(box, "Shadow", {0, -14}, {860, 560}), Panel("sprites/ui/panel"), Color(0.2f, 0.15f, 0.35f, 0.25f))
-      ->SetRaycastTarget(false);
+  // the shadow is a sibling drawn before the box; it does not pulse with it
+  Picture(Node(root, "Shadow", {0, 6}, {860, 560}), Panel("sprites/ui/panel"), Color(0.2f, 0.15f, 0.35f, 0.3f), false);
+  GameObject* box = Node(root, "Box", {0, 20}, {860, 560});
   Picture(box, Panel("sprites/ui/panel"));
   alert->box = box->GetComponent<RectTransform>();
-  alert->txtTitle = Label(Rect(box, "Title", {0, 185}, {760, 90}), "", 64, Color::Rgb255(239, 100, 97));
-  auto* content = Label(Rect(box, "Content", {0, 40}, {740, 180}), "", 42);
+  alert->txtTitle = LabelOn(Node(box, "Title", {0, 185}, {760, 90}), "", 64, Color::Rgb255(239, 100, 97));
+  auto* content = LabelOn(Node(box, "Content", {0, 40}, {740, 180}), "", 42);
   content->SetHorizontalOverflow(Text::HorizontalOverflow::Wrap);
   alert->txtContent = content;
   alert->imgYes = RoundButton(box, "Yes", {-130, -170}, "sprites/ui/icon_yes", UiShapes::Tick(), Color::Rgb255(110, 196, 120));
@@ -136,12 +99,12 @@ GameObject* BuildLoaderSystem(GameObject* parent) {
   auto* loader = root->AddComponent<Velgra::VGLoader>();
   GameObject* canvas = SystemCanvas(root, "LoadingCanvas", kLoaderOrder);
   loader->loadingCanvas = canvas->GetComponent<Canvas>();
-  GameObject* pill = Rect(canvas, "Pill", {0, -380}, {420, 140});
+  GameObject* pill = Node(canvas, "Pill", {0, -380}, {420, 140});
   Picture(pill, UiShapes::RoundedPanel(), Color(kInk.r, kInk.g, kInk.b, 0.85f))->SetRaycastTarget(false);
   SpritePtr dot = Sprite::Load("sprites/ui/dot");
   if (!dot) dot = UiShapes::Disc();
   for (int i = 0; i < 4; ++i) {
-    auto* img = Picture(Rect(pill, "Dot" + std::to_string(i), {-120.0f + 80 * i, 0}, {56, 56}), dot);
+    auto* img = Picture(Node(pill, "Dot" + std::to_string(i), {-120.0f + 80 * i, 0}, {56, 56}), dot);
     img->SetRaycastTarget(false);
     loader->icons.push_back(img);
   }
