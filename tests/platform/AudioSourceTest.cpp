@@ -60,6 +60,13 @@ TEST(AudioSourceTest, LoadsEveryClipOfAResourceFolder) {
   EXPECT_EQ(clips[1]->Name(), "b_tap");
 }
 
+TEST(AudioSourceTest, BuiltInOggEffectsDecode) {
+  auto clips = AudioClip::LoadFolder("audio/sfx");  // the shipped assets
+  ASSERT_FALSE(clips.empty());
+  EXPECT_EQ(clips.size(), Resources::List("audio/sfx", {".wav", ".ogg"}).size());
+  for (auto& clip : clips) EXPECT_GT(clip->Length(), 0.01f) << clip->Name();
+}
+
 TEST(AudioSourceTest, SilentDevicePlaysForTheClipLengthInFrameTime) {
   ASSERT_TRUE(AudioDevice::IsSilent()) << "tests run with SDL_AUDIODRIVER=dummy";
   World world;
