@@ -2,14 +2,15 @@
 // An orthographic camera looking down the viewing axis at its position. Orthographic size is
 // half the visible height in world units. Screen points are pixels, y-up, origin lower-left.
 #include "platform/base/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/gui/UiComponent.h"
 
 namespace platform {
 
 class World;
 
-class Camera : public Component {
+class Camera : public UiComponent {
  public:
+  Camera() : UiComponent(Kind::Camera) {}
   float OrthographicSize() const { return m_orthoSize; }
   void SetOrthographicSize(float s) { m_orthoSize = s; }
   Color BackgroundColor() const { return m_background; }

@@ -37,6 +37,13 @@ Affine2 Canvas::WorldToScreen() const {
 
 void Canvas::Refresh() {
   if (!IsRootCanvas()) return;
+  RefreshRect();
+  for (LayoutGroup* g : FindComponents<LayoutGroup>(gameObject(), false))
+    if (g->Enabled()) g->ApplyLayout();
+}
+
+void Canvas::RefreshRect() {
+  if (!IsRootCanvas()) return;
   RectTransform* rt = Rect();
   Camera* cam = EffectiveCamera();
   Vec2 screen = cam ? cam->ScreenSize() : ScreenSize();
@@ -54,8 +61,6 @@ void Canvas::Refresh() {
     transform().SetLocalPosition({screen.x / 2, screen.y / 2, 0});
     transform().SetLocalScale({scale, scale, 1});
   }
-  for (LayoutGroup* g : FindComponents<LayoutGroup>(gameObject(), false))
-    if (g->Enabled()) g->ApplyLayout();
 }
 
 }  // namespace platform

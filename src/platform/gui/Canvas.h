@@ -4,7 +4,7 @@
 // units. The canvas drives its own rectangle: size = screen / scale factor. Canvases are drawn in
 // sort order, then in hierarchy order.
 #include "platform/base/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/gui/UiComponent.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
@@ -12,8 +12,9 @@ namespace platform {
 class Camera;
 class RectTransform;
 
-class Canvas : public Component {
+class Canvas : public UiComponent {
  public:
+  Canvas() : UiComponent(Kind::Canvas) {}
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
   RenderMode GetRenderMode() const { return m_mode; }
@@ -33,13 +34,14 @@ class Canvas : public Component {
   Affine2 WorldToScreen() const;
   // Sets the canvas rectangle from the screen size and lays out its layout groups.
   void Refresh();
+  // Only the canvas rectangle (the draw traversal lays the groups out as it goes).
+  void RefreshRect();
 
   RectTransform* Rect() const;
 
  protected:
   void OnAttached() override;
   void Awake() override { Refresh(); }
-  void LateUpdate(float) override { Refresh(); }
 
  private:
   RenderMode m_mode = RenderMode::ScreenSpaceOverlay;

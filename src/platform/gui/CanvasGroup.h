@@ -1,14 +1,15 @@
 #pragma once
 // Group alpha for a subtree (multiplied down through nested groups), and whether the subtree
 // takes pointer input.
-#include "platform/scene/Component.h"
+#include "platform/gui/UiComponent.h"
 
 namespace platform {
 
 class GameObject;
 
-class CanvasGroup : public Component {
+class CanvasGroup : public UiComponent {
  public:
+  CanvasGroup() : UiComponent(Kind::CanvasGroup) {}
   float Alpha() const { return m_alpha; }
   void SetAlpha(float a) { m_alpha = a < 0 ? 0 : (a > 1 ? 1 : a); }
   bool BlocksRaycasts() const { return m_blocksRaycasts; }

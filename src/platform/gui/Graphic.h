@@ -2,14 +2,15 @@
 // Base of the UI widgets that draw something: colour with alpha and whether the raycast sees it.
 #include "platform/base/Math.h"
 #include "platform/render/DrawList.h"
-#include "platform/scene/Component.h"
+#include "platform/gui/UiComponent.h"
 
 namespace platform {
 
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public UiComponent {
  public:
+  Graphic() : UiComponent(Kind::Graphic) {}
   Color GetColor() const { return m_color; }
   void SetColor(Color c) { m_color = c; }
   float Alpha() const { return m_color.a; }

@@ -6,7 +6,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/gui/Text.h"
-#include "platform/scene/Component.h"
+#include "platform/gui/UiComponent.h"
 
 namespace platform {
 
@@ -16,8 +16,9 @@ struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
 };
 
-class LayoutGroup : public Component {
+class LayoutGroup : public UiComponent {
  public:
+  LayoutGroup() : UiComponent(Kind::LayoutGroup) {}
   Padding GetPadding() const { return m_padding; }
   void SetPadding(Padding p) { m_padding = p; }
   TextAnchor ChildAlignment() const { return m_alignment; }

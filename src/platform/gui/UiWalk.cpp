@@ -5,6 +5,7 @@
 #include "platform/gui/Camera.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasGroup.h"
+#include "platform/gui/LayoutGroup.h"
 #include "platform/gui/RectMask.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Renderer.h"
@@ -14,17 +15,33 @@ namespace platform {
 
 namespace {
 
-void Collect(GameObject* obj, const Affine2& worldCam, std::vector<DrawLayer>& out) {
-  if (!obj->ActiveInHierarchy()) return;
-  if (auto* canvas = obj->GetComponent<Canvas>(); canvas && canvas->Enabled()) {
-    canvas->Refresh();
+void Collect(GameObject* obj, std::vector<DrawLayer>& out, std::vector<std::size_t>& worldLayers, Camera*& main) {
+  if (!obj->ActiveSelf()) return;
+  Canvas* canvas = nullptr;
+  std::size_t first = out.size();
+  for (auto& c : obj->Components()) {
+    auto* u = dynamic_cast<UiComponent*>(c.get());
+    if (!u || !u->Enabled()) continue;
+    switch (u->UiKind()) {
+      case UiComponent::Kind::Canvas: canvas = static_cast<Canvas*>(u); break;
+      case UiComponent::Kind::Renderer:
+        out.push_back({static_cast<Renderer*>(u)->SortingOrder(), nullptr, static_cast<Renderer*>(u), {}});
+        break;
+      case UiComponent::Kind::Camera:
+        if (!main) main = static_cast<Camera*>(u);
+        break;
+      default: break;
+    }
+  }
+  if (canvas) {
+    // a canvas draws its object's renderers itself
+    out.resize(first);
+    canvas->RefreshRect();
     out.push_back({canvas->SortOrder(), canvas, nullptr, canvas->WorldToScreen()});
     return;
   }
-  for (auto& c : obj->Components())
-    if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->Enabled())
-      out.push_back({r->SortingOrder(), nullptr, r, worldCam});
-  for (std::size_t i = 0; i < obj->ChildCount(); ++i) Collect(obj->Child(i), worldCam, out);
+  for (std::size_t i = first; i < out.size(); ++i) worldLayers.push_back(i);
+  for (std::size_t i = 0; i < obj->ChildCount(); ++i) Collect(obj->Child(i), out, worldLayers, main);
 }
 
 Rect Intersect(Rect a, Rect b) {
@@ -36,17 +53,31 @@ Rect Intersect(Rect a, Rect b) {
 struct Walk {
   detail::Walker& w;
   std::vector<ScreenQuad> masks;
+  std::vector<UiComponent*> drawables;
 
   void Node(GameObject* obj, WalkState s) {
-    if (!obj->ActiveInHierarchy()) return;
+    if (!obj->ActiveSelf()) return;
+    std::size_t maskDepth = masks.size(), drawStart = drawables.size();
+    bool masked = false;
+    LayoutGroup* layout = nullptr;
     for (auto& c : obj->Components()) {
-      if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->Enabled()) {
-        s.alpha = g->IgnoreParentGroups() ? g->Alpha() : s.alpha * g->Alpha();
-        if (!g->BlocksRaycasts()) s.blocksRaycasts = false;
+      auto* u = dynamic_cast<UiComponent*>(c.get());
+      if (!u || !u->Enabled()) continue;
+      switch (u->UiKind()) {
+        case UiComponent::Kind::CanvasGroup: {
+          auto* g = static_cast<CanvasGroup*>(u);
+          s.alpha = g->IgnoreParentGroups() ? g->Alpha() : s.alpha * g->Alpha();
+          if (!g->BlocksRaycasts()) s.blocksRaycasts = false;
+          break;
+        }
+        case UiComponent::Kind::Mask: masked = true; break;
+        case UiComponent::Kind::LayoutGroup: layout = static_cast<LayoutGroup*>(u); break;
+        case UiComponent::Kind::Graphic:
+        case UiComponent::Kind::Renderer: drawables.push_back(u); break;
+        default: break;
       }
     }
-    std::size_t maskDepth = masks.size();
-    if (auto* m = obj->GetComponent<RectMask>(); m && m->Enabled()) {
+    if (masked) {
       if (auto* rt = obj->GetComponent<RectTransform>()) {
         ScreenQuad q = rt->GetLocalCorners();
         for (auto& p : q) p = s.toScreen.Apply(p);
@@ -57,7 +88,10 @@ struct Walk {
       }
     }
     s.masks = &masks;
+    s.drawables = drawables.data() + drawStart;
+    s.drawableCount = drawables.size() - drawStart;
     w.Visit(obj, s);
+    if (layout) layout->ApplyLayout();
     for (std::size_t i = 0; i < obj->ChildCount(); ++i) {
       GameObject* child = obj->Child(i);
       WalkState cs = s;
@@ -65,16 +99,20 @@ struct Walk {
       Node(child, cs);
     }
     masks.resize(maskDepth);
+    drawables.resize(drawStart);
   }
 };
 
 }  // namespace
 
 std::vector<DrawLayer> CollectLayers(const World& world) {
-  Camera* main = Camera::Main(world);
-  Affine2 worldCam = main ? main->WorldToScreenMatrix() : Affine2::Identity();
   std::vector<DrawLayer> out;
-  for (GameObject* root : world.Roots()) Collect(root, worldCam, out);
+  std::vector<std::size_t> worldLayers;
+  Camera* main = nullptr;
+  for (GameObject* root : world.Roots()) Collect(root, out, worldLayers, main);
+  if (!main) main = Camera::Main(world);  // one below a canvas
+  Affine2 worldCam = main ? main->WorldToScreenMatrix() : Affine2::Identity();
+  for (std::size_t i : worldLayers) out[i].worldToScreen = worldCam;
   std::stable_sort(out.begin(), out.end(), [](const DrawLayer& a, const DrawLayer& b) { return a.order < b.order; });
   return out;
 }

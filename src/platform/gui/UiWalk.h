@@ -13,6 +13,7 @@ class World;
 class GameObject;
 class Canvas;
 class Renderer;
+class UiComponent;
 
 struct DrawLayer {
   int order = 0;
@@ -21,7 +22,7 @@ struct DrawLayer {
   Affine2 worldToScreen;
 };
 
-// Refreshes each root canvas (size and layout) and returns the layers in draw order.
+// Sizes each root canvas to the screen and returns the layers in draw order.
 std::vector<DrawLayer> CollectLayers(const World& world);
 
 using ScreenQuad = std::array<Vec2, 4>;
@@ -33,9 +34,13 @@ struct WalkState {
   Rect clip;                  // intersection of the masks' screen bounds
   bool blocksRaycasts = true; // false below a group that lets pointers through
   const std::vector<ScreenQuad>* masks = nullptr;  // screen outlines of the masks above and on it
+  // The object's enabled widgets and renderers, in component order.
+  UiComponent* const* drawables = nullptr;
+  std::size_t drawableCount = 0;
 };
 
-// Calls visit(object, state) for every active object of the layer in hierarchy order.
+// Calls visit(object, state) for every active object of the layer in hierarchy order, laying out
+// each layout group before its children are visited.
 template <typename F>
 void WalkLayer(const DrawLayer& layer, F&& visit);
 

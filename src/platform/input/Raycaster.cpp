@@ -17,9 +17,10 @@ std::vector<RaycastResult> RaycastAll(const World& world, Vec2 screen) {
     Camera* cam = layer.canvas->EffectiveCamera();
     WalkLayer(layer, [&](GameObject* obj, const WalkState& s) {
       if (!s.blocksRaycasts) return;
-      for (auto& c : obj->Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->Enabled() || !g->RaycastTarget()) continue;
+      for (std::size_t i = 0; i < s.drawableCount; ++i) {
+        if (s.drawables[i]->UiKind() != UiComponent::Kind::Graphic) continue;
+        auto* g = static_cast<Graphic*>(s.drawables[i]);
+        if (!g->RaycastTarget()) continue;
         ScreenQuad q = g->Rect()->GetLocalCorners();
         for (auto& p : q) p = s.toScreen.Apply(p);
         if (!QuadContains(q, screen)) continue;

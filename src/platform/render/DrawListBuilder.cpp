@@ -24,10 +24,11 @@ void BuildDrawList(const World& world, DrawList& list) {
     }
     WalkLayer(layer, [&](GameObject* obj, const WalkState& s) {
       DrawContext ctx{s.toScreen, s.alpha, s.clipped, s.clip};
-      for (auto& c : obj->Components()) {
-        if (!c->Enabled()) continue;
-        if (auto* g = dynamic_cast<const Graphic*>(c.get())) g->Populate(list, ctx);
-        else if (auto* r = dynamic_cast<const Renderer*>(c.get())) r->Populate(list, ctx);
+      (void)obj;
+      for (std::size_t i = 0; i < s.drawableCount; ++i) {
+        UiComponent* u = s.drawables[i];
+        if (u->UiKind() == UiComponent::Kind::Graphic) static_cast<Graphic*>(u)->Populate(list, ctx);
+        else static_cast<Renderer*>(u)->Populate(list, ctx);
       }
     });
   }
