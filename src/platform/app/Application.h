@@ -76,6 +76,7 @@ class Application {
   World& GetWorld() { return m_world; }
   EventSystem& Events() { return m_events; }
   SdlRenderer* Backend() { return m_backend.get(); }
+  // The draw list of the last frame (its text pointers are valid until the next step).
   const DrawList& LastDrawList() const;
 
  private:

@@ -26,7 +26,7 @@ struct DrawItem {
   // Text runs: texture is null and font/text say what to render.
   const Font* font = nullptr;
   int pixelSize = 0;
-  const std::string* text = nullptr;
+  const std::string* text = nullptr;  // owned by the label: valid until the world steps again
   bool clipped = false;
   Rect clip;  // screen pixels, y-up
   const GameObject* object = nullptr;  // who drew it
