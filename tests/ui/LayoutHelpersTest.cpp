@@ -8,6 +8,8 @@
 #include "ui/VGAspectScaler.h"
 #include "ui/VGCanvasScalerAdjuster.h"
 #include "ui/VGFitToParent.h"
+#include "ui/VGRootCanvasScaler.h"
+#include "platform/gui/Canvas.h"
 
 using platform::GameObject;
 using platform::RectTransform;
@@ -87,6 +89,25 @@ TEST_F(LayoutHelpersTest, AspectScalerCanvasAdjusterAndScaleCopy) {
   EXPECT_EQ(scaler->MatchMode(), platform::CanvasScaler::ScreenMatchMode::Expand);
   EXPECT_EQ(phoneScaler->MatchMode(), platform::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
   EXPECT_EQ(root->transform().LocalScale(), (platform::Vec3{0.5f, 0.5f, 1}));
+}
+
+TEST_F(LayoutHelpersTest, RootCanvasScalerUndoesTheCanvasScale) {
+  Screen(1920, 1080);
+  GameObject* canvas = world.CreateObject("Canvas");
+  {
+    platform::World::BuildScope scope(world);
+    canvas->AddComponent<platform::Canvas>();
+    canvas->AddComponent<platform::CanvasScaler>()->SetReferenceResolution({960, 540});  // scale factor 2
+  }
+  GameObject* panel = world.CreateObject("Panel", canvas);
+  GameObject* badge = world.CreateObject("Badge", panel);
+  RectTransform* rt = Rect(badge, {100, 100});
+  world.Step(0.1f);
+  ASSERT_FLOAT_EQ(canvas->transform().LocalScale().x, 2.0f);
+  badge->AddComponent<Velgra::VGRootCanvasScaler>();
+  world.Step(0.1f);
+  EXPECT_FLOAT_EQ(rt->LocalScale().x, 0.5f);
+  EXPECT_FLOAT_EQ(rt->LocalScale().y, 0.5f);
 }
 
 }  // namespace
