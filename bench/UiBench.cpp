@@ -10,7 +10,7 @@
 #include "core/SceneStarter.h"
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
-#include "scenes/DemoScenes.h"
+#include "scenes/demo/WidgetsScene.h"
 #include "util/effects/KParticlePool.h"
 
 long long AllocationCount();  // counting operator new of peeklet-bench
@@ -31,16 +31,7 @@ struct IdleWidgets {
   platform::Application app{world};
   bool Open() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    scenes::RegisterDemoScenes(world);
-    platform::AppOptions options;
-    options.headless = true;
-    options.width = 1920;
-    options.height = 1080;
-    options.drawEveryFrame = false;
-    if (!app.Open(options)) return false;
-    world.LoadSceneNow("Widgets");
-    app.StepFrames(120, kDt);  // past the start transitions
-    return true;
+    return scenes::BootWidgetsHeadless(world, app, 120);  // past the start transitions
   }
 };
 

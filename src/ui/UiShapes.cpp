@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "platform/base/Math.h"
 
@@ -37,6 +38,14 @@ float Segment(Vec2 p, Vec2 a, Vec2 b) {
   Vec2 ab = b - a, ap = p - a;
   float t = std::clamp(Vec2::Dot(ap, ab) / ab.SqrLength(), 0.0f, 1.0f);
   return (ap - ab * t).Length();
+}
+
+// Two round-capped strokes, 22 pixels thick, on a 128-pixel square.
+platform::SpritePtr Strokes(std::pair<Vec2, Vec2> a, std::pair<Vec2, Vec2> b, const char* name) {
+  auto dist = [a, b](Vec2 p) {
+    return std::min(Segment(p, a.first, a.second), Segment(p, b.first, b.second)) - 11;
+  };
+  return Rasterise(128, 128, dist, name);
 }
 
 }  // namespace
@@ -87,27 +96,13 @@ const platform::SpritePtr& UiShapes::Glow() {
 }
 
 const platform::SpritePtr& UiShapes::Tick() {
-  static const platform::SpritePtr sprite = [] {
-    constexpr int size = 128;
-    // picture rows go top-down: the tick's low point has the larger y
-    auto dist = [](Vec2 p) {
-      float d = std::min(Segment(p, {26, 66}, {54, 94}), Segment(p, {54, 94}, {104, 36}));
-      return d - 11;
-    };
-    return Rasterise(size, size, dist, "ui_tick");
-  }();
+  // picture rows go top-down: the tick's low point has the larger y
+  static const platform::SpritePtr sprite = Strokes({{26, 66}, {54, 94}}, {{54, 94}, {104, 36}}, "ui_tick");
   return sprite;
 }
 
 const platform::SpritePtr& UiShapes::Cross() {
-  static const platform::SpritePtr sprite = [] {
-    constexpr int size = 128;
-    auto dist = [](Vec2 p) {
-      float d = std::min(Segment(p, {34, 34}, {94, 94}), Segment(p, {94, 34}, {34, 94}));
-      return d - 11;
-    };
-    return Rasterise(size, size, dist, "ui_cross");
-  }();
+  static const platform::SpritePtr sprite = Strokes({{34, 34}, {94, 94}}, {{94, 34}, {34, 94}}, "ui_cross");
   return sprite;
 }
 

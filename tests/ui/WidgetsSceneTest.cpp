@@ -8,7 +8,7 @@
 #include "core/KEngine.h"
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
-#include "scenes/DemoScenes.h"
+#include "scenes/demo/WidgetsScene.h"
 #include "ui/KScreenManager.h"
 #include "ui/VGAlertSystem.h"
 #include "ui/VGLoader.h"
@@ -27,15 +27,7 @@ class WidgetsSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    scenes::RegisterDemoScenes(world);
-    platform::AppOptions options;
-    options.headless = true;
-    options.width = 1920;
-    options.height = 1080;
-    options.drawEveryFrame = false;
-    ASSERT_TRUE(app.Open(options));
-    world.LoadSceneNow("Widgets");
-    app.StepFrames(20, kDt);  // past the default screen's transition
+    ASSERT_TRUE(scenes::BootWidgetsHeadless(world, app, 40));  // past the default screen's transition
     engine = Kibero::Core::KEngine::Instance();
     ASSERT_NE(engine, nullptr);
   }

@@ -4,6 +4,7 @@
 
 #include "core/KEngine.h"
 #include "core/SceneStarter.h"
+#include "platform/app/Application.h"
 #include "platform/gui/Camera.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasGroup.h"
@@ -14,6 +15,7 @@
 #include "platform/gui/Text.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/World.h"
+#include "scenes/DemoScenes.h"
 #include "scenes/demo/WidgetsDemo.h"
 #include "scenes/demo/WidgetsLayout.h"
 #include "scenes/demo/WidgetsSystems.h"
@@ -198,6 +200,19 @@ void BuildWidgets(World& world) {
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Kibero::Core::SceneStarter>();
   starter->SetSceneControllerObjs({poolObj, playerObj, demoObj});
+}
+
+bool BootWidgetsHeadless(World& world, Application& app, int frames) {
+  RegisterDemoScenes(world);
+  AppOptions options;
+  options.headless = true;
+  options.width = 1920;
+  options.height = 1080;
+  options.drawEveryFrame = false;
+  if (!app.Open(options)) return false;
+  world.LoadSceneNow("Widgets");
+  app.StepFrames(frames, 1.0f / 60);
+  return true;
 }
 
 }  // namespace scenes

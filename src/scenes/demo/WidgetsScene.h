@@ -3,9 +3,13 @@
 // tried: two screens switched with transitions, the alert, the busy indicator, a scene change
 // behind the curtain, a toggle, three tabs, particle bursts and trails, a sound button.
 namespace platform {
+class Application;
 class World;
-}
+}  // namespace platform
 
 namespace scenes {
 void BuildWidgets(platform::World& world);
+// Opens app headless at 1920x1080 on the demo scenes, loads "Widgets" and runs the given frames
+// (1/60 s each); false when no offscreen surface can be made.
+bool BootWidgetsHeadless(platform::World& world, platform::Application& app, int frames);
 }  // namespace scenes
