@@ -19,8 +19,8 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-void Report(benchmark::State& state, long long before) {
-  state.counters["allocs_per_frame"] = benchmark::Counter(
+void Report(benchmark::State& state, long long before, const char* name = "allocs_per_frame") {
+  state.counters[name] = benchmark::Counter(
       static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 
@@ -84,14 +84,17 @@ void BM_SfxVoicesBusy(benchmark::State& state) {
   world.LoadSceneNow("Audio");
   auto* sfx = Kibero::Core::KEngine::Instance()->GetSystem<Kibero::Audio::KAudioSystem>()->GetManager<Kibero::Audio::KSfxManager>();
   const std::string clip = "pop";
+  int frames = 0;
   auto cycle = [&] {
     for (int i = 0; i < 17; ++i) sfx->PlaySound(clip);  // the 17th is dropped
-    for (int f = 0; f < 30 && !sfx->CurrentPlaying().empty(); ++f) world.Step(kDt);
+    for (int f = 0; f < 30 && !sfx->CurrentPlaying().empty(); ++f, ++frames) world.Step(kDt);
   };
   cycle();
+  frames = 0;
   const long long before = AllocationCount();
   for (auto _ : state) cycle();
-  Report(state, before);
+  Report(state, before, "allocs_per_cycle");
+  state.counters["frames_per_cycle"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SfxVoicesBusy)->Unit(benchmark::kMicrosecond);
 
