@@ -41,9 +41,9 @@ void KScreen::SetVisible(bool visible) { gameObject()->SetActive(visible); }
 
 void KScreen::OnDestroy() {
   // the manager may go first when the whole scene is unloaded
-  if (_screenManager && !_screenManager->IsDestroyed()) {
-    _screenManager->OnShow -= m_showToken;
-    _screenManager->OnHide -= m_hideToken;
+  if (KScreenManager* manager = _screenManager.Get()) {
+    manager->OnShow -= m_showToken;
+    manager->OnHide -= m_hideToken;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/ISceneStarter.h"
 #include "platform/base/Event.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "tween/ITween.h"
 #include "ui/ScreenEvents.h"
 
@@ -40,7 +41,7 @@ class KScreen : public platform::Component {
   void SetVisible(bool visible);
   const std::vector<Kibero::Tween::ITween*>& Tweens() const { return m_tweens; }
   Kibero::Core::ISceneStarter* SceneStarter() const { return m_sceneStarter; }
-  KScreenManager* ScreenManager() const { return _screenManager; }
+  KScreenManager* ScreenManager() const { return _screenManager.Get(); }
 
  protected:
   void OnDestroy() override;
@@ -48,7 +49,7 @@ class KScreen : public platform::Component {
  private:
   Kibero::Core::ISceneStarter* m_sceneStarter = nullptr;
   std::vector<Kibero::Tween::ITween*> m_tweens;
-  KScreenManager* _screenManager = nullptr;
+  platform::Ref<KScreenManager> _screenManager;
   std::vector<IScreenComponent*> _components;
   platform::EventToken m_showToken = 0, m_hideToken = 0;
 };
