@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "RoutineRunner.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "content/ImageDownloader.h"
 #include "content/JsonDownloader.h"
 #include "content/ReleaseModel.h"

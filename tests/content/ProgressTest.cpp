@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "ReleaseText.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "content/JsonDataSerializer.h"
 #include "content/ProgressModel.h"
 

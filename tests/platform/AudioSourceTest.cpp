@@ -9,6 +9,7 @@
 #include "platform/res/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
+#include "support/TempFolder.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -45,7 +46,8 @@ TEST(AudioSourceTest, ClipsDecodeWithTheirLengthAndMissingOnesAreNull) {
 
 TEST(AudioSourceTest, LoadsEveryClipOfAResourceFolder) {
   fs::path previous = Resources::Root();
-  fs::path root = fs::temp_directory_path() / "peeklet-audio-test";
+  peeklet::test::TempFolder temp("peeklet-audio");
+  fs::path root = temp.Path();
   fs::create_directories(root / "audio/sfx");
   auto wav = Wav(0.25f);
   std::ofstream(root / "audio/sfx/b_tap.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), wav.size());
@@ -54,7 +56,6 @@ TEST(AudioSourceTest, LoadsEveryClipOfAResourceFolder) {
   Resources::SetRoot(root);
   auto clips = AudioClip::LoadFolder("audio/sfx");
   Resources::SetRoot(previous);
-  fs::remove_all(root);
   ASSERT_EQ(clips.size(), 2u);
   EXPECT_EQ(clips[0]->Name(), "a_pop");
   EXPECT_EQ(clips[1]->Name(), "b_tap");

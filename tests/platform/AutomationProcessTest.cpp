@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/json/JsonText.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -17,9 +18,8 @@ namespace {
 TEST(AutomationProcessTest, GameAnswersEveryLineOnStdoutAndExitsOnQuit) {
   fs::path exe = fs::path(PEEKLET_BINARY_DIR) / "peeklet";
   ASSERT_TRUE(fs::exists(exe)) << "build the peeklet target first";
-  fs::path dir = fs::temp_directory_path() / "peeklet-automation-process";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  peeklet::test::TempFolder temp("peeklet-automation-process");
+  fs::path dir = temp.Path();
   fs::path shot = dir / "shot.png";
   {
     std::ofstream in(dir / "in.txt");
@@ -51,7 +51,6 @@ TEST(AutomationProcessTest, GameAnswersEveryLineOnStdoutAndExitsOnQuit) {
   EXPECT_EQ(answers[4]["ok"], true);
   EXPECT_EQ(answers[5]["cmd"], "quit");
   EXPECT_TRUE(fs::exists(shot));
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/input/PointerEventReceiver.h"
 #include "platform/json/JsonText.h"
 #include "platform/scene/World.h"
+#include "support/TempFolder.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -137,8 +138,8 @@ TEST_F(AutomationSessionTest, BadCommandsGetErrorAnswers) {
 }
 
 TEST_F(AutomationSessionTest, RunsALineSessionWithScreenshotAndQuit) {
-  fs::path shot = fs::temp_directory_path() / "peeklet-automation-shot.png";
-  fs::remove(shot);
+  peeklet::test::TempFolder temp("peeklet-automation-shot");
+  fs::path shot = temp.Path() / "shot.png";
   std::istringstream in("{\"cmd\":\"step\",\"frames\":2}\n\n"
                         "not json\n"
                         "{\"cmd\":\"screenshot\",\"file\":\"" + shot.string() + "\"}\n"

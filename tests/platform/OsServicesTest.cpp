@@ -82,13 +82,15 @@ TEST(OsPlatformInfoTest, PlatformSettingParses) {
 #include "platform/io/DataFolder.h"
 #include "platform/os/ServiceArguments.h"
 #include "platform/res/Resources.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 TEST(OsServiceArgumentsTest, TakesItsOptionsAndLeavesTheRest) {
   namespace fs = std::filesystem;
-  fs::path assets = fs::temp_directory_path() / "peeklet-args-assets";
-  fs::path data = fs::temp_directory_path() / "peeklet-args-data";
+  peeklet::test::TempFolder temp("peeklet-args");
+  fs::path assets = temp.Path() / "assets";
+  fs::path data = temp.Path() / "data";
   fs::create_directories(assets);
   fs::path oldRoot = Resources::Root();
   fs::path oldData = DataFolder::Path();
@@ -110,8 +112,6 @@ TEST(OsServiceArgumentsTest, TakesItsOptionsAndLeavesTheRest) {
   PlatformInfo::Reset();
   Resources::SetRoot(oldRoot);
   DataFolder::SetPath(oldData);
-  fs::remove_all(assets);
-  fs::remove_all(data);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "platform/res/Resources.h"
+#include "support/TempFolder.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -14,8 +16,8 @@ class ResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous = Resources::Root();
-    root = fs::temp_directory_path() / "peeklet-res-test";
-    fs::remove_all(root);
+    temp = std::make_unique<peeklet::test::TempFolder>("peeklet-res");
+    root = temp->Path();
     Put("data/patches/patches.json", "{\"v\":1}");
     Put("BillingMode.txt", "GooglePlay");
     Put("audio/sfx/pop.wav", "RIFF");
@@ -25,12 +27,13 @@ class ResourcesTest : public ::testing::Test {
   }
   void TearDown() override {
     Resources::SetRoot(previous);
-    fs::remove_all(root);
+    temp.reset();
   }
   void Put(const std::string& rel, const std::string& text) {
     fs::create_directories((root / rel).parent_path());
     std::ofstream(root / rel) << text;
   }
+  std::unique_ptr<peeklet::test::TempFolder> temp;
   fs::path root, previous;
 };
 

@@ -14,7 +14,7 @@
 #include "content/ReleaseModel.h"
 #include "content/RoutineRunner.h"
 #include "content/Settings.h"
-#include "content/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/io/DataFolder.h"
 
