@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstring>
 
 #include "platform/res/Resources.h"
@@ -23,9 +25,9 @@ void Texture::SetPixels(Picture picture) {
 
 std::shared_ptr<Texture> Texture::Solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
   Picture p;
-  p.width = w;
-  p.height = h;
-  p.rgba.resize(static_cast<std::size_t>(w) * h * 4);
+  p.width = std::max(0, w);
+  p.height = std::max(0, h);
+  p.rgba.resize(static_cast<std::size_t>(p.width) * p.height * 4);
   for (std::size_t i = 0; i < p.rgba.size(); i += 4) {
     p.rgba[i] = r;
     p.rgba[i + 1] = g;
@@ -41,6 +43,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 std::shared_ptr<Texture> Texture::Decode(const void* bytes, std::size_t size, std::string name) {
+  if (!bytes || size == 0 || size > static_cast<std::size_t>(INT_MAX)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
   if (!rw) return nullptr;
   SDL_Surface* loaded = IMG_Load_RW(rw, 1);
