@@ -33,7 +33,8 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture* t) {
   e.tex = nullptr;
   e.version = t->Version();
   const Picture& p = t->Pixels();
-  if (p.Empty()) return nullptr;
+  // a picture whose buffer is shorter than its size says is not uploaded
+  if (p.Empty() || p.rgba.size() < static_cast<std::size_t>(p.width) * p.height * 4) return nullptr;
   e.tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
   if (!e.tex) return nullptr;
   SDL_UpdateTexture(e.tex, nullptr, p.rgba.data(), p.width * 4);
