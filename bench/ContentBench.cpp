@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "content/AppModel.h"
-#include "content/JsonDataSerializer.h"
+#include "core/JsonDataSerializer.h"
 #include "content/ProgressModel.h"
 
 using namespace Velgra::Hog;

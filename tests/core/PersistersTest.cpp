@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/GamePersisters.h"
+#include "core/GamePersisters.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 

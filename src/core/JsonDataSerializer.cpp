@@ -1,4 +1,4 @@
-#include "content/JsonDataSerializer.h"
+#include "core/JsonDataSerializer.h"
 
 #include <cstdint>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "content/GamePersisters.h"
+#include "core/GamePersisters.h"
 
 #include "platform/scene/GameObject.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // IDataSerializer on plain files. Writes go through a temporary file and a rename; an unreadable
 // file is kept as "<name>.unreadable-<n>".
-#include "content/IDataSerializer.h"
+#include "core/IDataSerializer.h"
 
 namespace Kibero::Serialization {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A component that keeps state in a file through the persisters' serializer.
-#include "content/IDataSerializer.h"
+#include "core/IDataSerializer.h"
 
 namespace Kibero::Serialization {
 

@@ -3,8 +3,8 @@
 // saves or resets them all on request.
 #include <vector>
 
-#include "content/IPersister.h"
-#include "content/JsonDataSerializer.h"
+#include "core/IPersister.h"
+#include "core/JsonDataSerializer.h"
 #include "core/ISystem.h"
 #include "platform/scene/Component.h"
 
