@@ -17,11 +17,13 @@
 #include "platform/scene/World.h"
 #include "scenes/demo/ShowcaseArt.h"
 #include "scenes/demo/ShowcaseWidgets.h"
+#include "scenes/demo/DemoWidgets.h"
 
 namespace scenes {
 
 using namespace platform;
 using namespace scenes::showcase;
+using demo::Hue;
 
 namespace {
 
@@ -50,28 +52,12 @@ GameObject* Node(GameObject* parent, const std::string& name, const Place& p) {
 }
 
 Image* AddImage(GameObject* parent, const std::string& name, const Place& p, Color color, SpritePtr sprite = nullptr) {
-  auto* img = Node(parent, name, p)->AddComponent<Image>();
-  img->SetColor(color);
-  img->SetSprite(std::move(sprite));
-  if (img->GetSprite() && img->GetSprite()->Border().Any()) img->SetImageType(Image::Type::Sliced);
-  return img;
+  return demo::AddPicture(Node(parent, name, p), color, std::move(sprite));
 }
 
 Text* Label(GameObject* parent, const std::string& text, int size, TextAnchor align = TextAnchor::MiddleCenter,
             Color color = kInk, const Place& p = Stretch({0, 0}, {1, 1})) {
-  auto* t = Node(parent, "Label", p)->AddComponent<Text>();
-  t->SetText(text);
-  t->SetFontSize(size);
-  t->SetAlignment(align);
-  t->SetColor(color);
-  t->SetRaycastTarget(false);
-  return t;
-}
-
-Color Hue(int i) {
-  static constexpr Color palette[] = {Color::Rgb255(239, 100, 97), Color::Rgb255(247, 178, 73), Color::Rgb255(110, 196, 120),
-                                      Color::Rgb255(80, 160, 230),  Color::Rgb255(160, 110, 220), Color::Rgb255(240, 120, 180)};
-  return palette[i % 6];
+  return demo::AddCaption(Node(parent, "Label", p), text, size, align, color);
 }
 
 void Corners(GameObject* canvas, const SpritePtr& panel) {

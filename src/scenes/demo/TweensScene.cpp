@@ -9,6 +9,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/World.h"
+#include "scenes/demo/DemoWidgets.h"
 #include "scenes/demo/ShowcaseArt.h"
 #include "scenes/demo/TweensDemo.h"
 #include "tween/Easing.h"
@@ -37,30 +38,6 @@ GameObject* Box(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 p
   return go;
 }
 
-Image* Picture(GameObject* go, Color color, SpritePtr sprite = nullptr) {
-  auto* img = go->AddComponent<Image>();
-  img->SetColor(color);
-  img->SetSprite(std::move(sprite));
-  if (img->GetSprite() && img->GetSprite()->Border().Any()) img->SetImageType(Image::Type::Sliced);
-  return img;
-}
-
-Text* Caption(GameObject* go, const std::string& text, int size, TextAnchor align, Color color = kInk) {
-  auto* t = go->AddComponent<Text>();
-  t->SetText(text);
-  t->SetFontSize(size);
-  t->SetAlignment(align);
-  t->SetColor(color);
-  t->SetRaycastTarget(false);
-  return t;
-}
-
-Color RowHue(int i) {
-  static constexpr Color palette[] = {Color::Rgb255(239, 100, 97), Color::Rgb255(247, 178, 73),
-                                      Color::Rgb255(110, 196, 120), Color::Rgb255(80, 160, 230),
-                                      Color::Rgb255(160, 110, 220)};
-  return palette[i % 5];
-}
 
 // One row per easing curve: its name, a track, and the sprite that runs along it.
 void EasingRows(GameObject* canvas, tweens::TweensDemo* demo, const SpritePtr& star) {
@@ -69,38 +46,38 @@ void EasingRows(GameObject* canvas, tweens::TweensDemo* demo, const SpritePtr& s
   for (int i = 0; i < Kibero::Tween::kEasingCount; ++i) {
     const float y = 540 - kTop - kRowHeight * static_cast<float>(i);
     const std::string name = Kibero::Tween::EasingName(static_cast<Kibero::Tween::Easing>(i));
-    Caption(Box(canvas, "Label" + name, topLeft, {0, 0.5f}, {40, y}, {240, kRowHeight}), name, 26,
+    demo::AddCaption(Box(canvas, "Label" + name, topLeft, {0, 0.5f}, {40, y}, {240, kRowHeight}), name, 26,
             TextAnchor::MiddleRight);
-    Picture(Box(canvas, "Track" + name, topLeft, {0, 0.5f}, {kTrackLeft, y}, {kTrackRight - kTrackLeft, 3}),
+    demo::AddPicture(Box(canvas, "Track" + name, topLeft, {0, 0.5f}, {kTrackLeft, y}, {kTrackRight - kTrackLeft, 3}),
             kInk.WithAlpha(i % 2 ? 0.15f : 0.3f));
     GameObject* runner = Box(canvas, "Runner" + name, topLeft, {0.5f, 0.5f}, {kTrackLeft, y}, {34, 34});
-    Picture(runner, RowHue(i), star);
+    demo::AddPicture(runner, demo::Hue(i), star);
     demo->AddRunner(runner, kTrackRight);
   }
 }
 
 void SidePanel(GameObject* canvas, tweens::TweensDemo* demo, const SpritePtr& panel, const SpritePtr& star) {
   GameObject* side = Box(canvas, "Side", {1, 0.5f}, {1, 0.5f}, {-30, -20}, {330, 900});
-  Picture(side, Color(1, 1, 1, 0.8f), panel);
+  demo::AddPicture(side, Color(1, 1, 1, 0.8f), panel);
 
-  Caption(Box(side, "ChainTitle", {0.5f, 1}, {0.5f, 1}, {0, -20}, {300, 50}), "Chain, step by step", 30,
+  demo::AddCaption(Box(side, "ChainTitle", {0.5f, 1}, {0.5f, 1}, {0, -20}, {300, 50}), "Chain, step by step", 30,
           TextAnchor::MiddleCenter);
   GameObject* chained = Box(side, "Chained", {0.5f, 1}, {0.5f, 0.5f}, {0, -400}, {110, 110});
-  Picture(chained, Color::Rgb255(80, 160, 230), star);
+  demo::AddPicture(chained, Color::Rgb255(80, 160, 230), star);
   demo->SetChainTarget(chained);
 
-  Caption(Box(side, "PulseTitle", {0.5f, 0}, {0.5f, 0}, {0, 330}, {300, 50}), "Pulse", 30,
+  demo::AddCaption(Box(side, "PulseTitle", {0.5f, 0}, {0.5f, 0}, {0, 330}, {300, 50}), "Pulse", 30,
           TextAnchor::MiddleCenter);
   GameObject* button = Box(side, "PulseButton", {0.5f, 0}, {0.5f, 0.5f}, {0, 250}, {220, 90});
-  Picture(button, Color::Rgb255(110, 196, 120), panel);
-  Caption(Box(button, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {220, 90}), "Play", 40,
+  demo::AddPicture(button, Color::Rgb255(110, 196, 120), panel);
+  demo::AddCaption(Box(button, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {220, 90}), "Play", 40,
           TextAnchor::MiddleCenter, Color::White());
   demo->SetPulseTarget(button);
 
-  Caption(Box(side, "CountTitle", {0.5f, 0}, {0.5f, 0}, {0, 110}, {300, 50}), "Number", 30,
+  demo::AddCaption(Box(side, "CountTitle", {0.5f, 0}, {0.5f, 0}, {0, 110}, {300, 50}), "Number", 30,
           TextAnchor::MiddleCenter);
   GameObject* count = Box(side, "Count", {0.5f, 0}, {0.5f, 0.5f}, {0, 70}, {300, 60});
-  Caption(count, "0", 48, TextAnchor::MiddleCenter, Color::Rgb255(239, 100, 97));
+  demo::AddCaption(count, "0", 48, TextAnchor::MiddleCenter, Color::Rgb255(239, 100, 97));
   demo->SetCounter(count);
 }
 
@@ -120,7 +97,7 @@ void BuildTweens(World& world) {
   const SpritePtr panel = showcase::RoundedPanel(64, 22, 4, Color::White(), Color(1, 1, 1, 0.55f));
   const SpritePtr star = showcase::Star(96);
 
-  Caption(Box(canvas, "Title", {0, 0.5f}, {0, 1}, {40, 540 - 18}, {1400, 56}),
+  demo::AddCaption(Box(canvas, "Title", {0, 0.5f}, {0, 1}, {40, 540 - 18}, {1400, 56}),
           "Tweens: one easing curve per row", 40, TextAnchor::MiddleLeft);
   EasingRows(canvas, demo, star);
   SidePanel(canvas, demo, panel, star);
