@@ -38,7 +38,8 @@ bool AudioDevice::Open() {
   if (!ok) {
     Log::Warningf("no audio device ({}); sound is silent", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    ok = SDL_AudioInit("dummy") == 0 && OpenMixer();
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer();
   }
   if (!ok) {
     Log::Errorf("cannot open even a silent audio device: {}", Mix_GetError());
