@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "content/Settings.h"
 #include "platform/app/Application.h"
 #include "platform/automation/AutomationSession.h"
 #include "platform/base/Log.h"
@@ -73,6 +74,9 @@ int AppMain(int argc, char** argv) {
   CommandLine cmd = ParseCommandLine(argc, argv);
   platform::ServiceArguments services = platform::ApplyServiceArguments(cmd.unknown);
   cmd.errors.insert(cmd.errors.end(), services.errors.begin(), services.errors.end());
+  auto contentErrors = Velgra::Hog::Settings::ApplyContentArguments(cmd.unknown);
+  cmd.errors.insert(cmd.errors.end(), contentErrors.begin(), contentErrors.end());
+  for (auto& a : cmd.unknown) cmd.errors.push_back("unknown option " + a);
   for (auto& e : cmd.errors) platform::Log::Error(e);
   if (!cmd.errors.empty()) return 2;
   if (!cmd.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) cmd.headless = true;
