@@ -53,7 +53,9 @@ TEST_F(Chains, StepByStepReadsLaterStartsWhenAddedButMovesThemInTurn) {
   while (chainer.Update(0.1f)) {
     ++frames;
     if (bStartedAt < 0 && Pos(b) != Vec2(0, 0)) bStartedAt = static_cast<float>(frames);
-    if (done.empty()) EXPECT_EQ(Pos(b), Vec2(0, 0));
+    if (done.empty()) {
+      EXPECT_EQ(Pos(b), Vec2(0, 0));
+    }
   }
   EXPECT_EQ(done, (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(Pos(a), Vec2(100, 0));

@@ -28,7 +28,7 @@ struct AppOptions {
   std::string title = "Peeklet";
   // Rasterise every frame. Headless, the software rasteriser is slow, so by default each frame only
   // builds its draw list and pixels are drawn when a screenshot is taken.
-  std::optional<bool> drawEveryFrame;
+  std::optional<bool> drawEveryFrame = std::nullopt;
 };
 
 class Application {
