@@ -76,7 +76,9 @@ void KEngine::Update(float dt) {
 void KEngine::CheckScreenSize() {
   if (!_screenSizeChecker) return;
   const auto& info = platform::PlatformInfo::Get();
-  _screenSizeChecker->Check({Vec2Int(info.screenWidth, info.screenHeight)});
+  const Vec2Int size(info.screenWidth, info.screenHeight);
+  if (m_screenSize.Value() == size) return;  // the checker only watches this size
+  _screenSizeChecker->Check({size});
 }
 
 void KEngine::OnSceneLoaded(const platform::Scene& scene) {

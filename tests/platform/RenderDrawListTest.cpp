@@ -140,6 +140,29 @@ TEST_F(RenderDrawList, WorldSpriteDrawsThroughTheMainCamera) {
   EXPECT_EQ(list.items[0].v[2].pos, (Vec2{175, 75}));
 }
 
+TEST_F(RenderDrawList, MainCameraIsTheFirstActiveEnabledOneInHierarchyOrder) {
+  auto addCam = [&](const char* name, GameObject* parent, Color bg) {
+    auto* cam = world.CreateObject(name, parent)->AddComponent<Camera>();
+    cam->SetBackgroundColor(bg);
+    return cam;
+  };
+  GameObject* off = world.CreateObject("Off");
+  addCam("InOff", off, {1, 0, 0, 1});
+  off->SetActive(false);
+  Camera* disabled = addCam("Disabled", nullptr, {0, 1, 0, 1});
+  disabled->SetEnabled(false);
+  GameObject* holder = world.CreateObject("Holder");
+  Camera* nested = addCam("Nested", holder, {0, 0, 1, 1});
+  addCam("Later", nullptr, {1, 1, 0, 1});
+  EXPECT_EQ(Camera::Main(world), nested);
+  BuildDrawList(world, list);
+  EXPECT_EQ(list.clearColor, (Color{0, 0, 1, 1}));
+  disabled->SetEnabled(true);
+  EXPECT_EQ(Camera::Main(world), disabled);
+  off->SetActive(true);
+  EXPECT_EQ(Camera::Main(world)->gameObject()->Name(), "InOff");
+}
+
 TEST_F(RenderDrawList, UnchangedLabelsRenderNoGlyphs) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);

@@ -128,6 +128,18 @@ TEST_F(SceneGraphTest, SceneLoadKeepsPersistentObjectsAndNotifiesAfterBuilding) 
   EXPECT_EQ(loaded, (std::vector<std::string>{"A+built", "B+built"}));
 }
 
+TEST_F(SceneGraphTest, ForEachRootVisitsPersistentRootsFirstLikeRoots) {
+  world.CreateObject("SceneA");
+  GameObject* keep = world.CreateObject("Keep");
+  world.CreateObject("SceneB");
+  world.DontDestroyOnLoad(keep);
+  std::vector<std::string> visited, listed;
+  world.ForEachRoot([&](GameObject* r) { visited.push_back(r->Name()); });
+  for (GameObject* r : world.Roots()) listed.push_back(r->Name());
+  EXPECT_EQ(visited, (std::vector<std::string>{"Keep", "SceneA", "SceneB"}));
+  EXPECT_EQ(visited, listed);
+}
+
 struct Runner : Component {
   std::vector<std::string>* log = nullptr;
   Routine Inner() {

@@ -28,10 +28,24 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 
 Vec2 Camera::WorldToScreenPoint(Vec3 world) const { return WorldToScreenMatrix().Apply(world.xy()); }
 
-Camera* Camera::Main(const World& world) {
-  for (Camera* c : world.FindAll<Camera>(false))
-    if (c->IsActiveAndEnabled()) return c;
+namespace {
+// First active and enabled camera below obj in hierarchy order.
+Camera* FirstCamera(const GameObject* obj) {
+  if (!obj->ActiveInHierarchy()) return nullptr;
+  for (auto& c : obj->Components())
+    if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->IsActiveAndEnabled()) return cam;
+  for (std::size_t i = 0; i < obj->ChildCount(); ++i)
+    if (Camera* cam = FirstCamera(obj->Child(i))) return cam;
   return nullptr;
+}
+}  // namespace
+
+Camera* Camera::Main(const World& world) {
+  Camera* found = nullptr;
+  world.ForEachRoot([&](GameObject* r) {
+    if (!found) found = FirstCamera(r);
+  });
+  return found;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/ScratchVector.h"
 #include "platform/gui/Camera.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasGroup.h"
@@ -15,7 +16,7 @@ namespace platform {
 
 namespace {
 
-void Collect(GameObject* obj, std::vector<DrawLayer>& out, std::vector<std::size_t>& worldLayers, Camera*& main) {
+void Collect(GameObject* obj, std::vector<DrawLayer>& out, Camera*& main) {
   if (!obj->ActiveSelf()) return;
   Canvas* canvas = nullptr;
   std::size_t first = out.size();
@@ -40,8 +41,7 @@ void Collect(GameObject* obj, std::vector<DrawLayer>& out, std::vector<std::size
     out.push_back({canvas->SortOrder(), canvas, nullptr, canvas->WorldToScreen()});
     return;
   }
-  for (std::size_t i = first; i < out.size(); ++i) worldLayers.push_back(i);
-  for (std::size_t i = 0; i < obj->ChildCount(); ++i) Collect(obj->Child(i), out, worldLayers, main);
+  for (std::size_t i = 0; i < obj->ChildCount(); ++i) Collect(obj->Child(i), out, main);
 }
 
 Rect Intersect(Rect a, Rect b) {
@@ -52,8 +52,8 @@ Rect Intersect(Rect a, Rect b) {
 
 struct Walk {
   detail::Walker& w;
-  std::vector<ScreenQuad> masks;
-  std::vector<UiComponent*> drawables;
+  std::vector<ScreenQuad>& masks;
+  std::vector<UiComponent*>& drawables;
 
   void Node(GameObject* obj, WalkState s) {
     if (!obj->ActiveSelf()) return;
@@ -107,14 +107,25 @@ struct Walk {
 
 std::vector<DrawLayer> CollectLayers(const World& world) {
   std::vector<DrawLayer> out;
-  std::vector<std::size_t> worldLayers;
+  CollectLayers(world, out);
+  return out;
+}
+
+void CollectLayers(const World& world, std::vector<DrawLayer>& out) {
+  out.clear();
   Camera* main = nullptr;
-  for (GameObject* root : world.Roots()) Collect(root, out, worldLayers, main);
+  world.ForEachRoot([&](GameObject* root) { Collect(root, out, main); });
   if (!main) main = Camera::Main(world);  // one below a canvas
   Affine2 worldCam = main ? main->WorldToScreenMatrix() : Affine2::Identity();
-  for (std::size_t i : worldLayers) out[i].worldToScreen = worldCam;
-  std::stable_sort(out.begin(), out.end(), [](const DrawLayer& a, const DrawLayer& b) { return a.order < b.order; });
-  return out;
+  for (DrawLayer& l : out)
+    if (l.renderer) l.worldToScreen = worldCam;
+  // stable insertion sort: no buffer, and linear when the orders are already in sequence
+  for (std::size_t i = 1; i < out.size(); ++i) {
+    DrawLayer l = out[i];
+    std::size_t j = i;
+    for (; j > 0 && out[j - 1].order > l.order; --j) out[j] = out[j - 1];
+    out[j] = l;
+  }
 }
 
 Rect QuadBounds(const ScreenQuad& q) {
@@ -146,7 +157,9 @@ void WalkLayerImpl(const DrawLayer& layer, Walker& w) {
   GameObject* root = layer.canvas->gameObject();
   WalkState s;
   s.toScreen = layer.worldToScreen * root->transform().WorldMatrix();
-  Walk walk{w, {}};
+  ScratchVector<ScreenQuad> masks;
+  ScratchVector<UiComponent*> drawables;
+  Walk walk{w, *masks, *drawables};
   walk.Node(root, s);
 }
 }  // namespace detail

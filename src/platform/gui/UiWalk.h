@@ -24,6 +24,8 @@ struct DrawLayer {
 
 // Sizes each root canvas to the screen and returns the layers in draw order.
 std::vector<DrawLayer> CollectLayers(const World& world);
+// The same into out, which is cleared first and keeps its capacity.
+void CollectLayers(const World& world, std::vector<DrawLayer>& out);
 
 using ScreenQuad = std::array<Vec2, 4>;
 

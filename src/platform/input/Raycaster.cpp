@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/ScratchVector.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Graphic.h"
 #include "platform/gui/RectTransform.h"
@@ -12,7 +13,9 @@ namespace platform {
 
 std::vector<RaycastResult> RaycastAll(const World& world, Vec2 screen) {
   std::vector<RaycastResult> hits;  // in draw order, reversed at the end
-  for (const DrawLayer& layer : CollectLayers(world)) {
+  ScratchVector<DrawLayer> layers;
+  CollectLayers(world, *layers);
+  for (const DrawLayer& layer : *layers) {
     if (!layer.canvas) continue;
     Camera* cam = layer.canvas->EffectiveCamera();
     WalkLayer(layer, [&](GameObject* obj, const WalkState& s) {

@@ -1,5 +1,6 @@
 #include "platform/render/DrawListBuilder.h"
 
+#include "platform/base/ScratchVector.h"
 #include "platform/gui/Camera.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Graphic.h"
@@ -15,7 +16,9 @@ void BuildDrawList(const World& world, DrawList& list) {
   list.width = static_cast<int>(screen.x);
   list.height = static_cast<int>(screen.y);
   if (Camera* cam = Camera::Main(world)) list.clearColor = cam->BackgroundColor();
-  for (const DrawLayer& layer : CollectLayers(world)) {
+  ScratchVector<DrawLayer> layers;
+  CollectLayers(world, *layers);
+  for (const DrawLayer& layer : *layers) {
     if (layer.renderer) {
       DrawContext ctx;
       ctx.toScreen = layer.worldToScreen * layer.renderer->transform().WorldMatrix();

@@ -77,13 +77,20 @@ class World {
 
   // Persistent roots first, then the active scene's roots.
   std::vector<GameObject*> Roots() const;
+  // Calls f(root) for each root in the order of Roots(), without building a list; f must not add
+  // or remove roots.
+  template <typename F>
+  void ForEachRoot(F&& f) const {
+    for (auto& r : m_persistentRoots) f(r.get());
+    for (auto& r : m_sceneRoots) f(r.get());
+  }
   // "Root/Child/Grandchild", inactive objects included.
   GameObject* Find(std::string_view path) const;
 
   template <typename T>
   std::vector<T*> FindAll(bool includeInactive = true) const {
     std::vector<T*> out;
-    for (GameObject* r : Roots()) FindComponents(r, out, includeInactive);
+    ForEachRoot([&](GameObject* r) { FindComponents(r, out, includeInactive); });
     return out;
   }
 
