@@ -1,7 +1,7 @@
 # Fails when a source file includes a header of a module it may not use.
 cmake_policy(SET CMP0007 NEW)
 cmake_policy(SET CMP0057 NEW)
-include("${SPEC}")
+include("${LAYERS}")
 set(errors "")
 
 # The module a path belongs to: the longest module folder that prefixes it.

@@ -45,10 +45,10 @@ function(peeklet_module dir)
   set(PEEKLET_DEPS_${target} "${M_DEPS}" CACHE INTERNAL "")
 endfunction()
 
-set(PEEKLET_LAYER_SPEC "${PROJECT_BINARY_DIR}/layers.cmake")
-file(WRITE "${PEEKLET_LAYER_SPEC}" "")
+set(PEEKLET_LAYER_FILE "${PROJECT_BINARY_DIR}/layers.cmake")
+file(WRITE "${PEEKLET_LAYER_FILE}" "")
 add_custom_target(peeklet_layers ALL
-  COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/src -DSPEC=${PEEKLET_LAYER_SPEC}
+  COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/src -DLAYERS=${PEEKLET_LAYER_FILE}
           -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
   COMMENT "Checking that includes only point down the layers")
 
@@ -58,5 +58,5 @@ function(peeklet_layer_check)
     peeklet_target_name(t "${dir}")
     string(APPEND text "set(ALLOWED_${t} \"${dir};${PEEKLET_DEPS_${t}}\")\n")
   endforeach()
-  file(WRITE "${PEEKLET_LAYER_SPEC}" "${text}")
+  file(WRITE "${PEEKLET_LAYER_FILE}" "${text}")
 endfunction()
