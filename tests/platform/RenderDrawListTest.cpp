@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +17,10 @@
 #include "platform/gui/Text.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/render/QuadBuilder.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/World.h"
 
 using namespace platform;
@@ -219,6 +224,125 @@ TEST_F(RenderDrawList, UnchangedLabelsRenderNoGlyphs) {
     SDL_FreeSurface(pixels);
     EXPECT_GT(darkInside, 50);
     EXPECT_EQ(darkOutside, 0);
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+}
+
+// Clipped corners stay inside the bounds and keep the quad's own mapping from position to uv.
+TEST(QuadClip, ClippedCornersKeepTheirTextureCoordinates) {
+  const Rect screen{0, 0, 200, 100};
+  struct Case {
+    const char* name;
+    Affine2 toScreen;  // maps the unit square (uv = local x, 1 - local y) to the screen
+    int texels;        // 0: exact clipping
+    int corners;       // expected count, -1: any
+  };
+  const Case cases[] = {
+      {"inside", Affine2::Trs({20, 20}, 0, {50, 50}), 0, 4},
+      {"outside", Affine2::Trs({300, 20}, 0, {50, 50}), 0, 0},
+      {"past two edges", Affine2::Trs({150, 60}, 0, {1700, 1700}), 0, 4},
+      {"rotated past every edge", Affine2::Trs({100, -600}, 45, {1700, 1700}), 0, -1},
+      {"rotated corner", Affine2::Trs({180, -30}, 30, {60, 60}), 0, -1},
+      {"whole texels", Affine2::Trs({-1000, -30}, 0, {1700, 1700}), 64, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawVertex in[4];
+    const Vec2 local[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (int i = 0; i < 4; ++i) in[i] = {c.toScreen.Apply(local[i]), {local[i].x, 1 - local[i].y}};
+    DrawVertex out[8];
+    int n = c.texels ? ClipQuadToTexels(in, screen, c.texels, c.texels, out) : ClipQuad(in, screen, out);
+    EXPECT_TRUE(c.corners < 0 ? n >= 3 : n == c.corners) << n << " corners";
+    const Affine2 toLocal = c.toScreen.Inverse();
+    const float slack = c.texels ? 1700.0f / static_cast<float>(c.texels) : 0.01f;  // at most one texel out
+    for (int i = 0; i < n; ++i) {
+      Vec2 p = out[i].pos, l = toLocal.Apply(p);
+      EXPECT_GE(p.x, -slack);
+      EXPECT_LE(p.x, 200 + slack);
+      EXPECT_GE(p.y, -slack);
+      EXPECT_LE(p.y, 100 + slack);
+      EXPECT_NEAR(out[i].uv.x, l.x, 1e-3f);
+      EXPECT_NEAR(out[i].uv.y, 1 - l.y, 1e-3f);
+      if (c.texels) {  // whole texels: uv * size truncates to the texel the corner starts
+        for (float t : {out[i].uv.x * static_cast<float>(c.texels), out[i].uv.y * static_cast<float>(c.texels)}) {
+          EXPECT_NEAR(t, std::round(t), 2e-3f);
+          EXPECT_GE(t, std::round(t));
+        }
+      }
+    }
+  }
+}
+
+// A picture of 100 px squares, drawn 1:1 and moved so that it reaches past some screen edges;
+// offset is from the screen centre to the picture's centre. Software rendering, as headless.
+struct PastEdgeCase {
+  const char* name;
+  Vec2 offset;
+};
+
+TEST_F(RenderDrawList, LargeSpritePastTheScreenEdgeDrawsOnlyItself) {
+  constexpr int kSide = 1700, kSquare = 100, kW = 200, kH = 100;
+  const Uint8 dark[3] = {20, 40, 200}, light[3] = {220, 200, 40};
+  Picture pic;
+  pic.width = pic.height = kSide;
+  pic.rgba.resize(static_cast<std::size_t>(kSide) * kSide * 4);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const Uint8* c = (x / kSquare + y / kSquare) % 2 ? light : dark;
+      Uint8* px = &pic.rgba[(static_cast<std::size_t>(y) * kSide + x) * 4];
+      px[0] = c[0], px[1] = c[1], px[2] = c[2], px[3] = 255;
+    }
+  auto sprite = Sprite::FromTexture(std::make_shared<Texture>(std::move(pic)));
+  Image* img = Box(AddCanvas("C", 0), "Big", {kSide, kSide});
+  img->SetSprite(sprite);
+
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdl, nullptr);
+  {
+    SdlRenderer backend(sdl);
+    const PastEdgeCase cases[] = {
+        {"past right and top", {790, 830}},     // lower-left corner at (40, 30)
+        {"past left and bottom", {-790, -830}},  // upper-right corner at (160, 70)
+        {"past left, right and top", {0, 830}},
+        {"past right, top and bottom", {790, 0}},
+        {"past every edge", {-37, 21}},
+    };
+    for (const PastEdgeCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      img->Rect()->SetAnchoredPosition(c.offset);
+      BuildDrawList(world, list);
+      list.clearColor = Color::White();
+      backend.Draw(list);
+      SDL_Surface* pixels = backend.ReadPixels();
+      ASSERT_NE(pixels, nullptr);
+      const float left = kW / 2.0f + c.offset.x - kSide / 2.0f, top = kH / 2.0f + c.offset.y + kSide / 2.0f;
+      int wrongOutside = 0, wrongInside = 0, checkedInside = 0;
+      for (int row = 0; row < kH; ++row)
+        for (int x = 0; x < kW; ++x) {
+          const Uint8* px = static_cast<Uint8*>(pixels->pixels) + row * pixels->pitch + x * 4;  // RGBA bytes
+          float tx = static_cast<float>(x) + 0.5f - left, ty = top - (static_cast<float>(kH - row) - 0.5f);
+          bool inside = tx >= 0 && tx < kSide && ty >= 0 && ty < kSide;
+          if (!inside) {
+            wrongOutside += px[0] != 255 || px[1] != 255 || px[2] != 255;
+            continue;
+          }
+          // away from the picture's edges and its squares' edges the colour is exact
+          auto nearEdge = [&](float t) {
+            float m = std::fmod(t, static_cast<float>(kSquare));
+            return m < 2 || m > kSquare - 2 || t < 2 || t > kSide - 2;
+          };
+          if (nearEdge(tx) || nearEdge(ty)) continue;
+          const Uint8* want = (static_cast<int>(tx) / kSquare + static_cast<int>(ty) / kSquare) % 2 ? light : dark;
+          ++checkedInside;
+          wrongInside += std::abs(px[0] - want[0]) > 8 || std::abs(px[1] - want[1]) > 8 || std::abs(px[2] - want[2]) > 8;
+        }
+      SDL_FreeSurface(pixels);
+      EXPECT_EQ(wrongOutside, 0);
+      EXPECT_GT(checkedInside, 1000);
+      EXPECT_EQ(wrongInside, 0);
+    }
   }
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);

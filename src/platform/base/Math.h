@@ -83,6 +83,12 @@ struct Rect {
   constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
   constexpr Vec2 Size() const { return {width, height}; }
   constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  // The overlap of both rectangles; empty (at the nearest corner) when they do not meet.
+  Rect Intersect(Rect o) const {
+    Vec2 mn{std::max(xMin(), o.xMin()), std::max(yMin(), o.yMin())};
+    Vec2 mx{std::min(xMax(), o.xMax()), std::min(yMax(), o.yMax())};
+    return FromMinMax(mn, {std::max(mn.x, mx.x), std::max(mn.y, mx.y)});
+  }
   constexpr bool operator==(const Rect&) const = default;
   static constexpr Rect FromMinMax(Vec2 mn, Vec2 mx) { return {mn.x, mn.y, mx.x - mn.x, mx.y - mn.y}; }
 };

@@ -44,12 +44,6 @@ void Collect(GameObject* obj, std::vector<DrawLayer>& out, Camera*& main) {
   for (std::size_t i = 0; i < obj->ChildCount(); ++i) Collect(obj->Child(i), out, main);
 }
 
-Rect Intersect(Rect a, Rect b) {
-  Vec2 mn{std::max(a.xMin(), b.xMin()), std::max(a.yMin(), b.yMin())};
-  Vec2 mx{std::min(a.xMax(), b.xMax()), std::min(a.yMax(), b.yMax())};
-  return Rect::FromMinMax(mn, {std::max(mn.x, mx.x), std::max(mn.y, mx.y)});
-}
-
 struct Walk {
   detail::Walker& w;
   std::vector<ScreenQuad>& masks;
@@ -83,7 +77,7 @@ struct Walk {
         for (auto& p : q) p = s.toScreen.Apply(p);
         masks.push_back(q);
         Rect b = QuadBounds(q);
-        s.clip = s.clipped ? Intersect(s.clip, b) : b;
+        s.clip = s.clipped ? s.clip.Intersect(b) : b;
         s.clipped = true;
       }
     }

@@ -1,5 +1,9 @@
 #include "platform/render/QuadBuilder.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 namespace platform {
 
 DrawItem& AddQuad(DrawList& list, const DrawContext& ctx, Rect r, Vec2 uvMin, Vec2 uvMax, Color color,
@@ -44,6 +48,95 @@ void AddSlicedQuads(DrawList& list, const DrawContext& ctx, Rect r, float bl, fl
       AddQuad(list, ctx, Rect::FromMinMax({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}), {us[i], vs[j + 1]}, {us[i + 1], vs[j]},
               color, texture, object);
     }
+}
+
+namespace {
+
+constexpr int kMaxCorners = 8;
+
+// One Sutherland-Hodgman pass: keeps the part of poly where inside(v) >= 0, a signed distance
+// that is linear in the position. Rounding cannot push a near-degenerate polygon past the buffer.
+template <typename F>
+int ClipAgainst(const DrawVertex* poly, int n, DrawVertex* out, F inside) {
+  int m = 0;
+  for (int i = 0; i < n && m <= kMaxCorners - 2; ++i) {
+    const DrawVertex& a = poly[i];
+    const DrawVertex& b = poly[(i + 1) % n];
+    float da = inside(a.pos), db = inside(b.pos);
+    if (da >= 0) out[m++] = a;
+    if ((da >= 0) != (db >= 0)) {
+      float t = da / (da - db);
+      out[m++] = {a.pos + (b.pos - a.pos) * t, a.uv + (b.uv - a.uv) * t};
+    }
+  }
+  return m;
+}
+
+}  // namespace
+
+int ClipQuad(const DrawVertex (&in)[4], Rect bounds, DrawVertex (&out)[8]) {
+  if (std::all_of(std::begin(in), std::end(in), [&](const DrawVertex& v) { return bounds.Contains(v.pos); })) {
+    std::copy(std::begin(in), std::end(in), out);
+    return 4;
+  }
+  // a convex quad gains at most one corner per edge
+  DrawVertex a[kMaxCorners], b[kMaxCorners];
+  std::copy(std::begin(in), std::end(in), a);
+  int n = 4;
+  n = ClipAgainst(a, n, b, [&](Vec2 p) { return p.x - bounds.xMin(); });
+  n = ClipAgainst(b, n, a, [&](Vec2 p) { return bounds.xMax() - p.x; });
+  n = ClipAgainst(a, n, b, [&](Vec2 p) { return p.y - bounds.yMin(); });
+  n = ClipAgainst(b, n, a, [&](Vec2 p) { return bounds.yMax() - p.y; });
+  if (n < 3) return 0;
+  std::copy(a, a + n, out);
+  return n;
+}
+
+namespace {
+
+// One axis of an axis-aligned quad: positions a, b with texture coordinates ta, tb.
+struct Span {
+  float a, b, ta, tb;
+};
+
+// Cuts a span to [lo, hi] on whole texels of an n-texel axis; false when nothing is left.
+bool CutSpan(Span& s, float lo, float hi, int n) {
+  float mn = std::min(s.a, s.b), mx = std::max(s.a, s.b);
+  if (mx < lo || mn > hi || mn == mx) return mx >= lo && mn <= hi;
+  if (mn >= lo && mx <= hi) return true;
+  if (s.ta == s.tb) {  // the same texels all along: cut the positions only
+    s = {std::clamp(s.a, lo, hi), std::clamp(s.b, lo, hi), s.ta, s.tb};
+    return true;
+  }
+  auto texel = [&](float p) { return (s.ta + (s.tb - s.ta) * (p - s.a) / (s.b - s.a)) * static_cast<float>(n); };
+  float e0 = texel(std::max(mn, lo)), e1 = texel(std::min(mx, hi));
+  float tMin = std::min(s.ta, s.tb) * static_cast<float>(n), tMax = std::max(s.ta, s.tb) * static_cast<float>(n);
+  float kLo = std::max(std::floor(std::min(e0, e1)), tMin), kHi = std::min(std::ceil(std::max(e0, e1)), tMax);
+  auto at = [&](float k) { return s.a + (k / static_cast<float>(n) - s.ta) / (s.tb - s.ta) * (s.b - s.a); };
+  // a cut end sits a hair inside its texel so that truncating uv * size lands on it
+  auto uv = [&](float k, float original) {
+    return k == original * static_cast<float>(n) ? original : (k + 1e-3f) / static_cast<float>(n);
+  };
+  float ka = s.ta < s.tb ? kLo : kHi, kb = s.ta < s.tb ? kHi : kLo;
+  s = {at(ka), at(kb), uv(ka, s.ta), uv(kb, s.tb)};
+  return true;
+}
+
+}  // namespace
+
+int ClipQuadToTexels(const DrawVertex (&in)[4], Rect bounds, int texW, int texH, DrawVertex (&out)[8]) {
+  // corners lower-left, upper-left, upper-right, lower-right, as AddQuad makes them
+  const DrawVertex &v0 = in[0], &v1 = in[1], &v2 = in[2], &v3 = in[3];
+  bool aligned = v0.pos.x == v1.pos.x && v2.pos.x == v3.pos.x && v0.pos.y == v3.pos.y && v1.pos.y == v2.pos.y &&
+                 v0.uv.x == v1.uv.x && v2.uv.x == v3.uv.x && v0.uv.y == v3.uv.y && v1.uv.y == v2.uv.y;
+  if (!aligned || texW <= 0 || texH <= 0) return ClipQuad(in, bounds, out);
+  Span x{v0.pos.x, v2.pos.x, v0.uv.x, v2.uv.x}, y{v0.pos.y, v2.pos.y, v0.uv.y, v2.uv.y};
+  if (!CutSpan(x, bounds.xMin(), bounds.xMax(), texW) || !CutSpan(y, bounds.yMin(), bounds.yMax(), texH)) return 0;
+  out[0] = {{x.a, y.a}, {x.ta, y.ta}};
+  out[1] = {{x.a, y.b}, {x.ta, y.tb}};
+  out[2] = {{x.b, y.b}, {x.tb, y.tb}};
+  out[3] = {{x.b, y.a}, {x.tb, y.ta}};
+  return 4;
 }
 
 }  // namespace platform

@@ -15,4 +15,14 @@ void AddSlicedQuads(DrawList& list, const DrawContext& ctx, Rect r, float bl, fl
                     Vec2 uvMin, Vec2 uvMax, float ul, float ub, float ur, float ut, bool fillCenter, Color color,
                     const Texture* texture, const GameObject* object);
 
+// Clips a convex quad (screen pixels) to an axis-aligned rectangle, texture coordinates following
+// the positions. Writes the clipped polygon, corners in the input's winding, to out and returns
+// how many corners it has: 0 when nothing is left, 4 when the quad lies inside as it is.
+int ClipQuad(const DrawVertex (&in)[4], Rect bounds, DrawVertex (&out)[8]);
+
+// ClipQuad for a backend that draws axis-aligned quads from whole texels of a texW x texH texture:
+// the cut edges of such a quad move outwards to the next texel edge, so what is left shows the
+// same texels at the same place. Other quads are clipped exactly.
+int ClipQuadToTexels(const DrawVertex (&in)[4], Rect bounds, int texW, int texH, DrawVertex (&out)[8]);
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 
 #include "platform/gui/Font.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/QuadBuilder.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -93,6 +94,7 @@ void SdlRenderer::Draw(const DrawList& list) {
   SDL_SetRenderDrawColor(m_renderer, ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), ToByte(cc.a));
   SDL_RenderClear(m_renderer);
   const float h = static_cast<float>(list.height);
+  const Rect screen{0, 0, static_cast<float>(list.width), h};
 
   std::vector<SDL_Vertex> verts;
   std::vector<int> indices;
@@ -124,10 +126,22 @@ void SdlRenderer::Draw(const DrawList& list) {
       batchClipped = item.clipped;
       batchClip = item.clip;
     }
+    // The software rasteriser goes wrong on geometry far past the target: submit only the part
+    // that can show, with its texture coordinates.
+    Rect bounds = item.clipped ? screen.Intersect(item.clip) : screen;
+    DrawVertex clipped[8];
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    int n = ClipQuadToTexels(item.v, bounds, tw, th, clipped);
+    if (n == 0) continue;
     SDL_Color col{ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a)};
     int base = static_cast<int>(verts.size());
-    for (const DrawVertex& v : item.v) verts.push_back(SDL_Vertex{{v.pos.x, h - v.pos.y}, col, {v.uv.x, v.uv.y}});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    for (int i = 0; i < n; ++i) {
+      const DrawVertex& v = clipped[i];
+      verts.push_back(SDL_Vertex{{v.pos.x, h - v.pos.y}, col, {v.uv.x, v.uv.y}});
+    }
+    for (int i = 1; i + 1 < n; ++i)
+      for (int k : {0, i, i + 1}) indices.push_back(base + k);
   }
   flush();
   SDL_RenderSetClipRect(m_renderer, nullptr);
