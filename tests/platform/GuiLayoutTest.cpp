@@ -149,6 +149,54 @@ TEST_F(GuiLayout, ScalerAtCommonAspectRatios) {
   }
 }
 
+// However the scaler joins its canvas, the canvas is scaled at once and keeps following the screen.
+TEST_F(GuiLayout, ScalerAppliesAfterAFrameHoweverItIsAdded) {
+  enum class How { InBuildScope, AfterTheCanvas, AfterAFrame };
+  struct Case {
+    const char* name;
+    How how;
+    Vec2 resizeTo;  // screen size set after the first frame ({0, 0}: unchanged)
+  };
+  const Case cases[] = {
+      {"in a build scope", How::InBuildScope, {}},
+      {"after the canvas", How::AfterTheCanvas, {}},
+      {"after the canvas had a frame", How::AfterAFrame, {}},
+      {"then the screen shrinks", How::AfterTheCanvas, {960, 540}},
+  };
+  constexpr float kDt = 1.0f / 60;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    PlatformInfo::Get().screenWidth = 1280;
+    PlatformInfo::Get().screenHeight = 720;
+    GameObject* go = w.CreateObject("Canvas");
+    Canvas* canvas = nullptr;
+    auto addScaler = [&] { go->AddComponent<CanvasScaler>()->SetReferenceResolution({640, 360}); };
+    if (c.how == How::InBuildScope) {
+      World::BuildScope scope(w);
+      canvas = go->AddComponent<Canvas>();
+      addScaler();
+    } else {
+      canvas = go->AddComponent<Canvas>();
+      if (c.how == How::AfterAFrame) w.Step(kDt);
+      addScaler();
+    }
+    EXPECT_NEAR(canvas->transform().LocalScale().x, 2, 1e-4f) << "before the next frame";
+    w.Step(kDt);
+    Vec2 screen{1280, 720};
+    if (c.resizeTo.x > 0) {
+      screen = c.resizeTo;
+      PlatformInfo::Get().screenWidth = static_cast<int>(screen.x);
+      PlatformInfo::Get().screenHeight = static_cast<int>(screen.y);
+      w.Step(kDt);
+    }
+    const float scale = screen.x / 640;
+    EXPECT_NEAR(canvas->transform().LocalScale().x, scale, 1e-4f);
+    ExpectNear(canvas->Rect()->SizeDelta(), {640, 360}, "canvas size");
+    ExpectNear(canvas->Rect()->GetWorldCorners()[2], screen, "upper-right corner");
+  }
+}
+
 TEST_F(GuiLayout, CameraCanvasMapsThroughItsCamera) {
   PlatformInfo::Get().screenWidth = 1920;
   PlatformInfo::Get().screenHeight = 1080;

@@ -42,6 +42,8 @@ class Canvas : public UiComponent {
  protected:
   void OnAttached() override;
   void Awake() override { Refresh(); }
+  // Follows the screen size and the scaler between draws.
+  void Update(float) override { RefreshRect(); }
 
  private:
   RenderMode m_mode = RenderMode::ScreenSpaceOverlay;
