@@ -2,14 +2,7 @@
 
 #include <cmath>
 
-#include "platform/gui/Canvas.h"
-#include "platform/scene/GameObject.h"
-
 namespace platform {
-
-void CanvasScaler::OnEnable() {
-  if (auto* canvas = gameObject()->GetComponent<Canvas>()) canvas->Refresh();
-}
 
 float CanvasScaler::ComputeScale(Vec2 screen) const {
   if (m_mode == ScaleMode::ConstantPixelSize || m_reference.x <= 0 || m_reference.y <= 0) return m_scaleFactor;

@@ -27,10 +27,6 @@ class CanvasScaler : public Component {
   // The scale factor for a screen of this size in pixels.
   float ComputeScale(Vec2 screen) const;
 
- protected:
-  // A scaler added after its canvas woke applies at once.
-  void OnEnable() override;
-
  private:
   ScaleMode m_mode = ScaleMode::ScaleWithScreenSize;
   Vec2 m_reference{1920, 1080};
