@@ -6,7 +6,7 @@
 namespace Kibero::Audio {
 
 void KBgmManager::InitAudioManager() {
-  for (auto& clip : platform::AudioClip::LoadFolder(path)) {
+  for (auto& clip : platform::AudioClip::LoadFolder(path, /*streamed=*/true)) {
     auto name = clip->Name();
     _audioClips.emplace(name, std::move(clip));
   }

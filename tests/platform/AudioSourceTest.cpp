@@ -107,4 +107,41 @@ TEST(AudioSourceTest, SilentDevicePlaysForTheClipLengthInFrameTime) {
   EXPECT_FALSE(a->IsPlaying());
 }
 
+// Music streams from its file bytes; the one music player belongs to the source that started it last.
+TEST(AudioSourceTest, StreamedClipsKeepTheirFileAndShareOneMusicPlayer) {
+  ASSERT_TRUE(AudioDevice::IsSilent()) << "tests run with SDL_AUDIODRIVER=dummy";
+  auto wav = Wav(0.5f, 44100);
+  auto decoded = AudioClip::FromBytes("tune", wav);
+  auto streamed = AudioClip::StreamFromBytes("tune", wav);
+  ASSERT_TRUE(decoded && streamed);
+  EXPECT_EQ(streamed->Chunk(), nullptr);
+  EXPECT_NE(streamed->Music(), nullptr);
+  EXPECT_NEAR(streamed->Length(), 0.5f, 0.01f);
+  EXPECT_EQ(streamed->MemoryBytes(), wav.size());
+  EXPECT_GT(decoded->MemoryBytes(), wav.size());  // stereo at the device rate
+  EXPECT_FALSE(AudioClip::StreamFromBytes("junk", std::vector<std::uint8_t>(64, 7)));
+
+  World world;
+  auto* a = world.CreateObject("MusicA")->AddComponent<AudioSource>();
+  auto* b = world.CreateObject("MusicB")->AddComponent<AudioSource>();
+  a->SetClip(streamed);
+  b->SetClip(AudioClip::StreamFromBytes("other", Wav(1.0f)));
+  a->Play();
+  std::vector<bool> playing;
+  for (int f = 0; f < 7; ++f) {
+    world.Step(0.1f);
+    playing.push_back(a->IsPlaying());
+  }
+  EXPECT_EQ(playing, (std::vector<bool>{true, true, true, true, false, false, false}));
+  a->Play();
+  b->Play();  // takes the player over
+  world.Step(0.1f);
+  EXPECT_FALSE(a->IsPlaying());
+  EXPECT_TRUE(b->IsPlaying());
+  a->Stop();  // stopping a source that lost the player leaves the other playing
+  EXPECT_TRUE(b->IsPlaying());
+  b->SetClip(nullptr);
+  EXPECT_FALSE(b->IsPlaying());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/base/Log.h"
 
 namespace platform {
@@ -19,6 +20,8 @@ struct State {
   int channels = 2;
   int bytesPerSample = 2;
   std::vector<bool> used;
+  const void* musicOwner = nullptr;
+  const AudioClip* musicClip = nullptr;
 };
 
 State& S() {
@@ -77,6 +80,42 @@ void AudioDevice::ReleaseChannel(int channel) {
   if (channel < 0 || channel >= static_cast<int>(s.used.size())) return;
   if (s.open) Mix_HaltChannel(channel);
   s.used[channel] = false;
+}
+
+bool AudioDevice::PlayMusic(const void* owner, AudioClip* clip, bool loop, float volume) {
+  State& s = S();
+  if (!Open() || !clip || !clip->Music()) return false;
+  s.musicOwner = owner;
+  s.musicClip = clip;
+  if (s.silent) return true;
+  Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+  if (Mix_PlayMusic(clip->Music(), loop ? -1 : 0) == 0) return true;
+  s.musicOwner = nullptr;
+  s.musicClip = nullptr;
+  return false;
+}
+
+void AudioDevice::StopMusic(const void* owner) {
+  State& s = S();
+  if (s.musicOwner != owner) return;
+  if (s.open && !s.silent) Mix_HaltMusic();
+  s.musicOwner = nullptr;
+  s.musicClip = nullptr;
+}
+
+bool AudioDevice::MusicPlaying(const void* owner) {
+  State& s = S();
+  return s.musicOwner == owner && s.open && (s.silent || Mix_PlayingMusic());
+}
+
+void AudioDevice::SetMusicVolume(const void* owner, float volume) {
+  State& s = S();
+  if (s.musicOwner == owner && s.open && !s.silent) Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+}
+
+void AudioDevice::ForgetMusic(const AudioClip* clip) {
+  State& s = S();
+  if (s.musicClip == clip) StopMusic(s.musicOwner);
 }
 
 void AudioDevice::Close() {

@@ -19,12 +19,18 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 
 void AudioSource::SetVolume(float volume) {
   m_volume = std::clamp(volume, 0.0f, 1.0f);
-  if (m_channel >= 0 && !AudioDevice::IsSilent()) Mix_Volume(m_channel, static_cast<int>(m_volume * MIX_MAX_VOLUME));
+  if (m_clip && m_clip->Music()) AudioDevice::SetMusicVolume(this, m_volume);
+  else if (m_channel >= 0 && !AudioDevice::IsSilent()) Mix_Volume(m_channel, static_cast<int>(m_volume * MIX_MAX_VOLUME));
 }
 
 void AudioSource::Play() {
   Stop();
-  if (!m_clip || !m_clip->Chunk()) return;
+  if (!m_clip || !m_clip->Playable()) return;
+  if (m_clip->Music()) {
+    m_playing = AudioDevice::PlayMusic(this, m_clip.get(), m_loop, m_volume);
+    m_remaining = m_clip->Length();
+    return;
+  }
   if (m_channel < 0) m_channel = AudioDevice::AcquireChannel();
   if (m_channel < 0) return;
   m_playing = true;
@@ -36,6 +42,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
+  AudioDevice::StopMusic(this);
   if (m_playing && m_channel >= 0 && !AudioDevice::IsSilent()) Mix_HaltChannel(m_channel);
   m_playing = false;
   m_remaining = 0;
@@ -43,7 +50,8 @@ void AudioSource::Stop() {
 
 bool AudioSource::IsPlaying() const {
   if (!m_playing) return false;
-  if (AudioDevice::IsSilent()) return m_loop || m_remaining > kEndSlack;
+  if (AudioDevice::IsSilent()) return (m_loop || m_remaining > kEndSlack) && (!m_clip->Music() || AudioDevice::MusicPlaying(this));
+  if (m_clip->Music()) return AudioDevice::MusicPlaying(this);
   return Mix_Playing(m_channel) && Mix_GetChunk(m_channel) == m_clip->Chunk();
 }
 
