@@ -46,8 +46,7 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture* t) {
 }
 
 SDL_Texture* SdlRenderer::TextFor(const Font* font, const std::string& text) {
-  TextKey key{font, text};
-  auto it = m_text.find(key);
+  auto it = m_text.find(TextKeyView{font, text});
   if (it != m_text.end()) {
     it->second.lastFrame = m_frame;
     return it->second.tex;
@@ -63,7 +62,7 @@ SDL_Texture* SdlRenderer::TextFor(const Font* font, const std::string& text) {
       SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     }
   }
-  m_text.emplace(std::move(key), TexEntry{tex, 1, m_frame});
+  m_text.emplace(TextKey{font, text}, TexEntry{tex, 1, m_frame});
   return tex;
 }
 
@@ -96,8 +95,10 @@ void SdlRenderer::Draw(const DrawList& list) {
   const float h = static_cast<float>(list.height);
   const Rect screen{0, 0, static_cast<float>(list.width), h};
 
-  std::vector<SDL_Vertex> verts;
-  std::vector<int> indices;
+  std::vector<SDL_Vertex>& verts = m_verts;
+  std::vector<int>& indices = m_indices;
+  verts.clear();
+  indices.clear();
   SDL_Texture* batchTex = nullptr;
   bool batchClipped = false;
   Rect batchClip;

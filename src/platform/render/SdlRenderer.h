@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace platform {
 
@@ -48,11 +50,26 @@ class SdlRenderer {
   struct TextKey {
     const Font* font;
     std::string text;
-    bool operator==(const TextKey& o) const { return font == o.font && text == o.text; }
+  };
+  // Looked up by view, so a cached label costs no string copy.
+  struct TextKeyView {
+    const Font* font;
+    std::string_view text;
   };
   struct TextKeyHash {
-    std::size_t operator()(const TextKey& k) const {
-      return std::hash<std::string>()(k.text) ^ (std::hash<const void*>()(k.font) << 1);
+    using is_transparent = void;
+    std::size_t operator()(const TextKeyView& k) const {
+      return std::hash<std::string_view>()(k.text) ^ (std::hash<const void*>()(k.font) << 1);
+    }
+    std::size_t operator()(const TextKey& k) const { return (*this)(TextKeyView{k.font, k.text}); }
+  };
+  struct TextKeyEqual {
+    using is_transparent = void;
+    static TextKeyView View(const TextKey& k) { return {k.font, k.text}; }
+    static TextKeyView View(const TextKeyView& k) { return k; }
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      return View(a).font == View(b).font && View(a).text == View(b).text;
     }
   };
   SDL_Texture* TextureFor(const Texture* t);
@@ -61,7 +78,9 @@ class SdlRenderer {
 
   SDL_Renderer* m_renderer;
   std::unordered_map<std::uint64_t, TexEntry> m_textures;
-  std::unordered_map<TextKey, TexEntry, TextKeyHash> m_text;
+  std::unordered_map<TextKey, TexEntry, TextKeyHash, TextKeyEqual> m_text;
+  std::vector<SDL_Vertex> m_verts;  // reused by every draw
+  std::vector<int> m_indices;
   std::uint64_t m_frame = 0;
   std::uint64_t m_glyphRenders = 0, m_uploads = 0, m_drawCalls = 0;
 };
