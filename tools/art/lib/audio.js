@@ -261,4 +261,4 @@ async function makeAudio({ seed, jobs, ASSETS, SCRATCH }) {
   console.log(`sounds: ${Object.keys(fx).length + Object.keys(VOICE).length} effects, ${Object.keys(TRACKS).length} music tracks`);
 }
 
-module.exports = { PLAYLISTS, makeAudio, level, RATE };
+module.exports = { PLAYLISTS, makeAudio, level, RATE, readWav, writeWav, fixOggSerial };
