@@ -25,8 +25,8 @@ BENCHMARK(BM_TimerUpdate);
 void BM_ObservableTimerCycle(benchmark::State& state) {
   Kibero::Chrono::ObservableTimer t(0.05f);
   float sum = 0;
-  t.Progress.Subscribe([&](float p) { sum += p; });
-  t.OnDone.Subscribe([&] { t.Reset(); });
+  auto onProgress = t.Progress.Subscribe([&](float p) { sum += p; });
+  auto onDone = t.OnDone.Subscribe([&] { t.Reset(); });
   for (auto _ : state) t.UpdateTimer(0.016f);
   benchmark::DoNotOptimize(sum);
 }
@@ -35,7 +35,8 @@ BENCHMARK(BM_ObservableTimerCycle);
 void BM_ObservableNext(benchmark::State& state) {
   Kibero::Generic::KObservable<int> o;
   long sum = 0;
-  for (int i = 0; i < state.range(0); ++i) o.Subscribe([&](int v) { sum += v; });
+  std::vector<platform::Subscription> subscriptions;
+  for (int i = 0; i < state.range(0); ++i) subscriptions.push_back(o.Subscribe([&](int v) { sum += v; }));
   int v = 0;
   for (auto _ : state) o.Next(++v);
   benchmark::DoNotOptimize(sum);

@@ -26,7 +26,7 @@ class CAnimations {
   bool IsPlaying() const { return _curAnim != nullptr; }
   int CurrentIndex() const { return _curIdx; }
 
-  platform::Event<const platform::SpritePtr&> CurSprite;
+  platform::Event<CAnimations, const platform::SpritePtr&> CurSprite;
 
  private:
   void StartCycleDelay();

@@ -26,8 +26,8 @@ class Interpolation {
 
   Generic::KObservable<int> Percent{0};    // eased progress x 100, truncated toward zero
   Generic::KObservable<float> Time{0.0f};  // eased progress, not clamped
-  platform::Event<> OnDone;
-  platform::Event<> OnStart;  // only at the end of a delay
+  platform::Event<Interpolation> OnDone;
+  platform::Event<Interpolation> OnStart;  // only at the end of a delay
 
  protected:
   // Eased progress clamped to [0, 1].

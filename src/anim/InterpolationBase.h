@@ -25,7 +25,7 @@ class InterpolationBase : public Interpolation {
   const T& From() const { return _from; }
   const T& To() const { return _to; }
 
-  platform::Event<T> OnLerp;
+  platform::Event<InterpolationBase, T> OnLerp;
 
  protected:
   T _from;

@@ -56,8 +56,8 @@ class InterpolationSequence {
   bool IsDone() const { return _lerpers.empty(); }
   const std::vector<Step>& Steps() const { return _steps; }
 
-  platform::Event<T> OnLerp;
-  platform::Event<> OnDone;
+  platform::Event<InterpolationSequence, T> OnLerp;
+  platform::Event<InterpolationSequence> OnDone;
   // None until the first Start.
   Generic::KObservable<std::optional<CapacityData>> Progress;
 

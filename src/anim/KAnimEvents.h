@@ -17,8 +17,8 @@ class KAnimEvents : public platform::Component, public platform::IAnimationEvent
   void HandleAnimationComplete(const std::string& name) { OnAnimComplete.Invoke(name); }
   void OnAnimationEvent(const platform::AnimationEvent& e) override;
 
-  platform::Event<const std::string&> OnAnimStart;
-  platform::Event<const std::string&> OnAnimComplete;
+  platform::Event<KAnimEvents, const std::string&> OnAnimStart;
+  platform::Event<KAnimEvents, const std::string&> OnAnimComplete;
 
  protected:
   void Awake() override;

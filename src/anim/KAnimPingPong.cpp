@@ -11,7 +11,7 @@ void KAnimPingPong::Start() {
   if (_options.Delay > 0) {
     _delaying = true;
     _timer.emplace(_options.Delay);
-    _timer->OnDone.Subscribe([this] { _cycleOver = true; });
+    _onTimerDone = _timer->OnDone.Subscribe([this] { _cycleOver = true; });
   } else {
     Play();
   }
@@ -20,9 +20,9 @@ void KAnimPingPong::Start() {
 void KAnimPingPong::Play() {
   _delaying = false;
   _timer.emplace(_options.Duration);
-  _timer->Progress.Subscribe(
+  _onTimerProgress = _timer->Progress.Subscribe(
       [this](float p) { Current.Invoke(_options.GetCurrent(_isBackwards ? 1.0f - p : p)); });
-  _timer->OnDone.Subscribe([this] { _cycleOver = true; });
+  _onTimerDone = _timer->OnDone.Subscribe([this] { _cycleOver = true; });
 }
 
 void KAnimPingPong::Update(float dt) {

@@ -18,9 +18,9 @@ class KAnimPingPong {
   void Update(float dt);
   bool IsDone() const { return !_timer; }
 
-  platform::Event<float> Current;
-  platform::Event<> OnDone;
-  platform::Event<> OnSwitch;
+  platform::Event<KAnimPingPong, float> Current;
+  platform::Event<KAnimPingPong> OnDone;
+  platform::Event<KAnimPingPong> OnSwitch;
 
  private:
   void Start();
@@ -34,6 +34,7 @@ class KAnimPingPong {
   bool _delaying = false;
   bool _cycleOver = false;
   std::optional<Chrono::ObservableTimer> _timer;
+  platform::Subscription _onTimerProgress, _onTimerDone;
 };
 
 }  // namespace Kibero::Anim

@@ -22,10 +22,10 @@ class KBezierCurve {
   static platform::Vec2 Cubic(platform::Vec2 p0, platform::Vec2 p1, platform::Vec2 p2, platform::Vec2 p3,
                               float t);
 
-  platform::Event<platform::Vec2> Cur;
-  platform::Event<float> Time;  // linear progress
-  platform::Event<> OnStart;
-  platform::Event<> OnDone;
+  platform::Event<KBezierCurve, platform::Vec2> Cur;
+  platform::Event<KBezierCurve, float> Time;  // linear progress
+  platform::Event<KBezierCurve> OnStart;
+  platform::Event<KBezierCurve> OnDone;
 
  private:
   platform::Vec2 _control, _from, _to;

@@ -9,8 +9,8 @@ KSmoothPingPong::KSmoothPingPong(float initValue, PingPongOptions options)
 
 void KSmoothPingPong::Smooth(float from, float to) {
   _smoother = std::make_unique<InterpolationFloat>(from, to, _options.Duration / 2.0f);
-  _smoother->OnLerp.Subscribe([this](float v) { Current.Invoke(v); });
-  _smoother->OnDone.Subscribe([this] { _phaseOver = true; });
+  _onSmootherLerp = _smoother->OnLerp.Subscribe([this](float v) { Current.Invoke(v); });
+  _onSmootherDone = _smoother->OnDone.Subscribe([this] { _phaseOver = true; });
 }
 
 void KSmoothPingPong::Update(float dt) {
@@ -34,11 +34,11 @@ void KSmoothPingPong::Update(float dt) {
       return;
     }
     _pingPong = std::make_unique<KAnimPingPong>(_options);
-    _pingPong->Current.Subscribe([this](float v) {
+    _onPingPongValue = _pingPong->Current.Subscribe([this](float v) {
       _cur = v;
       Current.Invoke(v);
     });
-    _pingPong->OnDone.Subscribe([this] { _phaseOver = true; });
+    _onPingPongDone = _pingPong->OnDone.Subscribe([this] { _phaseOver = true; });
   }
 }
 

@@ -16,14 +16,15 @@ class KSmoothPingPong {
   void Update(float dt);
   bool IsDone() const { return !_pingPong && !_smoother; }
 
-  platform::Event<float> Current;
-  platform::Event<> OnDone;
+  platform::Event<KSmoothPingPong, float> Current;
+  platform::Event<KSmoothPingPong> OnDone;
 
  private:
   void Smooth(float from, float to);
 
   std::unique_ptr<KAnimPingPong> _pingPong;
   std::unique_ptr<InterpolationFloat> _smoother;
+  platform::Subscription _onSmootherLerp, _onSmootherDone, _onPingPongValue, _onPingPongDone;
   PingPongOptions _options;
   float _cur = 0;
   float _initValue = 0;

@@ -9,7 +9,7 @@ void VGAnims::InitAnim() {
   Img = GetComponent<platform::Image>();
   std::vector<Kibero::Generic::AnimData> anims(Anims.begin(), Anims.end());
   _animController = std::make_unique<Kibero::Generic::CAnimations>(anims);
-  _animController->CurSprite.Subscribe([this](const platform::SpritePtr& sprite) {
+  Listen(_animController->CurSprite, [this](const platform::SpritePtr& sprite) {
     if (Img) Img->SetSprite(sprite);
   });
 }

@@ -11,9 +11,9 @@ VGTweens& VGTweens::Move(platform::Vec2 from, platform::Vec2 to, std::function<v
   const platform::Vec2 control =
       from + (to - from) * std::clamp(options.ControlT, 0.0f, 1.0f) + options.ControlPoint;
   _bezier = std::make_unique<KBezierCurve>(from, to, control, options.Duration, options.Delay);
-  if (options.OnProgress) _bezier->Time.Subscribe(options.OnProgress);
-  if (cur) _bezier->Cur.Subscribe(std::move(cur));
-  if (options.OnDone) _bezier->OnDone.Subscribe(options.OnDone);
+  if (options.OnProgress) _onCurveTime = _bezier->Time.Subscribe(options.OnProgress);
+  if (cur) _onCurvePoint = _bezier->Cur.Subscribe(std::move(cur));
+  if (options.OnDone) _onCurveDone = _bezier->OnDone.Subscribe(options.OnDone);
   return *this;
 }
 
@@ -25,21 +25,21 @@ VGTweens& VGTweens::Pulse(const PulseData& options) {
   KAnimFactory::PulseOptions pulse;
   pulse.Count = options.Count;
   _twPulse = KAnimFactory::Pulse(pulse);
-  if (options.Cur) _twPulse->OnLerp.Subscribe(options.Cur);
+  if (options.Cur) _onPulseValue = _twPulse->OnLerp.Subscribe(options.Cur);
   _pulseDone = options.OnDone;
   _pulseFinished = false;
-  _twPulse->OnDone.Subscribe([this] { _pulseFinished = true; });
+  _onPulseDone = _twPulse->OnDone.Subscribe([this] { _pulseFinished = true; });
   return *this;
 }
 
 VGTweens& VGTweens::Lerp(float from, float to, const Timing& timing, std::function<void(float)> cur,
                          std::function<void()> onDone, std::function<void()> onStart) {
   _twFloat = std::make_unique<InterpolationFloat>(std::make_shared<Timing>(timing), from, to, true);
-  if (cur) _twFloat->OnLerp.Subscribe(std::move(cur));
-  if (onStart) _twFloat->OnStart.Subscribe(std::move(onStart));
+  if (cur) _onFloatValue = _twFloat->OnLerp.Subscribe(std::move(cur));
+  if (onStart) _onFloatStart = _twFloat->OnStart.Subscribe(std::move(onStart));
   _floatDone = std::move(onDone);
   _floatFinished = false;
-  _twFloat->OnDone.Subscribe([this] { _floatFinished = true; });
+  _onFloatDone = _twFloat->OnDone.Subscribe([this] { _floatFinished = true; });
   return *this;
 }
 

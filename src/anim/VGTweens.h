@@ -50,6 +50,8 @@ class VGTweens {
   std::unique_ptr<Kibero::Anim::InterpolationFloat> _twFloat;
   std::unique_ptr<Kibero::Anim::KBezierCurve> _bezier;
   std::unique_ptr<Kibero::Anim::Vec2Sequence> _twPulse;
+  platform::Subscription _onCurveTime, _onCurvePoint, _onCurveDone, _onPulseValue, _onPulseDone,
+      _onFloatValue, _onFloatStart, _onFloatDone;
   std::function<void()> _floatDone, _pulseDone;
   bool _floatFinished = false, _pulseFinished = false;
 };

@@ -12,17 +12,13 @@ void KAudioSystem::InitSystem() {
 
 void KAudioSystem::StartSystem(Kibero::Core::KEngine& gameEngine) {
   _engine = &gameEngine;
-  _sceneToken = _engine->OnChangeScene += [this](const Kibero::Core::KEngine::ChangeSceneEv& ev) {
+  Listen(gameEngine.OnChangeScene, [this](const Kibero::Core::KEngine::ChangeSceneEv& ev) {
     for (IAudioManager* m : _audioManagers) m->OnChangeScene(ev.Scene);
-  };
+  });
 }
 
 void KAudioSystem::UpdateSystem(float dt) {
   for (IAudioManager* m : _audioManagers) m->UpdateAudio(dt);
-}
-
-void KAudioSystem::OnDestroy() {
-  if (_engine && _sceneToken) _engine->OnChangeScene -= _sceneToken;
 }
 
 }  // namespace Kibero::Audio

@@ -24,13 +24,9 @@ class KAudioSystem : public platform::Component, public Kibero::Core::ISystem {
     return nullptr;
   }
 
- protected:
-  void OnDestroy() override;
-
  private:
   std::vector<IAudioManager*> _audioManagers;
   platform::Ref<Kibero::Core::KEngine> _engine;
-  platform::EventToken _sceneToken = 0;
 };
 
 }  // namespace Kibero::Audio

@@ -23,7 +23,7 @@ void KSfxManager::InitAudioManager() {
     KSound* voice = go ? go->GetComponent<KSound>() : nullptr;
     if (!voice) continue;
     voice->InitSound();
-    voice->OnDeactivated += [this, voice] { std::erase(_currentPlaying, voice); };
+    Listen(voice->OnDeactivated, [this, voice] { std::erase(_currentPlaying, voice); });
     _sources.push_back(voice);
   }
   SetVolume(1);

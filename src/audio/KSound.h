@@ -20,7 +20,7 @@ class KSound : public platform::Component {
     float startDelay = 0;
   };
 
-  platform::Event<> OnDeactivated;
+  platform::Event<KSound> OnDeactivated;
 
   void InitSound();
   void PlaySound(std::shared_ptr<platform::AudioClip> audioClip, const PlayOptions* options = nullptr,

@@ -14,8 +14,9 @@ namespace Kibero::Core {
 
 class KEngine;
 class ISceneStarter;
+class SceneStarter;
 
-using StartSceneController = platform::Event<ISceneStarter&>;
+using StartSceneController = platform::Event<SceneStarter, ISceneStarter&>;
 
 class ISceneStarter {
  public:

@@ -26,13 +26,13 @@ void KEngine::Awake() {
     if (_systems[i].alive) _systems[i].system->StartSystem(*this);
   OnStarted.Invoke();
 
-  m_sceneLoadedToken = world().SceneLoaded.Subscribe([this](const platform::Scene& s) { OnSceneLoaded(s); });
+  Listen(world().SceneLoaded, [this](const platform::Scene& s) { OnSceneLoaded(s); });
 
   const auto& info = platform::PlatformInfo::Get();
   m_screenSize = Generic::KObservable<Vec2Int>(Vec2Int(info.screenWidth, info.screenHeight));
   _screenSizeChecker = std::make_unique<Generic::KConditional<Vec2Int>>(
       std::initializer_list<Generic::KObservable<Vec2Int>*>{&m_screenSize});
-  _screenSizeChecker->OnChange.Subscribe([this] { OnScreenSizeChanged.Invoke(); });
+  Listen(_screenSizeChecker->OnChange, [this] { OnScreenSizeChanged.Invoke(); });
 
   world().DontDestroyOnLoad(gameObject());
 }
@@ -89,7 +89,6 @@ void KEngine::OnSceneLoaded(const platform::Scene& scene) {
 
 void KEngine::OnDestroy() {
   if (s_instance != this) return;
-  world().SceneLoaded.Unsubscribe(m_sceneLoadedToken);
   s_instance = nullptr;
 }
 

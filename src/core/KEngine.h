@@ -49,10 +49,10 @@ class KEngine : public platform::Component {
   }
   std::vector<ISystem*> Systems() const;
 
-  platform::Event<const ChangeSceneEv&> OnChangeScene;
-  platform::Event<> OnStarted;
+  platform::Event<KEngine, const ChangeSceneEv&> OnChangeScene;
+  platform::Event<KEngine> OnStarted;
   // Raised when the screen size differs from the one last seen (checked every frame).
-  platform::Event<> OnScreenSizeChanged;
+  platform::Event<KEngine> OnScreenSizeChanged;
 
  protected:
   void Awake() override;
@@ -75,7 +75,6 @@ class KEngine : public platform::Component {
   Generic::KObservable<Vec2Int> m_screenSize;
   std::unique_ptr<Generic::KConditional<Vec2Int>> _screenSizeChecker;
   bool _isInitialScene = true;
-  platform::EventToken m_sceneLoadedToken = 0;
 };
 
 }  // namespace Kibero::Core

@@ -30,9 +30,9 @@ class ObservableTimer {
   // The running cycle, null once it is over.
   const Timer* CurrentTimer() const { return _timer ? &*_timer : nullptr; }
 
-  platform::Event<float> Progress;
-  platform::Event<> OnDone;
-  platform::Event<> OnReset;
+  platform::Event<ObservableTimer, float> Progress;
+  platform::Event<ObservableTimer> OnDone;
+  platform::Event<ObservableTimer> OnReset;
 
  private:
   std::optional<Timer> _timer;

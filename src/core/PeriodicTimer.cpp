@@ -4,7 +4,7 @@ namespace Kibero::Chrono {
 
 PeriodicTimer::PeriodicTimer(float duration, int repeat, std::function<void()> callback)
     : _callback(std::move(callback)), _timer(duration), _repeat(repeat) {
-  _timer.OnDone.Subscribe([this] { OnCycleEnd(); });
+  _onCycleEnd = _timer.OnDone.Subscribe([this] { OnCycleEnd(); });
 }
 
 void PeriodicTimer::OnCycleEnd() {

@@ -24,6 +24,7 @@ class PeriodicTimer {
 
   std::function<void()> _callback;
   ObservableTimer _timer;
+  platform::Subscription _onCycleEnd;
   int _repeat;
   int _counter = 0;
 };

@@ -5,15 +5,10 @@ namespace Kibero::UI {
 CGestureHandler::CGestureHandler(platform::GameObject* go)
     : m_eventTrigger(go ? platform::PointerEventReceiver::On(go) : nullptr) {}
 
-CGestureHandler::~CGestureHandler() {
-  if (auto* trigger = m_eventTrigger.Get())
-    for (auto& [channel, token] : m_tokens) (trigger->*channel).Unsubscribe(token);
-}
-
 void CGestureHandler::Bind(Channel channel, std::function<void(const platform::PointerEventData&)> step) {
   auto* trigger = m_eventTrigger.Get();
   if (!trigger) return;
-  m_tokens.emplace_back(channel, (trigger->*channel).Subscribe(std::move(step)));
+  m_subscriptions.push_back((trigger->*channel).Subscribe(std::move(step)));
 }
 
 CGestureHandler& CGestureHandler::SetTappable() {

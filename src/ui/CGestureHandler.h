@@ -7,27 +7,28 @@
 
 #include "platform/base/Event.h"
 #include "platform/input/PointerEventReceiver.h"
-#include "platform/scene/Ref.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "ui/SwipeEventData.h"
 
 namespace Kibero::UI {
 
+class CGestureHandler;
+
 // Listener lists: adding appends, all run in the order added.
-using OnTap = platform::Event<platform::Vec2>;
-using OnStartSwipe = platform::Event<const SwipeEventData&>;
-using OnSwiping = platform::Event<const SwipeEventData&>;
-using OnEndSwipe = platform::Event<const SwipeEventData&>;
-using OnStartPress = platform::Event<>;
-using OnPressing = platform::Event<float>;
-using OnEndPress = platform::Event<float>;
+using OnTap = platform::Event<CGestureHandler, platform::Vec2>;
+using OnStartSwipe = platform::Event<CGestureHandler, const SwipeEventData&>;
+using OnSwiping = platform::Event<CGestureHandler, const SwipeEventData&>;
+using OnEndSwipe = platform::Event<CGestureHandler, const SwipeEventData&>;
+using OnStartPress = platform::Event<CGestureHandler>;
+using OnPressing = platform::Event<CGestureHandler, float>;
+using OnEndPress = platform::Event<CGestureHandler, float>;
 
 class CGestureHandler {
  public:
   explicit CGestureHandler(platform::GameObject* go);
   CGestureHandler(const CGestureHandler&) = delete;
   CGestureHandler& operator=(const CGestureHandler&) = delete;
-  ~CGestureHandler();
 
   CGestureHandler& SetTappable();
   CGestureHandler& SetDraggable();
@@ -46,11 +47,12 @@ class CGestureHandler {
   OnEndPress OnEndPressListeners;
 
  private:
-  using Channel = platform::Event<const platform::PointerEventData&> platform::PointerEventReceiver::*;
+  using Channel = platform::Event<platform::PointerEventReceiver, const platform::PointerEventData&>
+      platform::PointerEventReceiver::*;
   void Bind(Channel channel, std::function<void(const platform::PointerEventData&)> step);
 
   platform::Ref<platform::PointerEventReceiver> m_eventTrigger;
-  std::vector<std::pair<Channel, platform::EventToken>> m_tokens;
+  std::vector<platform::Subscription> m_subscriptions;
   bool m_isSwiping = false;
   bool m_onDown = false;
   float m_pressTime = 0;

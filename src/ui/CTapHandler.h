@@ -11,7 +11,7 @@ class CTapHandler {
   CTapHandler(platform::GameObject* go, std::function<void(platform::Vec2)> listener)
       : m_gesture(std::make_unique<CGestureHandler>(go)) {
     m_gesture->SetTappable();
-    m_gesture->OnTapListeners += std::move(listener);
+    m_listeners.push_back(m_gesture->OnTapListeners += std::move(listener));
   }
 
   CTapHandler(platform::GameObject* go, std::function<void()> listener)
@@ -22,12 +22,13 @@ class CTapHandler {
   OnTap& OnTapListeners() { return m_gesture->OnTapListeners; }
   // Appends; it never replaces the listeners already there.
   void SetOnTapListeners(std::function<void(platform::Vec2)> listener) {
-    m_gesture->OnTapListeners += std::move(listener);
+    m_listeners.push_back(m_gesture->OnTapListeners += std::move(listener));
   }
   CGestureHandler& Gesture() { return *m_gesture; }
 
  private:
   std::unique_ptr<CGestureHandler> m_gesture;
+  std::vector<platform::Subscription> m_listeners;
 };
 
 }  // namespace Kibero::UI

@@ -25,8 +25,8 @@ class KAlertSystem : public platform::Component, public Kibero::Core::ISystem {
     std::optional<ActionOptions> NoOption;
   };
 
-  platform::Event<const ShowOptions&> OnShow;
-  platform::Event<> OnHide;
+  platform::Event<KAlertSystem, const ShowOptions&> OnShow;
+  platform::Event<KAlertSystem> OnHide;
 
   virtual void Show(const ShowOptions& options);
   virtual void Hide();
@@ -37,13 +37,7 @@ class KAlertSystem : public platform::Component, public Kibero::Core::ISystem {
   const std::optional<ShowOptions>& CurrentShowOptions() const { return _curShowOptions; }
 
  protected:
-  void OnDestroy() override;
-
   std::optional<ShowOptions> _curShowOptions;
-
- private:
-  platform::Ref<Kibero::Core::KEngine> m_engine;
-  platform::EventToken m_sceneToken = 0;
 };
 
 }  // namespace Kibero::UI

@@ -16,9 +16,9 @@ class KDraggable : public platform::Component,
                    public platform::IEndDragHandler {
  public:
   bool Disabled = false;
-  platform::Event<const platform::PointerEventData&> OnDragStart;
-  platform::Event<platform::Vec2> OnDragging;
-  platform::Event<const platform::PointerEventData&> OnDragEnd;
+  platform::Event<KDraggable, const platform::PointerEventData&> OnDragStart;
+  platform::Event<KDraggable, platform::Vec2> OnDragging;
+  platform::Event<KDraggable, const platform::PointerEventData&> OnDragEnd;
   // Scene data: added to every reported position.
   platform::Vec2 offset;
 

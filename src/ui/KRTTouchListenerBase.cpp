@@ -6,14 +6,15 @@
 namespace Kibero::UI {
 
 void KRTTouchListenerBase::InitTouchListener(KTouchSurface* surface, platform::Camera* cam) {
-  Unsubscribe();
   _camera = cam;
   _touchSurface = surface;
   _rt = platform::RectTransform::Of(gameObject());
   _parent = gameObject()->Parent() ? platform::RectTransform::Of(gameObject()->Parent()) : nullptr;
+  m_onStart.Reset();
+  m_onEnd.Reset();
   if (!surface) return;
-  m_startToken = surface->OnStartTouch += [this](const Touch& t) { StartTouch(t); };
-  m_endToken = surface->OnEndTouch += [this](const Touch& t) { EndTouch(t); };
+  m_onStart = surface->OnStartTouch += [this](const Touch& t) { StartTouch(t); };
+  m_onEnd = surface->OnEndTouch += [this](const Touch& t) { EndTouch(t); };
 }
 
 bool KRTTouchListenerBase::IsInside(platform::Vec2 screenPos) const {
@@ -30,20 +31,12 @@ void KRTTouchListenerBase::EndTouch(const Touch& touch) {
   if (!gameObject()->ActiveInHierarchy()) return;
   if (_isFocus) {
     OnEndTouch.Invoke(touch);
-    if (IsInside(touch.ScreenPos())) OnEndTouchInside.Invoke(touch);
-    else OnEndTouchOutside.Invoke(touch);
+    if (IsInside(touch.ScreenPos()))
+      OnEndTouchInside.Invoke(touch);
+    else
+      OnEndTouchOutside.Invoke(touch);
   }
   _isFocus = false;
 }
-
-void KRTTouchListenerBase::Unsubscribe() {
-  if (auto* surface = _touchSurface.Get()) {
-    surface->OnStartTouch -= m_startToken;
-    surface->OnEndTouch -= m_endToken;
-  }
-  m_startToken = m_endToken = 0;
-}
-
-void KRTTouchListenerBase::OnDestroy() { Unsubscribe(); }
 
 }  // namespace Kibero::UI

@@ -14,27 +14,24 @@ class KRTTouchListenerBase : public platform::Component {
  public:
   using Touch = KTouchSurface::Touch;
 
-  platform::Event<const Touch&> OnStartTouch, OnEndTouch, OnEndTouchInside, OnEndTouchOutside;
+  platform::Event<KRTTouchListenerBase, const Touch&> OnStartTouch, OnEndTouch, OnEndTouchInside,
+      OnEndTouchOutside;
 
   virtual void InitTouchListener(KTouchSurface* surface, platform::Camera* cam);
   bool IsInside(platform::Vec2 screenPos) const;
   bool IsFocus() const { return _isFocus; }
   platform::RectTransform* ParentRect() const { return _parent; }
 
- protected:
-  void OnDestroy() override;
-
  private:
   void StartTouch(const Touch& touch);
   void EndTouch(const Touch& touch);
-  void Unsubscribe();
 
   platform::Camera* _camera = nullptr;
   platform::Ref<KTouchSurface> _touchSurface;
   platform::RectTransform* _rt = nullptr;
   platform::RectTransform* _parent = nullptr;
   bool _isFocus = false;
-  platform::EventToken m_startToken = 0, m_endToken = 0;
+  platform::Subscription m_onStart, m_onEnd;
 };
 
 }  // namespace Kibero::UI

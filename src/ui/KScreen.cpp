@@ -9,17 +9,21 @@ namespace Kibero::UI {
 void KScreen::InitScreen(Kibero::Core::ISceneStarter* sceneStarter, KScreenManager& controller) {
   m_sceneStarter = sceneStarter;
   _screenManager = &controller;
-  m_showToken = controller.OnShow += [this](const ShowEv& ev) {
+  m_onManagerShow = controller.OnShow += [this](const ShowEv& ev) {
     if (!StringExt::CompareStandard(ev.ScreenId, id)) return;
     OnShow.Invoke(ev.State);
-    if (ev.State == ShowState::DidShow) OnDidShow.Invoke();
-    else OnWillShow.Invoke();
+    if (ev.State == ShowState::DidShow)
+      OnDidShow.Invoke();
+    else
+      OnWillShow.Invoke();
   };
-  m_hideToken = controller.OnHide += [this](const HideEv& ev) {
+  m_onManagerHide = controller.OnHide += [this](const HideEv& ev) {
     if (!StringExt::CompareStandard(ev.ScreenId, id)) return;
     OnHide.Invoke(ev.State);
-    if (ev.State == HideState::DidHide) OnDidHide.Invoke();
-    else OnWillHide.Invoke();
+    if (ev.State == HideState::DidHide)
+      OnDidHide.Invoke();
+    else
+      OnWillHide.Invoke();
   };
   _components = platform::FindComponents<IScreenComponent>(gameObject());
   for (IScreenComponent* c : _components) c->InitScreenComponent(*this);
@@ -38,13 +42,5 @@ void KScreen::UpdateScreen(float dt) {
 
 bool KScreen::Visible() const { return gameObject()->ActiveSelf(); }
 void KScreen::SetVisible(bool visible) { gameObject()->SetActive(visible); }
-
-void KScreen::OnDestroy() {
-  // the manager may go first when the whole scene is unloaded
-  if (KScreenManager* manager = _screenManager.Get()) {
-    manager->OnShow -= m_showToken;
-    manager->OnHide -= m_hideToken;
-  }
-}
 
 }  // namespace Kibero::UI

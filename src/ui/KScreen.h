@@ -25,10 +25,10 @@ class KScreen : public platform::Component {
     virtual void UpdateScreenComponent(float dt) = 0;
   };
 
-  platform::Event<> OnWillShow, OnDidShow;
-  platform::Event<ShowState> OnShow;
-  platform::Event<> OnWillHide, OnDidHide;
-  platform::Event<HideState> OnHide;
+  platform::Event<KScreen> OnWillShow, OnDidShow;
+  platform::Event<KScreen, ShowState> OnShow;
+  platform::Event<KScreen> OnWillHide, OnDidHide;
+  platform::Event<KScreen, HideState> OnHide;
 
   // Scene data.
   std::string id;
@@ -43,15 +43,12 @@ class KScreen : public platform::Component {
   Kibero::Core::ISceneStarter* SceneStarter() const { return m_sceneStarter; }
   KScreenManager* ScreenManager() const { return _screenManager.Get(); }
 
- protected:
-  void OnDestroy() override;
-
  private:
   Kibero::Core::ISceneStarter* m_sceneStarter = nullptr;
   std::vector<Kibero::Tween::ITween*> m_tweens;
   platform::Ref<KScreenManager> _screenManager;
   std::vector<IScreenComponent*> _components;
-  platform::EventToken m_showToken = 0, m_hideToken = 0;
+  platform::Subscription m_onManagerShow, m_onManagerHide;
 };
 
 }  // namespace Kibero::UI

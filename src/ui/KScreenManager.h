@@ -28,8 +28,8 @@ class IScreenObject {
 
 class KScreenManager : public platform::Component {
  public:
-  platform::Event<const ShowEv&> OnShow;
-  platform::Event<const HideEv&> OnHide;
+  platform::Event<KScreenManager, const ShowEv&> OnShow;
+  platform::Event<KScreenManager, const HideEv&> OnHide;
 
   // Scene data.
   Kibero::Tween::TweenerType transitionType = Kibero::Tween::TweenerType::Simultaneous;
@@ -54,7 +54,7 @@ class KScreenManager : public platform::Component {
   void ShowView(KScreen& screen, bool flag);
 
   std::vector<std::pair<std::string, KScreen*>> _screens;  // insertion order, unique ids
-  std::vector<KScreen*> _showings;                          // top is the back
+  std::vector<KScreen*> _showings;                         // top is the back
   std::unique_ptr<Kibero::Tween::CTweenChainer> _tweener;
   std::vector<IScreenObject*> _screenObjects;
   std::vector<Kibero::Tween::ITween*> m_selected;  // scratch for one show step

@@ -8,10 +8,13 @@ namespace Kibero::UI {
 KTappable::Scaler::Scaler(KTappable& tappable, float scaleTap, float scaleNormal) {
   KTappable* t = &tappable;
   auto scale = [t](float s) {
-    if (auto* rt = t->Rt() ? t->Rt() : platform::RectTransform::Of(t->gameObject())) rt->SetLocalScale({s, s, 1});
+    if (auto* rt = t->Rt() ? t->Rt() : platform::RectTransform::Of(t->gameObject()))
+      rt->SetLocalScale({s, s, 1});
   };
-  tappable.OnStartTap += [scale, scaleTap](const platform::PointerEventData&) { scale(scaleTap); };
-  tappable.OnEndTap += [scale, scaleNormal](const platform::PointerEventData&) { scale(scaleNormal); };
+  tappable.Listen(tappable.OnStartTap,
+                  [scale, scaleTap](const platform::PointerEventData&) { scale(scaleTap); });
+  tappable.Listen(tappable.OnEndTap,
+                  [scale, scaleNormal](const platform::PointerEventData&) { scale(scaleNormal); });
 }
 
 void KTappable::InitTappable(platform::Camera* cam) {
@@ -31,8 +34,10 @@ void KTappable::OnPointerDown(const platform::PointerEventData& eventData) {
 
 void KTappable::OnPointerUp(const platform::PointerEventData& eventData) {
   if (Disabled) return;
-  if (IsInside(eventData.position)) OnEndInside.Invoke(eventData);
-  else OnEndOutside.Invoke(eventData);
+  if (IsInside(eventData.position))
+    OnEndInside.Invoke(eventData);
+  else
+    OnEndOutside.Invoke(eventData);
   OnEndTap.Invoke(eventData);
 }
 

@@ -9,7 +9,9 @@
 
 namespace Kibero::UI {
 
-class KTappable : public platform::Component, public platform::IPointerDownHandler, public platform::IPointerUpHandler {
+class KTappable : public platform::Component,
+                  public platform::IPointerDownHandler,
+                  public platform::IPointerUpHandler {
  public:
   // Scales the tappable's rectangle while it is pressed.
   class Scaler {
@@ -18,7 +20,8 @@ class KTappable : public platform::Component, public platform::IPointerDownHandl
   };
 
   bool Disabled = true;
-  platform::Event<const platform::PointerEventData&> OnStartTap, OnEndOutside, OnEndInside, OnEndTap;
+  platform::Event<KTappable, const platform::PointerEventData&> OnStartTap, OnEndOutside, OnEndInside,
+      OnEndTap;
 
   void OnPointerDown(const platform::PointerEventData& eventData) override;
   void OnPointerUp(const platform::PointerEventData& eventData) override;

@@ -20,7 +20,7 @@ class KTouchSurface : public platform::Component,
     platform::Vec2 ScreenPos() const { return PointerData.position; }
   };
 
-  platform::Event<const Touch&> OnStartTouch, OnMovingTouch, OnEndTouch;
+  platform::Event<KTouchSurface, const Touch&> OnStartTouch, OnMovingTouch, OnEndTouch;
 
   void OnPointerDown(const platform::PointerEventData& e) override;
   void OnPointerUp(const platform::PointerEventData& e) override;

@@ -18,12 +18,16 @@ struct TabConfig {
 };
 
 // Raised with the index of the tab that became current.
-using ChangeTab = platform::Event<int>;
+template <typename TModel>
+class TabController;
+template <typename TModel>
+using ChangeTab = platform::Event<TabController<TModel>, int>;
 
 template <typename TModel>
 class TabController {
  public:
-  TabController(Kibero::Core::ISceneStarter* sceneStarter, TabConfig config, int count) : _config(std::move(config)) {
+  TabController(Kibero::Core::ISceneStarter* sceneStarter, TabConfig config, int count)
+      : _config(std::move(config)) {
     platform::World* world = platform::World::Current();
     for (int i = 0; i < count && world; ++i) {
       auto* bar = Clone<ITabBar<TModel>>(*world, _config.templateBar, _config.rootBar);
@@ -43,7 +47,8 @@ class TabController {
     OnChangeTab.Invoke(index);
   }
   void Activate(const std::vector<TModel>& models) {
-    for (std::size_t i = 0; i < _tabGroups.size(); ++i) _tabGroups[i].SetData(i < models.size() ? &models[i] : nullptr);
+    for (std::size_t i = 0; i < _tabGroups.size(); ++i)
+      _tabGroups[i].SetData(i < models.size() ? &models[i] : nullptr);
     ChangeTab(0);
   }
   void Update(float dt) {
@@ -53,7 +58,7 @@ class TabController {
   int CurrentIndex() const { return _curIndex; }
   const std::vector<TabGroup<TModel>>& Groups() const { return _tabGroups; }
 
-  Velgra::ChangeTab OnChangeTab;
+  Velgra::ChangeTab<TModel> OnChangeTab;
 
  private:
   template <typename T>

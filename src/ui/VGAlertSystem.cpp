@@ -10,10 +10,15 @@ using Kibero::Anim::InterpolationFloat;
 
 void VGAlertSystem::InitSystem() {
   KAlertSystem::InitSystem();
-  if (imgYes) m_taps.push_back(std::make_unique<Kibero::UI::CTapHandler>(imgYes->gameObject(), [this] { Close(true); }));
-  if (imgNo) m_taps.push_back(std::make_unique<Kibero::UI::CTapHandler>(imgNo->gameObject(), [this] { Close(false); }));
+  if (imgYes)
+    m_taps.push_back(
+        std::make_unique<Kibero::UI::CTapHandler>(imgYes->gameObject(), [this] { Close(true); }));
+  if (imgNo)
+    m_taps.push_back(
+        std::make_unique<Kibero::UI::CTapHandler>(imgNo->gameObject(), [this] { Close(false); }));
   for (platform::GameObject* trigger : closeTriggers)
-    if (trigger) m_taps.push_back(std::make_unique<Kibero::UI::CTapHandler>(trigger, [this] { Close(false); }));
+    if (trigger)
+      m_taps.push_back(std::make_unique<Kibero::UI::CTapHandler>(trigger, [this] { Close(false); }));
   SetActive(false);
 }
 
@@ -41,9 +46,9 @@ void VGAlertSystem::Show(const ShowOptions& options) {
   if (imgNo) imgNo->gameObject()->SetActive(options.NoOption.has_value());
   SetActive(true);
   _showLerp = Kibero::Anim::AnimUtils::Pulse(1.0f);
-  _showLerp->OnLerp += [this](platform::Vec2 s) {
+  Listen(_showLerp->OnLerp, [this](platform::Vec2 s) {
     if (box) box->SetLocalScale({s.x, s.y, 1});
-  };
+  });
   PlayTap();
 }
 
@@ -61,13 +66,13 @@ void VGAlertSystem::Close(bool yes) {
   if (IsTransitioning()) return;
   if (callback) callback();  // before the fade: a scene load starts while the box is visible
   _hideLerp = std::make_shared<InterpolationFloat>(1.0f, 0.0f, 0.3f);
-  _hideLerp->OnLerp += [this](float a) {
+  Listen(_hideLerp->OnLerp, [this](float a) {
     if (canvasGroup) canvasGroup->SetAlpha(a);
-  };
-  _hideLerp->OnDone += [this] {
+  });
+  Listen(_hideLerp->OnDone, [this] {
     _hideLerp.reset();  // UpdateSystem holds it while it runs
     SetActive(false);
-  };
+  });
   _curShowOptions.reset();
   Hide();
 }

@@ -13,10 +13,10 @@ void VGBtnToggle::InitTappable(platform::Camera* cam) {
   auto scale = [this](float s) {
     if (auto* rt = _img ? _img->Rect() : nullptr) rt->SetLocalScale({s, s, 1});
   };
-  OnStartTap += [scale](const platform::PointerEventData&) { scale(0.95f); };
-  OnEndTap += [scale](const platform::PointerEventData&) { scale(1.0f); };
-  OnEndInside += [this](const platform::PointerEventData&) { IsOn.Next(!IsOn.Value()); };
-  IsOn.Subscribe([this](const bool& on) {
+  Listen(OnStartTap, [scale](const platform::PointerEventData&) { scale(0.95f); });
+  Listen(OnEndTap, [scale](const platform::PointerEventData&) { scale(1.0f); });
+  Listen(OnEndInside, [this](const platform::PointerEventData&) { IsOn.Next(!IsOn.Value()); });
+  Listen(IsOn, [this](const bool& on) {
     if (_img) _img->SetSprite(on ? spriteOn : spriteOff);
   });
 }

@@ -10,7 +10,7 @@ using Kibero::Tween::Easing;
 
 void VGSceneLoader::InitSystem() {
   SetCurtainActive(false);
-  Progress().Subscribe([this](const Kibero::CapacityData& p) {
+  Listen(Progress(), [this](const Kibero::CapacityData& p) {
     if (p.IsFull()) Hide();
   });
 }
@@ -32,14 +32,14 @@ void VGSceneLoader::Hide() {
 void VGSceneLoader::Fade(bool in, std::function<void()> onEnd) {
   auto timing = std::make_shared<Timing>(0.5f, in ? Easing::OutExpo : Easing::InExpo);
   auto lerp = std::make_shared<InterpolationFloat>(timing, in ? 0.0f : 1.0f, in ? 1.0f : 0.0f, true);
-  lerp->OnLerp += [this](float v) {
+  Listen(lerp->OnLerp, [this](float v) {
     if (canvasGroup) canvasGroup->SetAlpha(v > 0.9f ? 1.0f : v);
-  };
+  });
   InterpolationFloat* raw = lerp.get();
-  lerp->OnDone += [this, raw, onEnd = std::move(onEnd)] {
+  Listen(lerp->OnDone, [this, raw, onEnd = std::move(onEnd)] {
     if (_lerp.get() == raw) _lerp.reset();
     if (onEnd) onEnd();
-  };
+  });
   _lerp = std::move(lerp);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Pointer-event listeners on an object's event receiver. A listener registered again with the
-// same token replaces its earlier registration, so it is registered once.
+// same subscription replaces its earlier registration, so it is registered once.
 #include "platform/base/Event.h"
 #include "platform/input/PointerEventReceiver.h"
 
@@ -10,20 +10,19 @@ enum class EventTriggerType { PointerDown, PointerUp, PointerClick, BeginDrag, D
 
 class EventTriggerExt {
  public:
-  using Handler = platform::Event<const platform::PointerEventData&>::Handler;
+  using PointerEvent = platform::Event<platform::PointerEventReceiver, const platform::PointerEventData&>;
+  using Handler = PointerEvent::Handler;
 
-  // Subscribes callback to the event of that type; when token already names a registration on
-  // that event, it is removed first. token receives the new registration.
+  // Subscribes callback to the event of that type; an earlier registration held by subscription
+  // is removed first. subscription receives the new registration.
   static void AddEventTriggerListener(platform::PointerEventReceiver* trigger, EventTriggerType eventType,
-                                      Handler callback, platform::EventToken& token) {
+                                      Handler callback, platform::Subscription& subscription) {
     if (!trigger) return;
-    auto& ev = EventOf(*trigger, eventType);
-    if (token != 0) ev.Unsubscribe(token);
-    token = ev.Subscribe(std::move(callback));
+    subscription.Reset();
+    subscription = EventOf(*trigger, eventType).Subscribe(std::move(callback));
   }
 
-  static platform::Event<const platform::PointerEventData&>& EventOf(platform::PointerEventReceiver& r,
-                                                                     EventTriggerType type) {
+  static PointerEvent& EventOf(platform::PointerEventReceiver& r, EventTriggerType type) {
     switch (type) {
       case EventTriggerType::PointerDown:
         return r.PointerDown;

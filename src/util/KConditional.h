@@ -28,7 +28,7 @@ class KConditional {
     }
   }
 
-  platform::Event<> OnChange;
+  platform::Event<KConditional> OnChange;
 
  private:
   std::vector<KObservable<T>*> m_values;

@@ -22,8 +22,9 @@ class KObservable {
 
   const T& Value() const { return m_value; }
 
-  platform::EventToken Subscribe(Observer observer) { return m_observers.Subscribe(std::move(observer)); }
-  void Unsubscribe(platform::EventToken token) { m_observers.Unsubscribe(token); }
+  // The observer stays subscribed while the returned subscription lives.
+  platform::Subscription Subscribe(Observer observer) { return m_observers.Subscribe(std::move(observer)); }
+  void Unsubscribe(platform::Subscription& subscription) { m_observers.Unsubscribe(subscription); }
 
   void Next(T v) {
     m_value = v;
@@ -38,7 +39,7 @@ class KObservable {
 
  private:
   T m_value;
-  platform::Event<const T&> m_observers;
+  platform::Event<KObservable, const T&> m_observers;
 };
 
 }  // namespace Kibero::Generic

@@ -15,10 +15,11 @@ namespace {
 struct Recorder {
   std::vector<float> values;
   int done = 0, started = 0;
+  std::vector<platform::Subscription> subscriptions;
   void Attach(InterpolationFloat& in) {
-    in.OnLerp.Subscribe([this](float v) { values.push_back(v); });
-    in.OnDone.Subscribe([this] { ++done; });
-    in.OnStart.Subscribe([this] { ++started; });
+    subscriptions.push_back(in.OnLerp.Subscribe([this](float v) { values.push_back(v); }));
+    subscriptions.push_back(in.OnDone.Subscribe([this] { ++done; }));
+    subscriptions.push_back(in.OnStart.Subscribe([this] { ++started; }));
   }
 };
 
@@ -77,8 +78,8 @@ TEST(Interpolation, PercentTruncatesAndOvershootIsClampedInTheValue) {
   InterpolationFloat in(std::make_shared<Timing>(1.0f, Easing::OutBack), 0, 10, true);
   float maxValue = 0;
   int maxPercent = 0;
-  in.OnLerp.Subscribe([&](float v) { maxValue = std::max(maxValue, v); });
-  in.Percent.Subscribe([&](int p) { maxPercent = std::max(maxPercent, p); });
+  auto sub1 = in.OnLerp.Subscribe([&](float v) { maxValue = std::max(maxValue, v); });
+  auto sub2 = in.Percent.Subscribe([&](int p) { maxPercent = std::max(maxPercent, p); });
   while (in.Run(0.05f)) {
   }
   EXPECT_EQ(maxValue, 10.0f);
@@ -86,7 +87,7 @@ TEST(Interpolation, PercentTruncatesAndOvershootIsClampedInTheValue) {
 
   InterpolationInt counter(std::make_shared<Timing>(1.0f), 0, 7, true);
   std::vector<int> ints;
-  counter.OnLerp.Subscribe([&](int v) { ints.push_back(v); });
+  auto sub3 = counter.OnLerp.Subscribe([&](int v) { ints.push_back(v); });
   counter.Run(0.5f);
   EXPECT_EQ(ints, std::vector<int>{3});  // 3.5 truncated
 }
@@ -105,9 +106,9 @@ TEST(InterpolationSequence, PulseStepsAndProgress) {
   std::vector<Vec2> values;
   std::vector<int> progress;
   int done = 0;
-  pulse->OnLerp.Subscribe([&](Vec2 v) { values.push_back(v); });
-  pulse->Progress.Subscribe([&](const auto& p) { progress.push_back(p->Cur); });
-  pulse->OnDone.Subscribe([&] { ++done; });
+  auto sub4 = pulse->OnLerp.Subscribe([&](Vec2 v) { values.push_back(v); });
+  auto sub5 = pulse->Progress.Subscribe([&](const auto& p) { progress.push_back(p->Cur); });
+  auto sub6 = pulse->OnDone.Subscribe([&] { ++done; });
   ASSERT_TRUE(pulse->Progress.Value());
   EXPECT_EQ(pulse->Progress.Value()->Max, 2);
   int frames = 0;
@@ -126,7 +127,7 @@ TEST(InterpolationSequence, EmptySequenceReportsZeroOfZeroAndNeverDone) {
   options.Count = 0;
   auto pulse = KAnimFactory::Pulse(options);
   int done = 0;
-  pulse->OnDone.Subscribe([&] { ++done; });
+  auto sub7 = pulse->OnDone.Subscribe([&] { ++done; });
   EXPECT_EQ(pulse->Progress.Value()->Max, 0);
   EXPECT_FALSE(pulse->Update(0.1f));
   EXPECT_EQ(done, 0);
@@ -136,8 +137,8 @@ TEST(InterpolationSequence, ShakeMoveAccumulatesOffsetsAndReturnsHome) {
   auto shake = KAnimFactory::ShakeMove({10, 10}, 0.1f, {{5, 0}, {0, 5}});
   std::vector<Vec2> ends;
   Vec2 last;
-  shake->OnLerp.Subscribe([&](Vec2 v) { last = v; });
-  shake->Progress.Subscribe([&](const auto&) { ends.push_back(last); });
+  auto sub8 = shake->OnLerp.Subscribe([&](Vec2 v) { last = v; });
+  auto sub9 = shake->Progress.Subscribe([&](const auto&) { ends.push_back(last); });
   while (shake->Update(0.05f)) {
   }
   EXPECT_EQ(ends, (std::vector<Vec2>{{15, 10}, {15, 15}, {10, 10}}));

@@ -16,9 +16,9 @@ TEST(KAnimPingPong, TwoPassesThereAndBackThenDone) {
   KAnimPingPong pp(0, 1, 1.0f, 2);
   std::vector<float> values;
   int switches = 0, done = 0;
-  pp.Current.Subscribe([&](float v) { values.push_back(v); });
-  pp.OnSwitch.Subscribe([&] { ++switches; });
-  pp.OnDone.Subscribe([&] { ++done; });
+  auto sub1 = pp.Current.Subscribe([&](float v) { values.push_back(v); });
+  auto sub2 = pp.OnSwitch.Subscribe([&] { ++switches; });
+  auto sub3 = pp.OnDone.Subscribe([&] { ++done; });
   for (int i = 0; i < 10; ++i) pp.Update(0.5f);
   // 0.5, 1 (not past), pass ends: progress 1, the switch reports 1; back: 0.5, 0, end: 0 and the final 0.
   EXPECT_EQ(values, (std::vector<float>{0.5f, 1, 1, 1, 0.5f, 0, 0, 0}));
@@ -31,7 +31,7 @@ TEST(KAnimPingPong, DelayWaitsBeforeTheFirstPass) {
   PingPongOptions o{0, 10, 1.0f, 1.0f, 1};
   KAnimPingPong pp(o);
   std::vector<float> values;
-  pp.Current.Subscribe([&](float v) { values.push_back(v); });
+  auto sub4 = pp.Current.Subscribe([&](float v) { values.push_back(v); });
   pp.Update(0.5f);
   pp.Update(0.5f);
   pp.Update(0.5f);  // delay passes; the first pass starts
@@ -45,8 +45,8 @@ TEST(KSmoothPingPong, EasesInSwingsAndEasesBack) {
   KSmoothPingPong sp(1.0f, o);
   std::vector<float> values;
   int done = 0;
-  sp.Current.Subscribe([&](float v) { values.push_back(v); });
-  sp.OnDone.Subscribe([&] { ++done; });
+  auto sub5 = sp.Current.Subscribe([&](float v) { values.push_back(v); });
+  auto sub6 = sp.OnDone.Subscribe([&] { ++done; });
   const float dt = 0.05f;
   int frames = 0;
   std::vector<float> turningPoints;
@@ -69,7 +69,7 @@ TEST(KSmoothPingPong, EasesInSwingsAndEasesBack) {
 TEST(KSmoothPingPong, ForeverNeverSmoothsOut) {
   KSmoothPingPong sp(1.0f, PingPongOptions{0.9f, 1.1f, 0.2f, 0.0f, -1});
   int done = 0;
-  sp.OnDone.Subscribe([&] { ++done; });
+  auto sub7 = sp.OnDone.Subscribe([&] { ++done; });
   for (int i = 0; i < 500; ++i) sp.Update(0.05f);
   EXPECT_EQ(done, 0);
   EXPECT_FALSE(sp.IsDone());
@@ -79,9 +79,9 @@ TEST(KBezierCurve, NoDelayMovesOnTheFirstUpdateAndEndsExactly) {
   KBezierCurve curve({0, 0}, {100, 0}, {50, 100}, 1.0f);
   std::vector<Vec2> points;
   int started = 0, done = 0;
-  curve.Cur.Subscribe([&](Vec2 p) { points.push_back(p); });
-  curve.OnStart.Subscribe([&] { ++started; });
-  curve.OnDone.Subscribe([&] { ++done; });
+  auto sub8 = curve.Cur.Subscribe([&](Vec2 p) { points.push_back(p); });
+  auto sub9 = curve.OnStart.Subscribe([&] { ++started; });
+  auto sub10 = curve.OnDone.Subscribe([&] { ++done; });
   EXPECT_TRUE(curve.Update(0.5f));
   EXPECT_EQ(started, 1);
   ASSERT_EQ(points.size(), 1u);
@@ -106,8 +106,8 @@ TEST(KAnimEvents, ClipStartAndEndBecomeCallbacksWithTheClipName) {
   animator->AddClip(clip);
   auto* events = obj->AddComponent<KAnimEvents>();
   std::vector<std::string> log;
-  events->OnAnimStart.Subscribe([&](const std::string& n) { log.push_back("start " + n); });
-  events->OnAnimComplete.Subscribe([&](const std::string& n) { log.push_back("end " + n); });
+  auto sub11 = events->OnAnimStart.Subscribe([&](const std::string& n) { log.push_back("start " + n); });
+  auto sub12 = events->OnAnimComplete.Subscribe([&](const std::string& n) { log.push_back("end " + n); });
   animator->Play("wave");
   for (int i = 0; i < 5; ++i) world.Step(0.1f);
   EXPECT_EQ(log, (std::vector<std::string>{"start wave", "end wave"}));

@@ -42,8 +42,9 @@ AnimData Anim(const char* id, int frames, float frameTime, int loop, bool pingPo
 // Frame names sent per update ("-" when nothing was sent).
 struct FrameLog {
   std::string last;
+  platform::Subscription onSprite;
   explicit FrameLog(CAnimations& c) {
-    c.CurSprite.Subscribe([this](const platform::SpritePtr& s) { last = s->Name(); });
+    onSprite = c.CurSprite.Subscribe([this](const platform::SpritePtr& s) { last = s->Name(); });
   }
   std::string Step(CAnimations& c, float dt) {
     last = "-";
@@ -179,8 +180,8 @@ TEST(AnimUtils, PulseSquashesAndStretchesThroughItsFourSteps) {
   std::vector<Vec2> ends;
   Vec2 last;
   int frames = 0;
-  pulse->OnLerp.Subscribe([&](Vec2 v) { last = v; });
-  pulse->Progress.Subscribe([&](const auto&) { ends.push_back(last); });
+  auto sub1 = pulse->OnLerp.Subscribe([&](Vec2 v) { last = v; });
+  auto sub2 = pulse->Progress.Subscribe([&](const auto&) { ends.push_back(last); });
   while (pulse->Update(0.01f)) ++frames;
   ASSERT_EQ(ends.size(), 4u);
   EXPECT_EQ(ends[0], Vec2(0.9f, 1.1f));

@@ -83,7 +83,7 @@ TEST(Rules, UnknownModeYieldsNoRule) {
 TEST(Rules, HintsRunOutAndUnlimitedStays) {
   auto limited = Settings::TraditionalOrChillConfig("traditional");
   std::vector<int> published;
-  limited->Hints.Subscribe([&](int v) { published.push_back(v); });
+  auto sub1 = limited->Hints.Subscribe([&](int v) { published.push_back(v); });
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(limited->UseHint()) << i;
   EXPECT_EQ(limited->Hints.Value(), 0);
   EXPECT_FALSE(limited->HasHints());

@@ -29,7 +29,7 @@ struct RecSystem : Component, ISystem, INamed {
   std::string Tag() const override { return tag; }
   void InitSystem() override {
     g_log.push_back("init:" + tag);
-    if (tag == "a") KEngine::Instance()->OnStarted.Subscribe([] { g_log.push_back("started"); });
+    if (tag == "a") Listen(KEngine::Instance()->OnStarted, [] { g_log.push_back("started"); });
   }
   void StartSystem(KEngine& e) override {
     engine = &e;
@@ -67,7 +67,7 @@ struct RecController : Component, ISceneController {
     starter = &s;
     ++inits;
     g_log.push_back("ctrl-init:" + tag);
-    s.OnStartSceneController().Subscribe([this](ISceneStarter&) { g_log.push_back("ctrl-started:" + tag); });
+    Listen(s.OnStartSceneController(), [this](ISceneStarter&) { g_log.push_back("ctrl-started:" + tag); });
   }
   void UpdateSceneController(float) override {
     ++updates;
@@ -115,8 +115,8 @@ TEST_F(EngineTest, CreatesInitialisesAndStartsSystemsInTemplateOrderThenUpdatesT
 // A system that records scene changes from its InitSystem, so the first one is seen too.
 struct ChangeWatcher : RecSystem {
   void InitSystem() override {
-    KEngine::Instance()->OnChangeScene.Subscribe(
-        [](const KEngine::ChangeSceneEv& ev) { g_changes.push_back(ev); });
+    Listen(KEngine::Instance()->OnChangeScene,
+           [](const KEngine::ChangeSceneEv& ev) { g_changes.push_back(ev); });
   }
 };
 
@@ -181,7 +181,7 @@ TEST_F(EngineTest, EmptyTemplateListStillRaisesOnStarted) {
   started = 0;
   world.RegisterScene("A", [](World& w) {
     auto* engine = w.CreateObject("Engine")->AddComponent<KEngine>();
-    engine->OnStarted.Subscribe([] { ++started; });  // before it wakes
+    engine->Listen(engine->OnStarted, [] { ++started; });  // before it wakes
   });
   world.LoadSceneNow("A");
   world.Step(0.1f);
@@ -193,7 +193,7 @@ TEST_F(EngineTest, ScreenSizeChangeRaisesTheEventOncePerChange) {
   world.RegisterScene("A", [](World& w) { BuildEngine(w, {}); });
   world.LoadSceneNow("A");
   int raised = 0;
-  KEngine::Instance()->OnScreenSizeChanged.Subscribe([&] { ++raised; });
+  auto sub1 = KEngine::Instance()->OnScreenSizeChanged.Subscribe([&] { ++raised; });
   world.Step(0.1f);
   EXPECT_EQ(raised, 0);
   PlatformInfo::Get().screenWidth = 1024;

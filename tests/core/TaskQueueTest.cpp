@@ -27,12 +27,13 @@ struct QueueTest : ::testing::Test {
   QueueTest() { queue = world.CreateObject("Queue")->AddComponent<TestQueue>(); }
   std::vector<std::string> progress;
   void WatchProgress() {
-    queue->Progress().Subscribe([this](const CapacityData& p) {
+    onProgress = queue->Progress().Subscribe([this](const CapacityData& p) {
       progress.push_back(std::to_string(p.Cur) + "/" + std::to_string(p.Max));
     });
   }
   World world;
   TestQueue* queue;
+  Subscription onProgress;
 };
 
 TEST_F(QueueTest, TwoZeroDelayTasksRunInFramesTwoAndFive) {
@@ -102,7 +103,7 @@ TEST_F(QueueTest, EmptyBatchIsFullAtOnceAndLeavesTheQueueIdle) {
 TEST_F(QueueTest, FullProgressHandlerMayStartTheNextBatch) {
   std::vector<std::string> ran;
   bool chained = false;
-  queue->Progress().Subscribe([&](const CapacityData& p) {
+  auto onProgress = queue->Progress().Subscribe([&](const CapacityData& p) {
     if (p.IsFull() && !chained) {
       chained = true;
       queue->AddTasks({KTaskQueue::Task([&] { ran.push_back("second"); })});
@@ -145,7 +146,7 @@ TEST_F(SceneChangeTest, LoadSceneRunsTheActionThenLoadsTheScene) {
   ASSERT_NE(g_loader, nullptr);
   Frames(1);
   std::vector<std::string> events;
-  Core::KEngine::Instance()->OnChangeScene.Subscribe(
+  auto sub2 = Core::KEngine::Instance()->OnChangeScene.Subscribe(
       [&](const Core::KEngine::ChangeSceneEv& ev) { events.push_back("loaded:" + ev.Scene.name); });
   KCoreExt::LoadScene(g_loader, "Game", [&] { events.push_back("act:" + world.ActiveScene().name); });
   EXPECT_EQ(g_loader->loads, 1);

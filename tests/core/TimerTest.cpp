@@ -55,8 +55,8 @@ TEST(TimerTest, TimerKeepsItsOwnCopyOfTheData) {
 TEST(ObservableTimerTest, ReportsProgressThenOneAndDoneOnce) {
   ObservableTimer t(1.0f);
   std::vector<std::string> seen;
-  t.Progress.Subscribe([&](float p) { seen.push_back(std::to_string(p).substr(0, 3)); });
-  t.OnDone.Subscribe([&] { seen.push_back("done"); });
+  auto sub1 = t.Progress.Subscribe([&](float p) { seen.push_back(std::to_string(p).substr(0, 3)); });
+  auto sub2 = t.OnDone.Subscribe([&] { seen.push_back("done"); });
   EXPECT_TRUE(t.UpdateTimer(0.4f));
   EXPECT_TRUE(t.UpdateTimer(0.4f));
   EXPECT_FALSE(t.UpdateTimer(0.4f));
@@ -68,8 +68,8 @@ TEST(ObservableTimerTest, ReportsProgressThenOneAndDoneOnce) {
 TEST(ObservableTimerTest, DoneHandlerMayResetAndTheNewCycleStartsFromZero) {
   ObservableTimer t(1.0f);
   int resets = 0, done = 0;
-  t.OnReset.Subscribe([&] { ++resets; });
-  t.OnDone.Subscribe([&] {
+  auto sub3 = t.OnReset.Subscribe([&] { ++resets; });
+  auto onDone = t.OnDone.Subscribe([&] {
     ++done;
     t.Reset(2.0f);
   });

@@ -51,9 +51,10 @@ TEST_F(AdsNetworkTest, InterstitialLoadsAfterItsDelayThenOpensAndClosesOnTheFram
   Frames(1);
   ASSERT_EQ(log, std::vector<std::string>{"loaded"});
   ASSERT_TRUE(ad);
-  ad->OnAdFullScreenContentOpened += [&] { log.push_back("opened"); };
-  ad->OnAdFullScreenContentClosed += [&] { log.push_back("closed"); };
-  ad->OnAdFullScreenContentFailed += [&](const AdError& e) { log.push_back("failed: " + e.message); };
+  auto sub1 = ad->OnAdFullScreenContentOpened += [&] { log.push_back("opened"); };
+  auto sub2 = ad->OnAdFullScreenContentClosed += [&] { log.push_back("closed"); };
+  auto sub3 = ad->OnAdFullScreenContentFailed +=
+      [&](const AdError& e) { log.push_back("failed: " + e.message); };
 
   ad->Show();
   EXPECT_EQ(log.size(), 1u);  // nothing synchronous
@@ -78,12 +79,14 @@ TEST_F(AdsNetworkTest, InterstitialLoadsAfterItsDelayThenOpensAndClosesOnTheFram
 TEST_F(AdsNetworkTest, RewardIsGrantedOnlyWhenWatchedToTheEnd) {
   std::vector<std::shared_ptr<RewardedAd>> ads;
   for (int i = 0; i < 2; ++i)
-    RewardedAd::Load("unit-r", {}, [&](std::shared_ptr<RewardedAd> a, std::optional<AdError>) { ads.push_back(a); });
+    RewardedAd::Load("unit-r", {},
+                     [&](std::shared_ptr<RewardedAd> a, std::optional<AdError>) { ads.push_back(a); });
   Frames(5);
   ASSERT_EQ(ads.size(), 2u);
+  std::vector<Subscription> subscriptions;
   for (auto& ad : ads) {
-    ad->OnAdFullScreenContentOpened += [&] { log.push_back("opened"); };
-    ad->OnAdFullScreenContentClosed += [&] { log.push_back("closed"); };
+    subscriptions.push_back(ad->OnAdFullScreenContentOpened += [&] { log.push_back("opened"); });
+    subscriptions.push_back(ad->OnAdFullScreenContentClosed += [&] { log.push_back("closed"); });
   }
   // watched to the end: opened, reward, closed
   ads[0]->Show([&](const Reward& r) { log.push_back("reward " + r.type); });
@@ -111,7 +114,9 @@ TEST_F(AdsNetworkTest, FailingLoadsReportAnErrorAndOnlyOneAdShowsAtATime) {
   });
   std::vector<std::shared_ptr<InterstitialAd>> good;
   for (int i = 0; i < 2; ++i)
-    InterstitialAd::Load("good-unit", {}, [&](std::shared_ptr<InterstitialAd> a, std::optional<AdError>) { good.push_back(a); });
+    InterstitialAd::Load("good-unit", {}, [&](std::shared_ptr<InterstitialAd> a, std::optional<AdError>) {
+      good.push_back(a);
+    });
   Frames(5);
   EXPECT_FALSE(gotAd);
   ASSERT_TRUE(error);
@@ -120,7 +125,7 @@ TEST_F(AdsNetworkTest, FailingLoadsReportAnErrorAndOnlyOneAdShowsAtATime) {
 
   good[0]->Show();
   bool secondFailed = false;
-  good[1]->OnAdFullScreenContentFailed += [&](const AdError&) { secondFailed = true; };
+  auto sub4 = good[1]->OnAdFullScreenContentFailed += [&](const AdError&) { secondFailed = true; };
   good[1]->Show();
   Frames(1);
   EXPECT_TRUE(secondFailed);
@@ -130,7 +135,7 @@ TEST_F(AdsNetworkTest, FailingLoadsReportAnErrorAndOnlyOneAdShowsAtATime) {
 TEST_F(AdsNetworkTest, BannersLoadAndToggleVisibility) {
   BannerView top("unit-b", AdSize::Banner(), AdPosition::Top);
   std::vector<std::string> events;
-  top.OnBannerAdLoaded += [&] { events.push_back("loaded"); };
+  auto sub5 = top.OnBannerAdLoaded += [&] { events.push_back("loaded"); };
   top.LoadAd({});
   EXPECT_TRUE(net().VisibleBanners().empty());
   Frames(5);
@@ -144,7 +149,7 @@ TEST_F(AdsNetworkTest, BannersLoadAndToggleVisibility) {
   {
     BannerView failing("x", AdSize::Banner(), AdPosition::Bottom);
     net().Settings().failLoads = true;
-    failing.OnBannerAdLoadFailed += [&](const AdError&) { events.push_back("failed"); };
+    auto onFailed = failing.OnBannerAdLoadFailed += [&](const AdError&) { events.push_back("failed"); };
     failing.LoadAd({});
     Frames(5);
   }
@@ -174,9 +179,8 @@ TEST_F(AdsNetworkTest, InitialisationAndConsentFollowTheSettings) {
     ConsentInformation::Update({}, [&](std::optional<AdError> e) {
       steps.push_back(e ? "update error" : "updated");
       if (e) return;
-      ConsentInformation::LoadAndShowConsentFormIfRequired([&](std::optional<AdError> fe) {
-        steps.push_back(fe ? "form error" : "dismissed");
-      });
+      ConsentInformation::LoadAndShowConsentFormIfRequired(
+          [&](std::optional<AdError> fe) { steps.push_back(fe ? "form error" : "dismissed"); });
     });
     EXPECT_FALSE(net().Initialized());
     Frames(1);
@@ -202,7 +206,8 @@ TEST_F(AdsNetworkTest, ShownAdIsDrawnAndClosedByTappingItsButtonAfterTheCountdow
   BannerView banner("unit-b", AdSize::Banner(), AdPosition::Bottom);
   banner.LoadAd({});
   std::shared_ptr<InterstitialAd> ad;
-  InterstitialAd::Load("unit-i", {}, [&](std::shared_ptr<InterstitialAd> a, std::optional<AdError>) { ad = a; });
+  InterstitialAd::Load("unit-i", {},
+                       [&](std::shared_ptr<InterstitialAd> a, std::optional<AdError>) { ad = a; });
   app.StepFrames(6, kDt);
   ASSERT_TRUE(ad);
   GameObject* shown = world.Find("AdNetwork/TestAd");
@@ -212,7 +217,7 @@ TEST_F(AdsNetworkTest, ShownAdIsDrawnAndClosedByTappingItsButtonAfterTheCountdow
   EXPECT_FALSE(world.Find("AdNetwork/BannerTop")->ActiveInHierarchy());
 
   bool closed = false;
-  ad->OnAdFullScreenContentClosed += [&] { closed = true; };
+  auto sub6 = ad->OnAdFullScreenContentClosed += [&] { closed = true; };
   ad->Show();
   app.StepFrames(1, kDt);
   EXPECT_TRUE(shown->ActiveInHierarchy());

@@ -41,13 +41,15 @@ class AutomationSessionTest : public ::testing::Test {
       play->AddComponent<Image>()->SetColor(Color(0.2f, 0.6f, 0.3f, 1));
       title = Box(menu, "Title", {0, 120}, {300, 50})->AddComponent<Text>();
       title->SetText("Hello");
-      PointerEventReceiver::On(play)->PointerClick += [this](const PointerEventData&) {
+      auto* playReceiver = PointerEventReceiver::On(play);
+      playReceiver->Listen(playReceiver->PointerClick, [this](const PointerEventData&) {
         ++clicks;
         title->SetText("played");
-      };
+      });
       GameObject* knob = Box(menu, "Knob", {100, 0}, {40, 40});
       knob->AddComponent<Image>();
-      PointerEventReceiver::On(knob)->Drag += [this](const PointerEventData&) { ++drags; };
+      auto* knobReceiver = PointerEventReceiver::On(knob);
+      knobReceiver->Listen(knobReceiver->Drag, [this](const PointerEventData&) { ++drags; });
       Box(menu, "Hidden", {0, -100}, {50, 50})->SetActive(false);
     });
     world.LoadSceneNow("Test");
@@ -140,11 +142,14 @@ TEST_F(AutomationSessionTest, BadCommandsGetErrorAnswers) {
 TEST_F(AutomationSessionTest, RunsALineSessionWithScreenshotAndQuit) {
   peeklet::test::TempFolder temp("peeklet-automation-shot");
   fs::path shot = temp.Path() / "shot.png";
-  std::istringstream in("{\"cmd\":\"step\",\"frames\":2}\n\n"
-                        "not json\n"
-                        "{\"cmd\":\"screenshot\",\"file\":\"" + shot.string() + "\"}\n"
-                        "{\"cmd\":\"quit\"}\n"
-                        "{\"cmd\":\"step\"}\n");
+  std::istringstream in(
+      "{\"cmd\":\"step\",\"frames\":2}\n\n"
+      "not json\n"
+      "{\"cmd\":\"screenshot\",\"file\":\"" +
+      shot.string() +
+      "\"}\n"
+      "{\"cmd\":\"quit\"}\n"
+      "{\"cmd\":\"step\"}\n");
   std::ostringstream out;
   EXPECT_EQ(session.Run(in, out), 1);
   EXPECT_TRUE(session.QuitRequested());

@@ -64,8 +64,10 @@ class InputEvents : public ::testing::Test {
     go->AddComponent<Image>();
     auto* rt = go->GetComponent<RectTransform>();
     rt->SetSizeDelta(size);
-    if (parent) rt->SetAnchoredPosition(centre);
-    else rt->transform().SetPosition({centre, 0});
+    if (parent)
+      rt->SetAnchoredPosition(centre);
+    else
+      rt->transform().SetPosition({centre, 0});
     return go;
   }
   Recorder* Record(GameObject* go) {
@@ -167,7 +169,8 @@ TEST_F(InputEvents, DragThresholdSeparatesClicksFromDrags) {
   events.PointerMove(1, {525, 500});
   events.PointerMove(1, {540, 500});
   events.PointerUp(1, {540, 500});
-  EXPECT_EQ(log, (Names{"Card:down:1", "Card:begin:1", "Card:drag:1", "Card:drag:1", "Card:up:1", "Card:end:1"}));
+  EXPECT_EQ(log,
+            (Names{"Card:down:1", "Card:begin:1", "Card:drag:1", "Card:drag:1", "Card:up:1", "Card:end:1"}));
 }
 
 TEST_F(InputEvents, DragDeltasAndHandlerFoundFromHit) {
@@ -175,9 +178,9 @@ TEST_F(InputEvents, DragDeltasAndHandlerFoundFromHit) {
   auto* receiver = PointerEventReceiver::On(list);
   Box("Row", {0, 0}, {300, 50}, list);
   std::vector<Vec2> deltas;
-  receiver->Drag += [&](const PointerEventData& e) { deltas.push_back(e.delta); };
+  auto sub1 = receiver->Drag += [&](const PointerEventData& e) { deltas.push_back(e.delta); };
   int clicks = 0;
-  receiver->PointerClick += [&](const PointerEventData&) { ++clicks; };
+  auto sub2 = receiver->PointerClick += [&](const PointerEventData&) { ++clicks; };
   events.PointerDown(0, {500, 500});
   events.PointerMove(0, {500, 530});
   events.PointerMove(0, {500, 545});
@@ -198,8 +201,8 @@ TEST_F(InputEvents, TwoPointersAreIndependent) {
   events.PointerMove(1, {750, 600});  // drags the right one only
   events.PointerUp(0, {250, 500});    // the left one is a clean tap
   events.PointerUp(1, {750, 600});
-  EXPECT_EQ(log, (Names{"Left:down:0", "Right:down:1", "Right:begin:1", "Right:drag:1", "Left:up:0", "Left:click:0",
-                        "Right:up:1", "Right:end:1"}));
+  EXPECT_EQ(log, (Names{"Left:down:0", "Right:down:1", "Right:begin:1", "Right:drag:1", "Left:up:0",
+                        "Left:click:0", "Right:up:1", "Right:end:1"}));
   EXPECT_EQ(events.PointerCount(), 0u);
 }
 
@@ -222,7 +225,7 @@ TEST_F(InputEvents, ButtonClicksOnlyWhileInteractableAndTintsByState) {
   auto* image = go->GetComponent<Image>();
   image->SetColor({1, 0, 0, 1});
   int clicks = 0;
-  button->OnClick += [&] { ++clicks; };
+  auto sub3 = button->OnClick += [&] { ++clicks; };
 
   events.PointerDown(0, {500, 500});
   EXPECT_EQ(image->Tint(), button->PressedColor());
@@ -266,7 +269,8 @@ TEST_F(InputEvents, CameraCanvasHitsThroughItsCamera) {
   EXPECT_EQ(Hits({700, 500}), (Names{"Button"}));
   EXPECT_EQ(Hits({500, 500}), Names{});
   Camera* pressCamera = nullptr;
-  PointerEventReceiver::On(button)->PointerDown += [&](const PointerEventData& e) { pressCamera = e.pressEventCamera; };
+  auto sub4 = PointerEventReceiver::On(button)->PointerDown +=
+      [&](const PointerEventData& e) { pressCamera = e.pressEventCamera; };
   events.PointerDown(3, {700, 500});
   events.PointerUp(3, {700, 500});
   EXPECT_EQ(clicker->clicks, 1);

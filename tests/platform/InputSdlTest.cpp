@@ -55,13 +55,14 @@ TEST(InputSdl, MouseAndFingersBecomePointersInScreenPixelsYUp) {
   std::vector<std::string> log;
   auto note = [&](const char* kind) {
     return [&log, kind](const PointerEventData& e) {
-      log.push_back(std::string(kind) + " " + std::to_string(e.pointerId) + " " + std::to_string(static_cast<int>(e.position.x)) +
-                    "," + std::to_string(static_cast<int>(e.position.y)));
+      log.push_back(std::string(kind) + " " + std::to_string(e.pointerId) + " " +
+                    std::to_string(static_cast<int>(e.position.x)) + "," +
+                    std::to_string(static_cast<int>(e.position.y)));
     };
   };
-  rx->PointerDown += note("down");
-  rx->PointerUp += note("up");
-  rx->PointerClick += note("click");
+  auto sub1 = rx->PointerDown += note("down");
+  auto sub2 = rx->PointerUp += note("up");
+  auto sub3 = rx->PointerClick += note("click");
 
   EventSystem events(world);
   SdlPointerInput input;
@@ -78,9 +79,10 @@ TEST(InputSdl, MouseAndFingersBecomePointersInScreenPixelsYUp) {
   input.Handle(Finger(SDL_FINGERDOWN, 12, 0.5f, 0.5f), events, window, screen);  // reuses the free id 0
   input.Handle(Finger(SDL_FINGERUP, 91, 0.75f, 0.75f), events, window, screen);
   input.Handle(Finger(SDL_FINGERUP, 12, 0.5f, 0.5f), events, window, screen);
-  EXPECT_EQ(log, (std::vector<std::string>{"down -1 200,300", "up -1 200,300", "click -1 200,300", "down 0 200,300",
-                                           "down 1 600,100", "up 0 200,300", "click 0 200,300", "down 0 400,200",
-                                           "up 1 600,100", "click 1 600,100", "up 0 400,200", "click 0 400,200"}));
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"down -1 200,300", "up -1 200,300", "click -1 200,300", "down 0 200,300",
+                                     "down 1 600,100", "up 0 200,300", "click 0 200,300", "down 0 400,200",
+                                     "up 1 600,100", "click 1 600,100", "up 0 400,200", "click 0 400,200"}));
   PlatformInfo::Reset();
 }
 

@@ -109,7 +109,7 @@ TEST_F(SceneGraphTest, SceneLoadKeepsPersistentObjectsAndNotifiesAfterBuilding) 
   std::vector<std::string> loaded;
   world.RegisterScene("A", [](World& w) { w.CreateObject("InA"); });
   world.RegisterScene("B", [](World& w) { w.CreateObject("InB"); });
-  world.SceneLoaded.Subscribe([&](const Scene& s) {
+  auto onLoaded = world.SceneLoaded.Subscribe([&](const Scene& s) {
     loaded.push_back(s.name + (world.Find(s.name == "A" ? "InA" : "InB") ? "+built" : ""));
   });
   GameObject* keep = world.CreateObject("Keep");

@@ -88,15 +88,15 @@ TEST_F(AlertSystemTest, OpensWithAPulseAndClosesWithTheYesCallbackBeforeTheFade)
   EXPECT_FALSE(alert->IsOpen());
   std::vector<std::string> log;
   int shows = 0, hides = 0;
-  alert->OnShow += [&](const Options&) { ++shows; };
-  alert->OnHide += [&] { ++hides; };
+  auto sub1 = alert->OnShow += [&](const Options&) { ++shows; };
+  auto sub2 = alert->OnHide += [&] { ++hides; };
   alert->Show(YesNo(log));
   EXPECT_TRUE(alert->IsOpen());
   EXPECT_EQ(alert->txtTitle->GetText(), "Quit Game");
   EXPECT_TRUE(alert->imgNo->gameObject()->ActiveSelf());
   EXPECT_TRUE(alert->IsTransitioning());
 
-  Tap(kYes);  // ignored while the pulse runs
+  Tap(kYes);                                                      // ignored while the pulse runs
   alert->Show(Options{"Other", "", std::nullopt, std::nullopt});  // dropped while opening
   EXPECT_EQ(alert->txtTitle->GetText(), "Quit Game");
   Frames(1);
@@ -154,8 +154,8 @@ TEST_F(AlertSystemTest, WarningHasOnlyYesAndCloseTriggersSkipItsCallback) {
 
 TEST_F(AlertSystemTest, LaterSceneChangesDropListenersAndTheAlertPersists) {
   int shows = 0;
-  alert->OnShow += [&](const Options&) { ++shows; };
-  alert->OnHide += [] {};
+  auto sub3 = alert->OnShow += [&](const Options&) { ++shows; };
+  auto sub4 = alert->OnHide += [] {};
   Velgra::CommonUtils::ComingSoon(alert);
   EXPECT_EQ(shows, 1);
   world.LoadSceneNow("B");

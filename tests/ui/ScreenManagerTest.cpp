@@ -45,8 +45,15 @@ class ScreenManagerTest : public ::testing::Test {
   ScreenManagerTest() {
     root = world.CreateObject("Screens");
     manager = root->AddComponent<KScreenManager>();
-    manager->OnShow += [this](const ShowEv& e) { log.push_back(e.ScreenId + (e.IsWillShow() ? ":willshow" : ":didshow")); };
-    manager->OnHide += [this](const HideEv& e) { log.push_back(e.ScreenId + (e.IsWillHide() ? ":willhide" : ":didhide")); };
+    Watch();
+  }
+  void Watch() {
+    manager->Listen(manager->OnShow, [this](const ShowEv& e) {
+      log.push_back(e.ScreenId + (e.IsWillShow() ? ":willshow" : ":didshow"));
+    });
+    manager->Listen(manager->OnHide, [this](const HideEv& e) {
+      log.push_back(e.ScreenId + (e.IsWillHide() ? ":willhide" : ":didhide"));
+    });
   }
 
   KScreen* Screen(const std::string& id, bool withTweens, bool isDefault = false) {
@@ -98,8 +105,7 @@ TEST_F(ScreenManagerTest, ShowingBHidesAAndRequestsDuringTheTransitionAreDropped
     root = world.CreateObject("Screens");
     manager = root->AddComponent<KScreenManager>();
     manager->transitionType = type;
-    manager->OnShow += [this](const ShowEv& e) { log.push_back(e.ScreenId + (e.IsWillShow() ? ":willshow" : ":didshow")); };
-    manager->OnHide += [this](const HideEv& e) { log.push_back(e.ScreenId + (e.IsWillHide() ? ":willhide" : ":didhide")); };
+    Watch();
     KScreen* a = Screen("a", true, true);
     KScreen* b = Screen("b", true);
     Screen("c", true);
@@ -153,14 +159,15 @@ TEST_F(ScreenManagerTest, ScreenEventsMatchIdsTrimmedAndCaseInsensitive) {
   std::vector<std::string> seen;
   for (KScreen* s : {end, twin}) {
     std::string tag = s->id;
-    s->OnWillShow += [&seen, tag] { seen.push_back(tag + "will"); };
-    s->OnDidShow += [&seen, tag] { seen.push_back(tag + "did"); };
-    s->OnShow += [&seen, tag](ShowState st) { seen.push_back(tag + std::to_string(static_cast<int>(st))); };
-    s->OnDidHide += [&seen, tag] { seen.push_back(tag + "hidden"); };
+    s->Listen(s->OnWillShow, [&seen, tag] { seen.push_back(tag + "will"); });
+    s->Listen(s->OnDidShow, [&seen, tag] { seen.push_back(tag + "did"); });
+    s->Listen(s->OnShow,
+              [&seen, tag](ShowState st) { seen.push_back(tag + std::to_string(static_cast<int>(st))); });
+    s->Listen(s->OnDidHide, [&seen, tag] { seen.push_back(tag + "hidden"); });
   }
   manager->ShowScreen("end");
-  EXPECT_EQ(seen, (std::vector<std::string>{"end0", "endwill", " END 0", " END will", "end1", "enddid", " END 1",
-                                            " END did"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"end0", "endwill", " END 0", " END will", "end1", "enddid",
+                                            " END 1", " END did"}));
   seen.clear();
   manager->HideScreen("end");
   EXPECT_EQ(seen, (std::vector<std::string>{"endhidden", " END hidden"}));

@@ -24,9 +24,9 @@ TEST(SwipeEventDataTest, AxisAndDirection) {
     SwipeAxis axis;
     int direction;
   } cases[] = {
-      {{5, 1}, SwipeAxis::Horizontal, 1},   {{-5, 1}, SwipeAxis::Horizontal, -1},
-      {{1, 5}, SwipeAxis::Vertical, -1},    {{1, -5}, SwipeAxis::Vertical, 1},
-      {{3, 3}, SwipeAxis::Vertical, -1},    {{-3, -3}, SwipeAxis::Vertical, 1},
+      {{5, 1}, SwipeAxis::Horizontal, 1}, {{-5, 1}, SwipeAxis::Horizontal, -1},
+      {{1, 5}, SwipeAxis::Vertical, -1},  {{1, -5}, SwipeAxis::Vertical, 1},
+      {{3, 3}, SwipeAxis::Vertical, -1},  {{-3, -3}, SwipeAxis::Vertical, 1},
       {{0, 0}, SwipeAxis::Vertical, 0},
   };
   for (const Case& c : cases) {
@@ -45,7 +45,7 @@ TEST_F(TouchInputTest, TapHandlerGetsClicksAndAssigningAppends) {
   tap.SetOnTapListeners([&](Vec2) { log.push_back("b"); });
   tap.SetOnTapListeners([&](Vec2) { log.push_back("c"); });
   Tap({310, 290});
-  Tap({600, 600});        // elsewhere
+  Tap({600, 600});               // elsewhere
   Drag({300, 300}, {300, 500});  // a drag is no click
   EXPECT_EQ(log, (std::vector<std::string>{"a310", "b", "c"}));
   EXPECT_EQ(tap.OnTapListeners().Count(), 3u);
@@ -56,13 +56,14 @@ TEST_F(TouchInputTest, SwipesAndPressesThroughTheGestureHandler) {
   CGestureHandler g(area);
   g.SetTappable().SetDraggable().SetPressable();
   std::vector<std::string> log;
-  g.OnTapListeners += [&](Vec2) { log.push_back("tap"); };
-  g.OnStartSwipeListeners += [&](const SwipeEventData& e) { log.push_back("start" + std::to_string(e.Direction())); };
-  g.OnSwipingListeners += [&](const SwipeEventData&) { log.push_back("swiping"); };
-  g.OnEndSwipeListeners += [&](const SwipeEventData&) { log.push_back("end"); };
-  g.OnStartPressListeners += [&] { log.push_back("down"); };
+  auto sub1 = g.OnTapListeners += [&](Vec2) { log.push_back("tap"); };
+  auto sub2 = g.OnStartSwipeListeners +=
+      [&](const SwipeEventData& e) { log.push_back("start" + std::to_string(e.Direction())); };
+  auto sub3 = g.OnSwipingListeners += [&](const SwipeEventData&) { log.push_back("swiping"); };
+  auto sub4 = g.OnEndSwipeListeners += [&](const SwipeEventData&) { log.push_back("end"); };
+  auto sub5 = g.OnStartPressListeners += [&] { log.push_back("down"); };
   float pressed = -1;
-  g.OnEndPressListeners += [&](float t) { pressed = t; };
+  auto sub6 = g.OnEndPressListeners += [&](float t) { pressed = t; };
 
   input.PointerDown(0, {800, 500});
   for (int i = 0; i < 3; ++i) g.UpdateHandler(0.25f);
@@ -83,10 +84,10 @@ TEST_F(TouchInputTest, SwipesAndPressesThroughTheGestureHandler) {
 struct TapLog {
   std::vector<std::string> events;
   void Attach(KTappable* t) {
-    t->OnStartTap += [this](const PointerEventData&) { events.push_back("start"); };
-    t->OnEndInside += [this](const PointerEventData&) { events.push_back("inside"); };
-    t->OnEndOutside += [this](const PointerEventData&) { events.push_back("outside"); };
-    t->OnEndTap += [this](const PointerEventData&) { events.push_back("end"); };
+    t->Listen(t->OnStartTap, [this](const PointerEventData&) { events.push_back("start"); });
+    t->Listen(t->OnEndInside, [this](const PointerEventData&) { events.push_back("inside"); });
+    t->Listen(t->OnEndOutside, [this](const PointerEventData&) { events.push_back("outside"); });
+    t->Listen(t->OnEndTap, [this](const PointerEventData&) { events.push_back("end"); });
   }
 };
 
@@ -144,18 +145,18 @@ TEST_F(TouchInputTest, RectangleListenersFollowTheSurface) {
   std::vector<std::string> log;
   for (auto [listener, name] : {std::pair{l, "L"}, std::pair{r, "R"}}) {
     std::string n = name;
-    listener->OnStartTouch += [&log, n](const auto&) { log.push_back(n + "start"); };
-    listener->OnEndTouchInside += [&log, n](const auto&) { log.push_back(n + "inside"); };
-    listener->OnEndTouchOutside += [&log, n](const auto&) { log.push_back(n + "outside"); };
+    listener->Listen(listener->OnStartTouch, [&log, n](const auto&) { log.push_back(n + "start"); });
+    listener->Listen(listener->OnEndTouchInside, [&log, n](const auto&) { log.push_back(n + "inside"); });
+    listener->Listen(listener->OnEndTouchOutside, [&log, n](const auto&) { log.push_back(n + "outside"); });
   }
   int moving = 0;
-  surface->OnMovingTouch += [&](const KTouchSurface::Touch&) { ++moving; };
+  auto sub7 = surface->OnMovingTouch += [&](const KTouchSurface::Touch&) { ++moving; };
 
-  Tap({560, 540});                     // on the left one
-  Drag({560, 540}, {1360, 540});       // starts left, ends on the right one
-  Drag({960, 540}, {1360, 540});       // starts on neither: ends on nobody
+  Tap({560, 540});                // on the left one
+  Drag({560, 540}, {1360, 540});  // starts left, ends on the right one
+  Drag({960, 540}, {1360, 540});  // starts on neither: ends on nobody
   EXPECT_EQ(log, (std::vector<std::string>{"Lstart", "Linside", "Lstart", "Loutside"}));
-  EXPECT_EQ(moving, 10);  // per drag: the begin drag and four drags
+  EXPECT_EQ(moving, 10);               // per drag: the begin drag and four drags
   EXPECT_FALSE(surface->HasTouch(0));  // the end drag forgets the pointer
 
   // An inactive listener ignores start and end and keeps its focus flag.
@@ -180,9 +181,9 @@ TEST_F(TouchInputTest, DraggableStartsAndEndsOncePerPress) {
   drag->InitDraggable(nullptr).offset = {5, -5};
   int starts = 0, ends = 0;
   std::vector<Vec2> positions;
-  drag->OnDragStart += [&](const PointerEventData&) { ++starts; };
-  drag->OnDragEnd += [&](const PointerEventData&) { ++ends; };
-  drag->OnDragging += [&](Vec2 p) { positions.push_back(p); };
+  auto sub8 = drag->OnDragStart += [&](const PointerEventData&) { ++starts; };
+  auto sub9 = drag->OnDragEnd += [&](const PointerEventData&) { ++ends; };
+  auto sub10 = drag->OnDragging += [&](Vec2 p) { positions.push_back(p); };
 
   Tap({300, 300});
   EXPECT_EQ(starts, 1);

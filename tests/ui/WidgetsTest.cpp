@@ -35,7 +35,7 @@ TEST_F(WidgetsTest, ToggleFlipsOnlyOnReleaseInsideAndShowsTheMatchingSprite) {
   toggle->InitTappable(nullptr);  // twice: still one flip per tap
   EXPECT_EQ(img->GetSprite(), initial);
   std::vector<bool> published;
-  toggle->IsOn.Subscribe([&](const bool& v) { published.push_back(v); });
+  auto sub1 = toggle->IsOn.Subscribe([&](const bool& v) { published.push_back(v); });
 
   input.PointerDown(0, {300, 300});
   EXPECT_FLOAT_EQ(img->Rect()->LocalScale().x, 0.95f);
@@ -129,18 +129,19 @@ TEST_F(WidgetsTest, TabsActivateWithFewerModelsAndChangeOnlyOnANewIndex) {
       return go;
     };
   };
-  Velgra::TabConfig config{world.CreateObject("Bars"), tmpl("bar", (BarTab*)nullptr), world.CreateObject("Contents"),
-                           tmpl("content", (ContentTab*)nullptr)};
+  Velgra::TabConfig config{world.CreateObject("Bars"), tmpl("bar", (BarTab*)nullptr),
+                           world.CreateObject("Contents"), tmpl("content", (ContentTab*)nullptr)};
   Velgra::TabController<std::string> tabs(nullptr, config, 3);
   EXPECT_EQ(config.rootBar->ChildCount(), 3u);
   EXPECT_EQ(tabs.CurrentIndex(), -1);
   std::vector<int> changes;
-  tabs.OnChangeTab += [&](int i) { changes.push_back(i); };
+  auto sub2 = tabs.OnChangeTab += [&](int i) { changes.push_back(i); };
 
   std::vector<std::string> models{"fruit", "toys"};
   tabs.Activate(models);
-  EXPECT_EQ(log, (std::vector<std::string>{"0datafruit", "0datafruit", "1datatoys", "1datatoys", "2datanone",
-                                           "2datanone", "0show", "0show", "1hide", "1hide", "2hide", "2hide"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"0datafruit", "0datafruit", "1datatoys", "1datatoys", "2datanone",
+                                      "2datanone", "0show", "0show", "1hide", "1hide", "2hide", "2hide"}));
   EXPECT_EQ(changes, std::vector<int>{0});
   tabs.ChangeTab(0);
   EXPECT_EQ(changes, std::vector<int>{0});

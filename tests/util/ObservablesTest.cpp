@@ -22,7 +22,7 @@ namespace {
 TEST(KObservableTest, NextNotifiesEveryTimeAndSubscribingDoesNotReplay) {
   KObservable<int> o(7);
   std::vector<int> seen;
-  o.Subscribe([&](int v) { seen.push_back(v); });
+  auto sub1 = o.Subscribe([&](int v) { seen.push_back(v); });
   EXPECT_TRUE(seen.empty());
   o.Next(7);  // same value: still notified
   o.Next(8);
@@ -40,7 +40,7 @@ TEST(KObservableTest, SameCallbackTwiceIsCalledTwiceAndUnsubscribedOneAtATime) {
   int calls = 0;
   auto cb = [&](int) { ++calls; };
   auto t1 = o.Subscribe(cb);
-  o.Subscribe(cb);
+  auto sub2 = o.Subscribe(cb);
   o.Next(1);
   EXPECT_EQ(calls, 2);
   o.Unsubscribe(t1);
@@ -52,11 +52,12 @@ TEST(KObservableTest, SubscribingInsideABroadcastWaitsForTheNextOne) {
   KObservable<int> o;
   std::vector<std::string> seen;
   bool added = false;
-  o.Subscribe([&](int v) {
+  platform::Subscription inner;
+  auto outer = o.Subscribe([&](int v) {
     seen.push_back("a" + std::to_string(v));
     if (!added) {
       added = true;
-      o.Subscribe([&](int w) { seen.push_back("b" + std::to_string(w)); });
+      inner = o.Subscribe([&](int w) { seen.push_back("b" + std::to_string(w)); });
     }
   });
   o.Next(1);
@@ -67,10 +68,10 @@ TEST(KObservableTest, SubscribingInsideABroadcastWaitsForTheNextOne) {
 TEST(KObservableTest, NestedNextDoesNotChangeWhatLaterSubscribersSee) {
   KObservable<int> o;
   std::vector<int> second;
-  o.Subscribe([&](int v) {
+  auto first = o.Subscribe([&](int v) {
     if (v == 1) o.Next(5);
   });
-  o.Subscribe([&](int v) { second.push_back(v); });
+  auto sub5 = o.Subscribe([&](int v) { second.push_back(v); });
   o.Next(1);
   EXPECT_EQ(second, (std::vector<int>{5, 1}));
   EXPECT_EQ(o.Value(), 5);
@@ -81,9 +82,9 @@ TEST(KConditionalTest, UpdatesOnlyTheFirstDifferenceAndFiresOncePerCheck) {
   KConditional<Vec2Int> cond{&a, &b};
   int changes = 0;
   std::vector<std::string> aSeen, bSeen;
-  cond.OnChange.Subscribe([&] { ++changes; });
-  a.Subscribe([&](const Vec2Int& v) { aSeen.push_back(v.ToString()); });
-  b.Subscribe([&](const Vec2Int& v) { bSeen.push_back(v.ToString()); });
+  auto sub6 = cond.OnChange.Subscribe([&] { ++changes; });
+  auto sub7 = a.Subscribe([&](const Vec2Int& v) { aSeen.push_back(v.ToString()); });
+  auto sub8 = b.Subscribe([&](const Vec2Int& v) { bSeen.push_back(v.ToString()); });
 
   cond.Check({Vec2Int(3, 3), Vec2Int(4, 4)});
   EXPECT_EQ(changes, 1);

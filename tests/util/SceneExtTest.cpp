@@ -387,7 +387,7 @@ TEST_F(SceneExtTest, TexturesRoundTripThroughTheDataFolder) {
 TEST_F(SceneExtTest, EventTriggerListenerIsRegisteredOnce) {
   PointerEventReceiver* receiver = PointerEventReceiver::On(world.CreateObject("Btn"));
   int clicks = 0, downs = 0;
-  EventToken click = 0, down = 0;
+  Subscription click, down;
   EventTriggerExt::AddEventTriggerListener(
       receiver, EventTriggerType::PointerClick, [&](const PointerEventData&) { ++clicks; }, click);
   EventTriggerExt::AddEventTriggerListener(

@@ -21,7 +21,8 @@ constexpr int kSortOrder = 30000;  // above every game canvas
 constexpr Color kAdBackground = Color::Rgb255(28, 32, 48);
 constexpr Color kAccent = Color::Rgb255(255, 196, 0);
 
-GameObject* Node(GameObject* parent, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 pos, Vec2 size) {
+GameObject* Node(GameObject* parent, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 pos,
+                 Vec2 size) {
   GameObject* go = parent->world().CreateObject(name, parent);
   RectTransform* rt = AddRectTransform(go);
   rt->SetAnchors(anchorMin, anchorMax);
@@ -31,7 +32,8 @@ GameObject* Node(GameObject* parent, const char* name, Vec2 anchorMin, Vec2 anch
   return go;
 }
 
-Text* Label(GameObject* parent, const char* name, Vec2 pos, Vec2 size, int fontSize, std::string text, Color color) {
+Text* Label(GameObject* parent, const char* name, Vec2 pos, Vec2 size, int fontSize, std::string text,
+            Color color) {
   GameObject* go = Node(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
   Text* t = go->AddComponent<Text>();
   t->SetText(std::move(text));
@@ -74,17 +76,19 @@ void AdNetworkView::Build() {
   GameObject* close = Node(ad, "BtnClose", {1, 1}, {1, 1}, {1, 1}, {-40, -40}, {120, 120});
   close->AddComponent<Image>()->SetColor(Color::White());
   Label(close, "X", {0, 0}, {120, 120}, 72, "X", kAdBackground);
-  PointerEventReceiver::On(close)->PointerClick += [](const PointerEventData&) { AdNetwork::Get().CloseShownAd(); };
+  auto* closeReceiver = PointerEventReceiver::On(close);
+  closeReceiver->Listen(closeReceiver->PointerClick,
+                        [](const PointerEventData&) { AdNetwork::Get().CloseShownAd(); });
   m_close = close;
   ad->SetActive(false);
 
-  GameObject* consent = Node(root, "ConsentForm", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1200, 600});
+  GameObject* consent =
+      Node(root, "ConsentForm", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1200, 600});
   consent->AddComponent<Image>()->SetColor(Color::White());
   Label(consent, "Label", {0, 60}, {1100, 120}, 64, "Test consent form", kAdBackground);
   Label(consent, "Note", {0, -80}, {1100, 100}, 40, "The simulated user answers in a moment", kAdBackground);
   consent->SetActive(false);
   m_consent = consent;
-
 }
 
 void AdNetworkView::Refresh() {
@@ -97,7 +101,8 @@ void AdNetworkView::Refresh() {
     if (m_label) m_label->SetText(rewarded ? "Test ad - rewarded" : "Test ad - interstitial");
     std::string line;
     if (rewarded && !shown->rewarded)
-      line = "Reward in " + std::to_string(static_cast<int>(std::ceil(shown->rewardedLength - shown->elapsed)));
+      line =
+          "Reward in " + std::to_string(static_cast<int>(std::ceil(shown->rewardedLength - shown->elapsed)));
     else if (rewarded)
       line = "Reward earned";
     if (!shown->CanClose())

@@ -26,8 +26,8 @@ class BannerView {
   bool IsLoaded() const { return m_loaded; }
   bool IsVisible() const { return m_visible && !m_destroyed; }
 
-  Event<> OnBannerAdLoaded;
-  Event<const AdError&> OnBannerAdLoadFailed;
+  Event<BannerView> OnBannerAdLoaded;
+  Event<BannerView, const AdError&> OnBannerAdLoadFailed;
 
  private:
   std::string m_unitId;

@@ -21,9 +21,9 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   // Events of a destroyed ad are not raised.
   void Destroy() { m_destroyed = true; }
 
-  Event<> OnAdFullScreenContentOpened;
-  Event<> OnAdFullScreenContentClosed;
-  Event<const AdError&> OnAdFullScreenContentFailed;
+  Event<FullScreenAd> OnAdFullScreenContentOpened;
+  Event<FullScreenAd> OnAdFullScreenContentClosed;
+  Event<FullScreenAd, const AdError&> OnAdFullScreenContentFailed;
 
  protected:
   explicit FullScreenAd(std::string unitId) : m_unitId(std::move(unitId)) {}

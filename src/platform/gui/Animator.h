@@ -40,7 +40,7 @@ class Animator : public Component {
   // Advances by dt, applies the clip and delivers its events (called from Update).
   void Advance(float dt);
   // Raised after the listeners for every event delivered.
-  Event<const AnimationEvent&> EventRaised;
+  Event<Animator, const AnimationEvent&> EventRaised;
 
  protected:
   void Start() override {

@@ -11,9 +11,12 @@ namespace platform {
 
 class Graphic;
 
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
  public:
-  Event<> OnClick;
+  Event<Button> OnClick;
 
   bool Interactable() const { return m_interactable; }
   void SetInteractable(bool v);
@@ -23,11 +26,17 @@ class Button : public Component, public IPointerDownHandler, public IPointerUpHa
   Graphic* TargetGraphic() const;
   void SetTargetGraphic(Graphic* g) { m_target = g; }
   Color NormalColor() const { return m_normal; }
-  void SetNormalColor(Color c) { m_normal = c; ApplyTint(); }
+  void SetNormalColor(Color c) {
+    m_normal = c;
+    ApplyTint();
+  }
   Color PressedColor() const { return m_pressed; }
   void SetPressedColor(Color c) { m_pressed = c; }
   Color DisabledColor() const { return m_disabled; }
-  void SetDisabledColor(Color c) { m_disabled = c; ApplyTint(); }
+  void SetDisabledColor(Color c) {
+    m_disabled = c;
+    ApplyTint();
+  }
 
   void OnPointerDown(const PointerEventData& e) override;
   void OnPointerUp(const PointerEventData& e) override;

@@ -15,7 +15,8 @@ class PointerEventReceiver : public Component,
                              public IDragHandler,
                              public IEndDragHandler {
  public:
-  Event<const PointerEventData&> PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag;
+  Event<PointerEventReceiver, const PointerEventData&> PointerDown, PointerUp, PointerClick, BeginDrag, Drag,
+      EndDrag;
 
   void OnPointerDown(const PointerEventData& e) override { PointerDown.Invoke(e); }
   void OnPointerUp(const PointerEventData& e) override { PointerUp.Invoke(e); }

@@ -5,8 +5,10 @@
 // OnDestroy when destroyed (at the end of the frame).
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "platform/base/Subscription.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
 
@@ -34,15 +36,25 @@ class Component {
   bool IsActiveAndEnabled() const;
   bool IsDestroyed() const;
 
-  template <typename T> T* GetComponent() const;
-  template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <typename T> T* GetComponentInParent() const;
+  template <typename T>
+  T* GetComponent() const;
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T>
+  T* GetComponentInParent() const;
 
   // Routines die with their owner: on destroy and when the owner's object is deactivated.
   RoutineId StartRoutine(Routine routine);
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
 
+  // Subscribes fn to an event (or observable) for as long as this component lives: the
+  // subscription ends when the component is destroyed, or earlier with the event.
+  template <typename E, typename F>
+  void Listen(E& event, F&& fn) {
+    std::erase_if(m_subscriptions, [](const Subscription& s) { return !s.Active(); });
+    m_subscriptions.push_back(event.Subscribe(std::forward<F>(fn)));
+  }
   const Liveness& LivenessToken() const { return m_alive; }
 
  protected:
@@ -63,6 +75,7 @@ class Component {
 
   GameObject* m_owner = nullptr;
   Liveness m_alive = std::make_shared<const char>('c');
+  std::vector<Subscription> m_subscriptions;
   bool m_enabled = true;
   bool m_awoken = false;
   bool m_started = false;

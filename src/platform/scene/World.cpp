@@ -48,8 +48,10 @@ GameObject* World::Instantiate(const Template& tmpl, GameObject* parent) {
 }
 
 void World::ComponentAdded(Component* c) {
-  if (m_buildDepth > 0) m_pendingAwake.emplace_back(c);
-  else ActivateComponent(c);
+  if (m_buildDepth > 0)
+    m_pendingAwake.emplace_back(c);
+  else
+    ActivateComponent(c);
 }
 
 void World::RunPendingAwakes() {
@@ -116,6 +118,7 @@ void World::NotifyDestroy(GameObject* obj) {
   for (std::size_t i = 0; i < obj->m_components.size(); ++i) {
     Component* c = obj->m_components[i].get();
     if (c->m_awoken) c->OnDestroy();
+    c->m_subscriptions.clear();
   }
 }
 
@@ -163,6 +166,7 @@ void World::FlushDestroyed() {
       DeactivateComponent(c);
       if (c->m_awoken) c->OnDestroy();
       if (!ref) continue;
+      c->m_subscriptions.clear();
       StopRoutinesOf(c);
       auto& list = c->m_owner->m_components;
       std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -254,8 +258,10 @@ void World::UpdateTree(GameObject* obj, bool late) {
   for (std::size_t i = 0; i < obj->m_components.size(); ++i) {
     Component* c = obj->m_components[i].get();
     if (!c->m_started || !c->m_enabled) continue;
-    if (late) c->LateUpdate(m_dt);
-    else c->Update(m_dt);
+    if (late)
+      c->LateUpdate(m_dt);
+    else
+      c->Update(m_dt);
     if (!self || !obj->m_activeInHierarchy) return;
   }
   for (std::size_t i = 0; i < obj->m_children.size(); ++i) {
@@ -283,7 +289,9 @@ void World::Step(float dt) {
   FlushDestroyed();
 }
 
-void World::RegisterScene(std::string name, SceneBuilder builder) { m_scenes[std::move(name)] = std::move(builder); }
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+  m_scenes[std::move(name)] = std::move(builder);
+}
 
 bool World::HasScene(std::string_view name) const { return m_scenes.find(name) != m_scenes.end(); }
 

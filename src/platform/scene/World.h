@@ -48,6 +48,7 @@ class World {
     ~BuildScope();
     BuildScope(const BuildScope&) = delete;
     BuildScope& operator=(const BuildScope&) = delete;
+
    private:
     World& m_world;
   };
@@ -66,7 +67,7 @@ class World {
   // Loads now (boot and tools).
   bool LoadSceneNow(std::string_view name);
   const Scene& ActiveScene() const { return m_activeScene; }
-  Event<const Scene&> SceneLoaded;
+  Event<World, const Scene&> SceneLoaded;
 
   // One frame: pending scene load, Start of new components, Update, routines, LateUpdate,
   // then deferred destruction.

@@ -15,11 +15,11 @@ void ShowcaseButton::OnPointerUp(const platform::PointerEventData&) { m_pressed 
 
 void ShowcaseButton::Awake() {
   if (auto* button = gameObject()->GetComponent<platform::Button>()) {
-    button->OnClick += [this] {
+    Listen(button->OnClick, [this] {
       ++m_taps;
       m_pop = 0.25f;
       if (m_label) m_label->SetText("Taps: " + std::to_string(m_taps));
-    };
+    });
   }
 }
 

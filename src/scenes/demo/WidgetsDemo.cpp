@@ -30,7 +30,8 @@ const std::vector<std::string>& GoodJobs() {
 }  // namespace
 
 void TabBar::InitTab(Kibero::Core::ISceneStarter*, Velgra::TabController<TabModel>* controller, int idx) {
-  m_tap = std::make_unique<Kibero::UI::CTapHandler>(gameObject(), [controller, idx] { controller->ChangeTab(idx); });
+  m_tap = std::make_unique<Kibero::UI::CTapHandler>(gameObject(),
+                                                    [controller, idx] { controller->ChangeTab(idx); });
 }
 
 void TabBar::SetTabData(const TabModel* model) {
@@ -39,7 +40,8 @@ void TabBar::SetTabData(const TabModel* model) {
 
 void TabBar::OnTabShow(bool flag) {
   if (background) background->SetSprite(flag ? current : idle);
-  if (auto* rt = platform::RectTransform::Of(gameObject())) rt->SetLocalScale(flag ? platform::Vec3{1.08f, 1.08f, 1} : platform::Vec3{1, 1, 1});
+  if (auto* rt = platform::RectTransform::Of(gameObject()))
+    rt->SetLocalScale(flag ? platform::Vec3{1.08f, 1.08f, 1} : platform::Vec3{1, 1, 1});
 }
 
 void TabContent::SetTabData(const TabModel* model) {
@@ -55,7 +57,8 @@ void TabContent::UpdateTab(float dt) {
   if (!gameObject()->ActiveInHierarchy()) return;
   m_time += dt;
   for (std::size_t i = 0; i < pictures.size(); ++i)
-    if (auto* rt = pictures[i]->Rect()) rt->SetRotation(6 * std::sin(2.2f * m_time + 1.3f * static_cast<float>(i)));
+    if (auto* rt = pictures[i]->Rect())
+      rt->SetRotation(6 * std::sin(2.2f * m_time + 1.3f * static_cast<float>(i)));
 }
 
 void WidgetsDemo::SetStatus(const std::string& text) {
@@ -84,7 +87,8 @@ void WidgetsDemo::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter)
     Kibero::UI::KAlertSystem::ShowOptions options;
     options.Title = "Hello!";
     options.Content = "Do you like the new widgets?";
-    options.YesOption = Kibero::UI::KAlertSystem::ActionOptions{"Yes", [this] { SetStatus("You tapped yes"); }};
+    options.YesOption =
+        Kibero::UI::KAlertSystem::ActionOptions{"Yes", [this] { SetStatus("You tapped yes"); }};
     options.NoOption = Kibero::UI::KAlertSystem::ActionOptions{"No", [this] { SetStatus("You tapped no"); }};
     alert->Show(options);
   });
@@ -105,20 +109,20 @@ void WidgetsDemo::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter)
 
   if (musicToggle) {
     musicToggle->InitTappable(nullptr);
-    musicToggle->IsOn.Subscribe([bgm](const bool& on) {
+    Listen(musicToggle->IsOn, [bgm](const bool& on) {
       if (bgm) bgm->SetVolume(on ? 0.5f : 0.0f);
     });
     musicToggle->IsOn.Next(!bgm || bgm->Volume() > 0);
   }
 
   m_tabs = std::make_unique<Velgra::TabController<TabModel>>(&sceneStarter, tabConfig, 3);
-  m_tabs->OnChangeTab += [this](int i) { SetStatus("Tab " + std::to_string(i + 1)); };
+  Listen(m_tabs->OnChangeTab, [this](int i) { SetStatus("Tab " + std::to_string(i + 1)); });
   m_tabs->Activate(tabModels);
 
   if (touchSurface && particles)
-    touchSurface->OnStartTouch += [this](const Kibero::UI::KTouchSurface::Touch& t) {
+    Listen(touchSurface->OnStartTouch, [this](const Kibero::UI::KTouchSurface::Touch& t) {
       particles->PlayParticle(burstParticleId, t.ScreenPos());
-    };
+    });
   SetStatus("Tap anywhere for a burst, swipe for a trail");
 }
 

@@ -16,7 +16,7 @@ class KObjectPool {
  public:
   // Asked to refill the queue of an id that has run out; true means objects were added.
   std::function<bool(const std::string& id)> OnPoolEmpty;
-  platform::Event<IPoolObject*> OnReleased;
+  platform::Event<KObjectPool, IPoolObject*> OnReleased;
 
   void Add(IPoolObject* obj);
   IPoolObject* Get(const std::string& id);

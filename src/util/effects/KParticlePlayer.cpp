@@ -6,7 +6,7 @@
 namespace Kibero::TwoDee {
 
 void KParticlePlayer::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) {
-  sceneStarter.OnStartSceneController() += [this](Kibero::Core::ISceneStarter& s) { OnStart(s); };
+  Listen(sceneStarter.OnStartSceneController(), [this](Kibero::Core::ISceneStarter& s) { OnStart(s); });
 }
 
 void KParticlePlayer::OnStart(Kibero::Core::ISceneStarter& starter) {
@@ -15,25 +15,21 @@ void KParticlePlayer::OnStart(Kibero::Core::ISceneStarter& starter) {
   Assert::Null(touchSurface, "KParticlePlayer needs a touch surface");
   if (!touchSurface || m_subscribed) return;
   m_subscribed = touchSurface;
-  m_touchToken = touchSurface->OnMovingTouch += [this](const Kibero::UI::KTouchSurface::Touch& t) {
-    PlayParticle(swipeParticleId, t.ScreenPos());
-  };
+  Listen(touchSurface->OnMovingTouch,
+         [this](const Kibero::UI::KTouchSurface::Touch& t) { PlayParticle(swipeParticleId, t.ScreenPos()); });
 }
 
 void KParticlePlayer::PlayParticle(const std::string& particleId, platform::Vec2 screenPos) {
   if (particleId.empty()) return;
-  platform::Vec3 world = renderCamera ? renderCamera->ScreenToWorldPoint({screenPos, 0})
-                                      : platform::RectTransformUtility::ScreenToWorldPoint(nullptr, screenPos);
+  platform::Vec3 world = renderCamera
+                             ? renderCamera->ScreenToWorldPoint({screenPos, 0})
+                             : platform::RectTransformUtility::ScreenToWorldPoint(nullptr, screenPos);
   PlayParticle(particleId, world);
 }
 
 void KParticlePlayer::PlayParticle(const std::string& particleId, platform::Vec3 worldPos) {
   if (particleId.empty() || !m_particlePool) return;
   m_particlePool->Activate(particleId, worldPos);
-}
-
-void KParticlePlayer::OnDestroy() {
-  if (auto* s = m_subscribed.Get()) s->OnMovingTouch -= m_touchToken;
 }
 
 }  // namespace Kibero::TwoDee

@@ -29,15 +29,11 @@ class KParticlePlayer : public platform::Component, public Kibero::Core::ISceneC
 
   KParticlePool* ParticlePool() const { return m_particlePool; }
 
- protected:
-  void OnDestroy() override;
-
  private:
   void OnStart(Kibero::Core::ISceneStarter& starter);
 
   KParticlePool* m_particlePool = nullptr;
   platform::Ref<Kibero::UI::KTouchSurface> m_subscribed;
-  platform::EventToken m_touchToken = 0;
 };
 
 }  // namespace Kibero::TwoDee

@@ -24,7 +24,10 @@ struct Item : IPoolObject {
   std::vector<std::string> log;
   Item(std::string i, int s) : id(std::move(i)), serial(s) {}
   std::string ObjId() const override { return id; }
-  void InitPoolObject(KObjectPool* p) override { pool = p; log.push_back("init"); }
+  void InitPoolObject(KObjectPool* p) override {
+    pool = p;
+    log.push_back("init");
+  }
   void OnActivated() override { log.push_back("on"); }
   void OnReleased() override { log.push_back("off"); }
 };
@@ -67,7 +70,7 @@ TEST(KObjectPoolTest, TryReleaseMatchesTrimmedAndCaseInsensitiveAndDoubleRelease
   Item a("Confetti", 1);
   pool.Add(&a);
   std::vector<IPoolObject*> released;
-  pool.OnReleased += [&](IPoolObject* o) { released.push_back(o); };
+  auto sub1 = pool.OnReleased += [&](IPoolObject* o) { released.push_back(o); };
   EXPECT_FALSE(pool.TryRelease("confetti"));  // nothing active
   pool.Get("Confetti");
   EXPECT_FALSE(pool.TryRelease("stars"));
