@@ -14,6 +14,7 @@
 #include "platform/os/ServiceArguments.h"
 #include "platform/scene/World.h"
 #include "scenes/DemoScenes.h"
+#include "scenes/GameScenes.h"
 
 namespace peeklet {
 
@@ -48,13 +49,15 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       } else if (a == "--dt") {
         char* end = nullptr;
         float dt = std::strtof(v.c_str(), &end);
-        if (*end != '\0' || !(dt > 0 && dt <= 1)) c.errors.push_back("bad --dt " + v);
-        else c.dt = dt;
+        if (*end != '\0' || !(dt > 0 && dt <= 1))
+          c.errors.push_back("bad --dt " + v);
+        else
+          c.dt = dt;
       } else if (a == "--size") {
         auto x = v.find('x');
         int w = 0, h = 0;
-        if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 16 ||
-            h < 16 || w > 8192 || h > 8192)
+        if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
+            w < 16 || h < 16 || w > 8192 || h > 8192)
           c.errors.push_back("bad --size " + v + " (want WxH)");
         else {
           c.width = w;
@@ -83,6 +86,8 @@ int AppMain(int argc, char** argv) {
 
   platform::World world;
   scenes::RegisterDemoScenes(world);
+  scenes::RegisterGameScenes(world);
+  if (cmd.scene.empty()) cmd.scene = scenes::StartScene(world);
   if (!world.HasScene(cmd.scene)) {
     platform::Log::Errorf("unknown scene '{}'", cmd.scene);
     return 2;
@@ -100,7 +105,8 @@ int AppMain(int argc, char** argv) {
 
   if (cmd.headless) {
     app.StepFrames(cmd.frames < 0 ? 60 : cmd.frames, cmd.dt);
-    platform::Log::Infof("ran {} frames headless on scene '{}'", cmd.frames < 0 ? 60 : cmd.frames, world.ActiveScene().name);
+    platform::Log::Infof("ran {} frames headless on scene '{}'", cmd.frames < 0 ? 60 : cmd.frames,
+                         world.ActiveScene().name);
   } else {
     app.Run(cmd.dt, cmd.frames);
   }

@@ -7,7 +7,7 @@ namespace peeklet {
 
 // The command line: --scene NAME, --headless, --frames N, --dt S, --size WxH, --screenshot FILE.
 struct CommandLine {
-  std::string scene = "Showcase";
+  std::string scene;  // empty: the game's start scene
   bool headless = false;
   int frames = -1;  // -1: until the window closes (60 when headless)
   float dt = 1.0f / 60.0f;

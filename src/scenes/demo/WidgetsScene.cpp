@@ -18,7 +18,7 @@
 #include "scenes/DemoScenes.h"
 #include "scenes/demo/WidgetsDemo.h"
 #include "scenes/demo/WidgetsLayout.h"
-#include "scenes/demo/WidgetsSystems.h"
+#include "scenes/engine/BuildEngine.h"
 #include "tween/TweenFade.h"
 #include "tween/TweenScale.h"
 #include "ui/KScreen.h"
@@ -36,7 +36,8 @@ namespace {
 constexpr Color kPaper = Color::Rgb255(255, 247, 232);
 
 // A labelled pill button of the art's 9-slice buttons.
-GameObject* Button(GameObject* parent, const std::string& name, const std::string& text, Vec2 pos, const char* art) {
+GameObject* Button(GameObject* parent, const std::string& name, const std::string& text, Vec2 pos,
+                   const char* art) {
   GameObject* go = Node(parent, name, pos, {380, 110});
   Picture(go, Sliced(art, {60, 56, 60, 56}));
   Label(go, text, 40, {0, 4}, {360, 90}, Color::White());
@@ -44,8 +45,8 @@ GameObject* Button(GameObject* parent, const std::string& name, const std::strin
 }
 
 // A particle effect template: a burst of one sprite.
-Template Effect(const char* name, const char* sprite, int count, FloatRange speed, FloatRange life, FloatRange size,
-                Vec2 gravity, Color from, Color to) {
+Template Effect(const char* name, const char* sprite, int count, FloatRange speed, FloatRange life,
+                FloatRange size, Vec2 gravity, Color from, Color to) {
   return [=](GameObject* parent) {
     GameObject* go = parent->world().CreateObject(name, parent);
     auto* e = go->AddComponent<ParticleEmitter>();
@@ -78,7 +79,8 @@ Kibero::UI::KScreen* DemoScreen(GameObject* parent, const std::string& id, const
   screen->isDefault = isDefault;
   Picture(go, Sliced("sprites/ui/panel", {68, 68, 68, 68}), tint, false);
   Label(go, title, 56, {0, 200}, {600, 80});
-  Picture(Node(go, "Picture", {0, -20}, {300, 300}), Sprite::Load(picture), Color::White(), false)->SetPreserveAspect(true);
+  Picture(Node(go, "Picture", {0, -20}, {300, 300}), Sprite::Load(picture), Color::White(), false)
+      ->SetPreserveAspect(true);
   Label(go, "screen \"" + id + "\"", 34, {0, -220}, {600, 60}, Color(kInk.r, kInk.g, kInk.b, 0.7f));
 
   using namespace Kibero::Tween;
@@ -129,19 +131,16 @@ void Tabs(GameObject* canvas, WidgetsDemo* demo) {
     return go;
   };
   demo->tabConfig = {bars, bar, contents, content};
-  demo->tabModels = {{"Fruit", {"sprites/objects/apple", "sprites/objects/banana", "sprites/objects/avocado"}},
-                     {"Toys", {"sprites/objects/teddy_bear", "sprites/objects/kite", "sprites/objects/robot"}},
-                     {"Animals", {"sprites/objects/cat", "sprites/objects/frog", "sprites/objects/elephant"}}};
+  demo->tabModels = {
+      {"Fruit", {"sprites/objects/apple", "sprites/objects/banana", "sprites/objects/avocado"}},
+      {"Toys", {"sprites/objects/teddy_bear", "sprites/objects/kite", "sprites/objects/robot"}},
+      {"Animals", {"sprites/objects/cat", "sprites/objects/frog", "sprites/objects/elephant"}}};
 }
 
 }  // namespace
 
 void BuildWidgets(World& world) {
-  // The engine and its systems; on a reload the engine of the first load stays and this one goes.
-  auto* engine = world.CreateObject("Engine")->AddComponent<Kibero::Core::KEngine>();
-  engine->SetSystemTemplates({BuildSceneLoaderSystem, BuildAlertSystem, BuildLoaderSystem, [](GameObject* p) {
-                                return BuildAudioSystem(p, {{false, "Widgets", {{"bgm_menu", 0}}}});
-                              }});
+  BuildEngine(world);
 
   world.CreateObject("Main Camera")->AddComponent<Camera>()->SetBackgroundColor(kPaper);
   GameObject* canvas = world.CreateObject("Canvas");

@@ -1,7 +1,6 @@
 #pragma once
-// Templates of the framework's persistent systems with their look: the alert box, the busy
-// indicator, the scene-change curtain and the audio system. Each builds the system's object under
-// parent (the engine object) and returns it; their canvases draw above every scene.
+// Templates of the engine's systems with their look. Each builds the system's object under parent
+// (the engine object) and returns it; their canvases draw above every scene.
 #include <vector>
 
 #include "audio/KBgmManager.h"
@@ -12,6 +11,8 @@ namespace scenes {
 platform::GameObject* BuildSceneLoaderSystem(platform::GameObject* parent);
 platform::GameObject* BuildAlertSystem(platform::GameObject* parent);
 platform::GameObject* BuildLoaderSystem(platform::GameObject* parent);
+// Music from the playlists data file.
+platform::GameObject* BuildAudioSystem(platform::GameObject* parent);
 platform::GameObject* BuildAudioSystem(platform::GameObject* parent,
                                        std::vector<Kibero::Audio::KBgmManager::BgmsData> playlists);
 

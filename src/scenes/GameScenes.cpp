@@ -1,0 +1,14 @@
+#include "scenes/GameScenes.h"
+
+#include "platform/scene/World.h"
+
+namespace scenes {
+
+void RegisterGameScenes(platform::World& world) {
+  // One line per scene: world.RegisterScene("Menu", BuildMenu);
+  (void)world;
+}
+
+const char* StartScene(const platform::World& world) { return world.HasScene("Menu") ? "Menu" : "Showcase"; }
+
+}  // namespace scenes

@@ -1,0 +1,35 @@
+#include "scenes/engine/BuildEngine.h"
+
+#include "scenes/engine/SystemTemplates.h"
+
+namespace scenes {
+
+using Kibero::Core::KEngine;
+
+std::vector<platform::Template> EngineSystemTemplates() {
+  // One line per system, in this order; a system that is not written yet has its place marked.
+  std::vector<platform::Template> t;
+  t.push_back(BuildSceneLoaderSystem);                                       // scene loader (VGSceneLoader)
+  t.push_back(BuildAlertSystem);                                             // alert box (VGAlertSystem)
+  t.push_back(BuildLoaderSystem);                                            // busy indicator (VGLoader)
+  t.push_back([](platform::GameObject* p) { return BuildAudioSystem(p); });  // audio (KAudioSystem)
+  // ads (KAdSystem)
+  // content (PLHogSystem)
+  // app (PLSystem)
+  // parental gate (PLParentalSystem)
+  // promo (VGPromoSystem)
+  // rate-us (VGRateUs)
+  // arcade best score (KArcShootSystem)
+  // on-screen log (VGLogger)
+  return t;
+}
+
+KEngine* BuildEngine(platform::World& world) {
+  if (KEngine* engine = KEngine::Instance(); engine && &engine->world() == &world) return engine;
+  platform::World::BuildScope scope(world);  // the engine wakes once its templates are set
+  auto* engine = world.CreateObject("Engine")->AddComponent<KEngine>();
+  engine->SetSystemTemplates(EngineSystemTemplates());
+  return engine;
+}
+
+}  // namespace scenes

@@ -1,0 +1,26 @@
+#pragma once
+// Labels: text in a rectangle, centred by default, letting taps through.
+//
+//   kit::Label(box, "Title", kit::Center({0, 185}, {760, 90}), "Well done!", {.size = 64, .color =
+//   kit::kCoral});
+#include <string>
+
+#include "platform/gui/Text.h"
+#include "scenes/kit/Look.h"
+#include "scenes/kit/Place.h"
+
+namespace scenes::kit {
+
+struct LabelLook {
+  int size = 48;
+  platform::Color color = kInk;
+  platform::TextAnchor align = platform::TextAnchor::MiddleCenter;
+  bool wrap = true;
+};
+
+platform::Text* Label(platform::GameObject* parent, const std::string& name, const Place& at,
+                      const std::string& text, const LabelLook& look = {});
+// The label on an object that already has a rectangle.
+platform::Text* LabelOn(platform::GameObject* go, const std::string& text, const LabelLook& look = {});
+
+}  // namespace scenes::kit
