@@ -18,10 +18,29 @@ bool EndsWithJson(std::string_view name) {
   return tail == ".json";
 }
 
-platform::TexturePtr DecodeCached(const std::string& name) {
+std::span<const std::uint8_t> Bytes(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+platform::TexturePtr DecodeCached(const std::string& name, std::string& error) {
   auto bytes = platform::DataFolder::ReadBytes(name);
-  if (!bytes || bytes->empty()) return nullptr;
-  return platform::Texture::Decode(bytes->data(), bytes->size(), name);
+  if (!bytes || bytes->empty()) {
+    error = "empty or unreadable file";
+    return nullptr;
+  }
+  std::optional<platform::Picture> picture = platform::DecodePicture(*bytes, &error);
+  if (!picture) return nullptr;
+  return std::make_shared<platform::Texture>(std::move(*picture), name);
+}
+
+// The bytes to cache: the download itself when it already is in the file's format, otherwise the
+// decoded picture encoded in it.
+std::optional<std::vector<std::uint8_t>> CacheBytes(const std::string& body, const platform::Picture& picture,
+                                                    bool asPng, std::string& error) {
+  const platform::PictureFormat wanted = asPng ? platform::PictureFormat::Png : platform::PictureFormat::Jpeg;
+  if (platform::DetectPictureFormat(Bytes(body)) == wanted)
+    return std::vector<std::uint8_t>(body.begin(), body.end());
+  return asPng ? platform::EncodePng(picture, &error) : platform::EncodeJpeg(picture, 75, &error);
 }
 
 }  // namespace
@@ -42,11 +61,12 @@ platform::Routine ImageDownloader::Download(std::string url, std::string filenam
   }
 
   if (platform::DataFolder::Exists(*local)) {
-    if (platform::TexturePtr cached = DecodeCached(*local)) {
+    std::string why;
+    if (platform::TexturePtr cached = DecodeCached(*local, why)) {
       if (ifExists) ifExists(std::move(cached));
       co_return;
     }
-    platform::Log::Warningf("cached picture {} does not decode; fetching it again", *local);
+    platform::Log::Warningf("cached picture {} does not decode ({}); fetching it again", *local, why);
     platform::DataFolder::Delete(*local);
   }
 
@@ -54,21 +74,24 @@ platform::Routine ImageDownloader::Download(std::string url, std::string filenam
   platform::HttpRequest request = (m_client ? *m_client : platform::HttpClient::Default()).GetPicture(url);
   platform::HttpResponse r = co_await std::move(request);
   DownloadResponse<platform::Texture> response(nullptr, r);
-  if (response.IsError || !r.picture || r.picture->Empty()) {
-    Print::LogColor("yellow", "download error: " + r.error + ", url " + url);
-    if (!response.IsError)
-      response = DownloadResponse<platform::Texture>::Failure("no picture", response.ResponseCode);
+  std::optional<platform::Picture> picture;
+  std::string error = r.error;
+  if (!response.IsError) {
+    picture = platform::DecodePicture(Bytes(r.body), &error);  // the one decode, for display
+    if (!picture)
+      response = DownloadResponse<platform::Texture>::Failure("no picture: " + error, response.ResponseCode);
+  }
+  if (!picture) {
+    Print::LogColor("yellow", "download error: " + error + ", url " + url);
     if (result) result(std::move(response));
     co_return;
   }
 
-  std::string error;
-  auto bytes = filename.find("png") != std::string::npos ? platform::EncodePng(*r.picture, &error)
-                                                         : platform::EncodeJpeg(*r.picture, 75, &error);
+  auto bytes = CacheBytes(r.body, *picture, filename.find("png") != std::string::npos, error);
   if (!bytes || !platform::DataFolder::WriteBytes(*local, *bytes)) {
     platform::Log::Warningf("picture {} could not be cached: {}", *local, bytes ? "write failed" : error);
   }
-  response.Data = std::make_shared<platform::Texture>(std::move(*r.picture), *local);
+  response.Data = std::make_shared<platform::Texture>(std::move(*picture), *local);
   if (result) result(std::move(response));
 }
 

@@ -7,8 +7,8 @@ namespace Kibero {
 bool WebRequestExt::HasErrors(const platform::HttpResponse& uwr, bool checkStatusCode) {
   using platform::HttpResult;
   if (checkStatusCode && uwr.status != 200) return true;
-  return uwr.result == HttpResult::ConnectionError || uwr.result == HttpResult::ProtocolError ||
-         uwr.result == HttpResult::DataProcessingError || uwr.result == HttpResult::InProgress;
+  // every kind but success fails: connection, protocol and data-processing errors, time-outs, stalls
+  return uwr.result != HttpResult::Success;
 }
 
 std::string WebRequestExt::EscapeSegment(std::string_view segment) {

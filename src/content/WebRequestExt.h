@@ -8,7 +8,7 @@ namespace Kibero {
 
 struct WebRequestExt {
   // A failure: with checkStatusCode, any status other than exactly 200; always a connection,
-  // protocol or data-processing error.
+  // protocol or data-processing error, a time-out or a stall.
   static bool HasErrors(const platform::HttpResponse& uwr, bool checkStatusCode);
   // Percent-encodes everything but unreserved characters (letters, digits, "-._~"), so a name from
   // content stays one path segment of a URL.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -56,10 +57,10 @@ class AutomationSessionTest : public ::testing::Test {
     ASSERT_TRUE(app.Open({.headless = true, .width = 640, .height = 360}));
   }
 
-  OrderedJson Ask(const std::string& line) {
+  Json Ask(const std::string& line) {
     auto answer = ParseJson(session.Handle(line));
     EXPECT_TRUE(answer) << line;
-    return answer ? *answer : OrderedJson();
+    return answer ? *answer : Json();
   }
 
   World world;
@@ -71,7 +72,7 @@ class AutomationSessionTest : public ::testing::Test {
 
 TEST_F(AutomationSessionTest, DrivesASceneByPathAndScreenPoint) {
   EXPECT_EQ(Ask(R"({"cmd":"scene"})")["scene"], "Test");
-  OrderedJson found = Ask(R"({"cmd":"find","path":"Canvas/Menu/BtnPlay","id":7})");
+  Json found = Ask(R"({"cmd":"find","path":"Canvas/Menu/BtnPlay","id":7})");
   EXPECT_EQ(found["ok"], true);
   EXPECT_EQ(found["id"], 7);
   EXPECT_EQ(found["found"], true);
@@ -82,10 +83,10 @@ TEST_F(AutomationSessionTest, DrivesASceneByPathAndScreenPoint) {
   EXPECT_FLOAT_EQ(found["object"]["rect"]["x"].get<float>() + 60, 220);
   EXPECT_FLOAT_EQ(found["object"]["rect"]["y"].get<float>() + 30, 180);
 
-  OrderedJson tap = Ask(R"({"cmd":"tap","path":"Canvas/Menu/BtnPlay"})");
+  Json tap = Ask(R"({"cmd":"tap","path":"Canvas/Menu/BtnPlay"})");
   EXPECT_EQ(tap["ok"], true) << tap.dump();
   EXPECT_FLOAT_EQ(tap["x"].get<float>(), 220);
-  OrderedJson step = Ask(R"({"cmd":"step","frames":3,"dt":0.02})");
+  Json step = Ask(R"({"cmd":"step","frames":3,"dt":0.02})");
   EXPECT_EQ(step["ok"], true);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(Ask(R"({"cmd":"find","path":"Canvas/Menu/Title"})")["object"]["text"], "played");
@@ -97,13 +98,13 @@ TEST_F(AutomationSessionTest, DrivesASceneByPathAndScreenPoint) {
   EXPECT_EQ(Ask(R"({"cmd":"drag","from":"Canvas/Menu/Knob","to":[520,180],"frames":6})")["ok"], true);
   EXPECT_GT(drags, 0);
 
-  OrderedJson tree = Ask(R"({"cmd":"tree"})");
+  Json tree = Ask(R"({"cmd":"tree"})");
   EXPECT_EQ(tree["scene"], "Test");
-  const OrderedJson* canvas = nullptr;
+  const Json* canvas = nullptr;
   for (auto& r : tree["roots"])
     if (r["name"] == "Canvas") canvas = &r;
   ASSERT_TRUE(canvas);
-  const OrderedJson& menu = (*canvas)["children"][0];
+  const Json& menu = (*canvas)["children"][0];
   EXPECT_EQ(menu["name"], "Menu");
   ASSERT_EQ(menu["children"].size(), 4u);
   EXPECT_EQ(menu["children"][1]["text"], "played");
@@ -131,12 +132,79 @@ TEST_F(AutomationSessionTest, BadCommandsGetErrorAnswers) {
       R"({"cmd":"screenshot","file":"/no/such/dir/x.png"})",
   };
   for (const char* line : lines) {
-    OrderedJson a = Ask(line);
+    Json a = Ask(line);
     EXPECT_EQ(a["ok"], false) << line;
     EXPECT_TRUE(a["error"].is_string() && !a["error"].get<std::string>().empty()) << line;
   }
   EXPECT_EQ(Ask(R"({"cmd":"find","path":"Canvas/Nope"})")["found"], false);
   EXPECT_FALSE(session.QuitRequested());
+}
+
+std::string ReadFixture(const char* name) {
+  std::ifstream in(fs::path(PEEKLET_SOURCE_DIR) / "tests/platform/fixtures" / name, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+// Arguments that once hung the game or were answered ok with nonsense: each is refused at once and
+// runs no frame.
+TEST_F(AutomationSessionTest, HostileArgumentsAreRefusedWithoutRunningFrames) {
+  const std::string lines[] = {
+      ReadFixture("automation-drag-dt-1e8.txt"),
+      R"({"cmd":"tap","x":1e39,"y":0})",
+      R"({"cmd":"tap","x":10,"y":-1e7})",
+      R"({"cmd":"tap","x":true,"y":0})",
+      R"({"cmd":"step","frames":0.9})",
+      R"({"cmd":"step","frames":1e300})",
+      R"({"cmd":"step","frames":200000})",
+      R"({"cmd":"step","dt":-0.01})",
+      R"({"cmd":"step","dt":1e400})",
+      R"({"cmd":"drag","from":[0,0],"to":[10,10],"frames":0.5})",
+      R"({"cmd":"drag","from":[0,0],"to":[10,10],"frames":0})",
+      R"({"cmd":"drag","from":[1e39,0],"to":[10,10]})",
+      R"({"cmd":"drag","from":[0,0],"to":[10,"x"]})",
+      R"({"cmd":"find","path":123})",
+      R"({"cmd":"load","scene":["Test"]})",
+      std::string(R"({"cmd":"step","x":)") + std::string(100, '[') + std::string(100, ']') + "}",
+      R"({"cmd":"find","path":")" + std::string(70 * 1024, 'a') + R"("})",
+  };
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line.substr(0, 120));
+    const auto frame = world.FrameCount();
+    const auto start = std::chrono::steady_clock::now();
+    Json a = Ask(line);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));  // bounds a hang
+    EXPECT_EQ(a["ok"], false);
+    EXPECT_TRUE(a["error"].is_string() && !a["error"].get<std::string>().empty());
+    EXPECT_EQ(world.FrameCount(), frame);
+  }
+  // the edges of the ranges are accepted
+  EXPECT_EQ(Ask(R"({"cmd":"step","frames":2.0,"dt":1})")["ok"], true);
+  EXPECT_EQ(Ask(R"({"cmd":"tap","x":1e6,"y":-1e6})")["ok"], true);
+}
+
+TEST_F(AutomationSessionTest, ModulesAddCommandsWithCheckedArguments) {
+  session.AddCommand("select", [](const AutomationArgs& args, OrderedJson& answer) {
+    answer["level"] = args.Int("level", 0, 9);
+    answer["mode"] = args.String("mode", "word");
+    if (args.Bool("fail", false)) throw AutomationError("failed on request");
+  });
+  EXPECT_TRUE(session.HasCommand("select"));
+  EXPECT_EQ(session.Handle(R"({"cmd":"select","level":3,"id":"a"})"),
+            R"({"ok":true,"cmd":"select","id":"a","level":3,"mode":"word"})");
+  EXPECT_EQ(session.Handle(R"({"cmd":"select","level":3,"fail":true})"),
+            R"({"ok":false,"cmd":"select","error":"failed on request"})");
+  for (const char* bad :
+       {R"({"cmd":"select"})", R"({"cmd":"select","level":2.5})", R"({"cmd":"select","level":10})",
+        R"({"cmd":"select","level":1,"mode":7})", R"({"cmd":"select","level":1,"fail":1})"}) {
+    Json a = Ask(bad);
+    EXPECT_EQ(a["ok"], false) << bad;
+    EXPECT_NE(a["error"].get<std::string>().find('"'), std::string::npos) << bad;  // names the argument
+  }
+  // a handler that fails in another way is answered too
+  session.AddCommand("boom", [](const AutomationArgs&, OrderedJson&) { throw 42; });
+  EXPECT_EQ(Ask(R"({"cmd":"boom"})")["ok"], false);
 }
 
 TEST_F(AutomationSessionTest, RunsALineSessionWithScreenshotAndQuit) {

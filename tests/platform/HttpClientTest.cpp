@@ -51,7 +51,9 @@ class HttpClientTest : public ::testing::Test {
         return false;  // drop the connection before the promised length
       });
     });
-    s.Get("/big", [](const httplib::Request&, httplib::Response& r) { r.set_content(std::string(4096, 'x'), "text/plain"); });
+    s.Get("/big", [](const httplib::Request&, httplib::Response& r) {
+      r.set_content(std::string(4096, 'x'), "text/plain");
+    });
     s.Get("/bigchunked", [](const httplib::Request&, httplib::Response& r) {
       r.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
         if (offset >= 8192) {
@@ -62,13 +64,16 @@ class HttpClientTest : public ::testing::Test {
         return sink.write(chunk.data(), chunk.size());
       });
     });
-    s.Get("/pic.png", [](const httplib::Request&, httplib::Response& r) { r.set_content(PngBytes(3, 2), "image/png"); });
-    s.Get("/notpic.png", [](const httplib::Request&, httplib::Response& r) { r.set_content("<html>", "text/html"); });
+    s.Get("/pic.png",
+          [](const httplib::Request&, httplib::Response& r) { r.set_content(PngBytes(3, 2), "image/png"); });
+    s.Get("/notpic.png",
+          [](const httplib::Request&, httplib::Response& r) { r.set_content("<html>", "text/html"); });
     ASSERT_TRUE(server.Start());
   }
 
   LoopbackServer server;
-  HttpClient client{HttpLimits{.connectTimeoutSeconds = 5, .requestTimeoutSeconds = 0, .maxBodyBytes = 1024}};
+  HttpClient client{HttpLimits{
+      .connectTimeoutSeconds = 5, .requestTimeoutSeconds = 0, .stallSeconds = 0, .maxBodyBytes = 1024}};
 };
 
 struct Case {
@@ -84,10 +89,10 @@ TEST_F(HttpClientTest, AnswersBecomeResultKindsWithStatusAndBody) {
       {"/empty", HttpResult::Success, 204, ""},
       {"/missing", HttpResult::ProtocolError, 404, "not here"},
       {"/broken", HttpResult::ProtocolError, 500, ""},
-      {"/old", HttpResult::Success, 200, "hello"},            // redirect followed
-      {"/loop", HttpResult::ProtocolError, 302, ""},         // too many redirects
-      {"/truncated", HttpResult::ConnectionError, 200, ""},  // connection dropped mid-body
-      {"/big", HttpResult::DataProcessingError, 200, ""},    // over the size limit, length known
+      {"/old", HttpResult::Success, 200, "hello"},                // redirect followed
+      {"/loop", HttpResult::ProtocolError, 302, ""},              // too many redirects
+      {"/truncated", HttpResult::ConnectionError, 200, ""},       // connection dropped mid-body
+      {"/big", HttpResult::DataProcessingError, 200, ""},         // over the size limit, length known
       {"/bigchunked", HttpResult::DataProcessingError, 200, ""},  // over the limit while streaming
   };
   for (const Case& c : cases) {
@@ -122,26 +127,35 @@ TEST_F(HttpClientTest, SlowAnswerEndsWithTheClientTimeOut) {
   HttpRequest req = client.Get(server.Url("/slow"));
   ASSERT_TRUE(RunUntilDone(req));
   server.OpenGate();
-  EXPECT_EQ(req.Response().result, HttpResult::ConnectionError);
+  EXPECT_EQ(req.Response().result, HttpResult::TimedOut);
   EXPECT_EQ(req.Response().status, 0);
+  EXPECT_NE(req.Response().error.find("timed out"), std::string::npos) << req.Response().error;
 }
 
-TEST_F(HttpClientTest, PicturesDecodeOnArrivalOrFailAsDataProcessing) {
+TEST(HttpLimitsTest, EveryRequestHasPhoneDefaults) {
+  HttpLimits d;
+  EXPECT_EQ(d.requestTimeoutSeconds, 30.0f);
+  EXPECT_EQ(d.stallSeconds, 10.0f);
+  EXPECT_GT(d.connectTimeoutSeconds, 0.0f);
+}
+
+TEST_F(HttpClientTest, PicturesAreCheckedOnArrivalAndLeftUndecoded) {
   HttpLimits limits = client.Limits();
   limits.maxBodyBytes = 1 << 20;
   client.SetLimits(limits);
   HttpRequest good = client.GetPicture(server.Url("/pic.png"));
   HttpRequest bad = client.GetPicture(server.Url("/notpic.png"));
+  HttpRequest missing = client.GetPicture(server.Url("/missing"));
   ASSERT_TRUE(RunUntilDone(good));
   ASSERT_TRUE(RunUntilDone(bad));
+  ASSERT_TRUE(RunUntilDone(missing));
   ASSERT_EQ(good.Response().result, HttpResult::Success) << good.Response().error;
-  ASSERT_TRUE(good.Response().picture);
-  EXPECT_EQ(good.Response().picture->width, 3);
-  EXPECT_EQ(good.Response().picture->height, 2);
-  EXPECT_EQ(good.Response().picture->rgba[0], 200);
+  EXPECT_EQ(good.Response().body, PngBytes(3, 2));
   EXPECT_EQ(bad.Response().result, HttpResult::DataProcessingError);
   EXPECT_EQ(bad.Response().status, 200);
-  EXPECT_FALSE(bad.Response().picture);
+  EXPECT_TRUE(bad.Response().body.empty());
+  EXPECT_EQ(missing.Response().result, HttpResult::ProtocolError);  // a 404 page is no picture error
+  EXPECT_EQ(missing.Response().status, 404);
 }
 
 struct Fetcher : Component {
@@ -161,7 +175,8 @@ TEST_F(HttpClientTest, RoutinesAwaitRequestsAndRequestsDieWithTheirOwner) {
   fetcher->client = &client;
   fetcher->url = server.Url("/ok");
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  for (int f = 0; f < 1'000'000 && !fetcher->got && std::chrono::steady_clock::now() < deadline; ++f) world.Step(1 / 60.f);
+  for (int f = 0; f < 1'000'000 && !fetcher->got && std::chrono::steady_clock::now() < deadline; ++f)
+    world.Step(1 / 60.f);
   ASSERT_TRUE(fetcher->got);
   EXPECT_EQ(fetcher->got->body, "hello");
 

@@ -84,7 +84,7 @@ TEST(ContentTool, BadFilesAndArgumentsGiveAMessage) {
 TEST(ContentTool, MergePrintsCatalogueAndProgress) {
   auto r = RunTool({"merge", "--progress", F("progress.json"), F("builtin.json"), F("patch.json")});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  auto doc = platform::ParseJson(r.out);
+  auto doc = std::optional(platform::OrderedJson::parse(r.out));
   ASSERT_TRUE(doc);
   ASSERT_EQ(doc->size(), 2u);
   EXPECT_EQ(doc->begin().key(), "catalogue");
@@ -106,7 +106,7 @@ TEST(ContentTool, MergePrintsCatalogueAndProgress) {
       R"({"id":"rocket","games":[{"gameMode":"normal","gameplays":[{"gameMode":"puzzle","levels":[false]}]}]}]})");
 
   auto fresh = RunTool({"merge", F("builtin.json")});
-  auto freshDoc = platform::ParseJson(fresh.out);
+  auto freshDoc = std::optional(platform::OrderedJson::parse(fresh.out));
   ASSERT_TRUE(freshDoc);
   EXPECT_EQ((*freshDoc)["progress"]["progressHogs"][0]["games"][0]["gameplays"][0]["levels"].dump(),
             "[false,false]");

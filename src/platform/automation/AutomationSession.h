@@ -7,22 +7,34 @@
 //   {"cmd":"load","scene":"Menu"}                {"cmd":"screenshot","file":"shot.png"}   {"cmd":"quit"}
 //
 // Every answer has "ok" (and "error" when false) and echoes "cmd" and any "id" of the command.
-// Screen points are pixels with y pointing up from the bottom-left corner. A malformed line or an
-// unknown command gets an error answer; nothing a client sends can stop the game.
+// Screen points are pixels with y pointing up from the bottom-left corner. A malformed line, an
+// unknown command or a bad argument gets an error answer; nothing a client sends can stop the game.
+//
+// Modules above the runtime add their own commands with AddCommand; the handler reads its
+// arguments through AutomationArgs (which checks them) and fills the answer, which starts as
+// {"ok":true}; throwing AutomationError answers with that error instead.
+#include <functional>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <string_view>
 
+#include "platform/automation/AutomationArgs.h"
 #include "platform/json/JsonRecord.h"
 
 namespace platform {
 
-class Application;
 class GameObject;
 
 class AutomationSession {
  public:
+  using CommandHandler = std::function<void(const AutomationArgs& args, OrderedJson& answer)>;
+
   explicit AutomationSession(Application& app, float defaultDt = 1.0f / 60.0f);
+
+  // Adds a command (or replaces one of the same name, built-in ones included).
+  void AddCommand(std::string name, CommandHandler handler);
+  bool HasCommand(std::string_view name) const { return m_commands.find(name) != m_commands.end(); }
 
   // Handles one command line and returns its answer (one line of JSON, no newline).
   std::string Handle(std::string_view line);
@@ -30,18 +42,18 @@ class AutomationSession {
   // Reads commands until "quit" or the end of input; returns the number of error answers.
   int Run(std::istream& in, std::ostream& out);
 
+  // The most frames one command may run, and the dt range of step and drag.
+  static constexpr int kMaxFramesPerCommand = 100000;
+  static constexpr double kMaxDt = 1.0;
+
  private:
-  OrderedJson Dispatch(const OrderedJson& cmd);
-  OrderedJson Step(const OrderedJson& cmd);
-  OrderedJson Tap(const OrderedJson& cmd);
-  OrderedJson Drag(const OrderedJson& cmd);
-  OrderedJson Find(const OrderedJson& cmd);
-  OrderedJson Tree();
+  void AddBuiltInCommands();
   OrderedJson Describe(const GameObject* obj, bool withChildren) const;
 
   Application& m_app;
   float m_defaultDt;
   bool m_quit = false;
+  std::map<std::string, CommandHandler, std::less<>> m_commands;
 };
 
 }  // namespace platform

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace platform {
 namespace {
@@ -23,10 +25,15 @@ bool Fail(std::string* error, const char* what) {
 }
 
 // A write-only SDL_RWops that appends to a vector.
-Sint64 VecSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size()); }
+Sint64 VecSize(SDL_RWops* rw) {
+  return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size());
+}
 Sint64 VecSeek(SDL_RWops* rw, Sint64 offset, int whence) {
   auto* v = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
-  Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(reinterpret_cast<std::intptr_t>(rw->hidden.unknown.data2)) : static_cast<Sint64>(v->size());
+  Sint64 base = whence == RW_SEEK_SET ? 0
+                : whence == RW_SEEK_CUR
+                    ? static_cast<Sint64>(reinterpret_cast<std::intptr_t>(rw->hidden.unknown.data2))
+                    : static_cast<Sint64>(v->size());
   Sint64 pos = base + offset;
   if (pos < 0) return -1;
   rw->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<std::intptr_t>(pos));
@@ -70,9 +77,10 @@ std::optional<std::vector<std::uint8_t>> Encode(const Picture& picture, std::str
     if (error) *error = "empty picture";
     return std::nullopt;
   }
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
-                                                        picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32),
-                     SDL_FreeSurface);
+  SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
+                                         picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
   if (!surface) return Fail(error, "surface"), std::nullopt;
   std::vector<std::uint8_t> out;
   SDL_RWops* rw = VectorWriter(out);
@@ -83,29 +91,44 @@ std::optional<std::vector<std::uint8_t>> Encode(const Picture& picture, std::str
 
 }  // namespace
 
-std::optional<Picture> DecodePicture(std::span<const std::uint8_t> bytes, std::string* error) {
-  EnsureInit();
-  if (bytes.empty()) {
-    if (error) *error = "no picture data";
+std::optional<Picture> DecodePicture(std::span<const std::uint8_t> bytes, std::string* error,
+                                     const PictureLimits& limits) {
+  const std::optional<PictureHeader> header = ProbePicture(bytes, error, limits);
+  if (!header) return std::nullopt;
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+    if (error) *error = "picture file too large";
     return std::nullopt;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return Fail(error, "decode"), std::nullopt;
-  SurfacePtr loaded(IMG_Load_RW(rw, 1), SDL_FreeSurface);
-  if (!loaded) return Fail(error, "decode"), std::nullopt;
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) return Fail(error, "convert"), std::nullopt;
-  Picture p;
-  p.width = rgba->w;
-  p.height = rgba->h;
-  p.rgba.resize(static_cast<std::size_t>(p.width) * p.height * 4);
-  SDL_LockSurface(rgba.get());
-  for (int y = 0; y < p.height; ++y)
-    std::memcpy(p.rgba.data() + static_cast<std::size_t>(y) * p.width * 4,
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                static_cast<std::size_t>(p.width) * 4);
-  SDL_UnlockSurface(rgba.get());
-  return p;
+  EnsureInit();
+  try {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return Fail(error, "decode"), std::nullopt;
+    SurfacePtr loaded(header->format == PictureFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw),
+                      SDL_FreeSurface);
+    SDL_RWclose(rw);
+    if (!loaded) return Fail(error, "decode"), std::nullopt;
+    if (loaded->w != header->width || loaded->h != header->height) {
+      if (error) *error = "decoded size differs from the header";
+      return std::nullopt;
+    }
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return Fail(error, "convert"), std::nullopt;
+    loaded.reset();
+    Picture p;
+    p.width = rgba->w;
+    p.height = rgba->h;
+    p.rgba.resize(static_cast<std::size_t>(p.width) * p.height * 4);
+    SDL_LockSurface(rgba.get());
+    for (int y = 0; y < p.height; ++y)
+      std::memcpy(p.rgba.data() + static_cast<std::size_t>(y) * p.width * 4,
+                  static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                  static_cast<std::size_t>(p.width) * 4);
+    SDL_UnlockSurface(rgba.get());
+    return p;
+  } catch (const std::bad_alloc&) {
+    if (error) *error = "out of memory decoding the picture";
+    return std::nullopt;
+  }
 }
 
 std::optional<std::vector<std::uint8_t>> EncodePng(const Picture& picture, std::string* error) {
@@ -113,7 +136,8 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const Picture& picture, std::
 }
 
 std::optional<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality, std::string* error) {
-  return Encode(picture, error, [quality](SDL_Surface* s, SDL_RWops* rw) { return IMG_SaveJPG_RW(s, rw, 1, quality); });
+  return Encode(picture, error,
+                [quality](SDL_Surface* s, SDL_RWops* rw) { return IMG_SaveJPG_RW(s, rw, 1, quality); });
 }
 
 }  // namespace platform

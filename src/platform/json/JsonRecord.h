@@ -5,8 +5,17 @@
 //   PEEKLET_JSON_RECORD(LevelModel, name, index)
 //
 // Reading: an absent key (or null) leaves the field's default, unknown keys are ignored, a value of
-// the wrong type is an error. Writing: keys in declaration order (use OrderedJson).
+// the wrong type is an error, and so is a number that does not fit its field (out of range, or a
+// fraction for a whole-number field): never wrapped or truncated. Writing: keys in declaration
+// order (use OrderedJson). JsonRecordKeys(static_cast<const T*>(nullptr)) lists a record's keys.
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 namespace platform {
 
@@ -14,28 +23,78 @@ using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
 namespace json_detail {
+
+[[noreturn]] inline void NumberDoesNotFit(const char* key, const std::string& value, const char* what) {
+  throw std::out_of_range(std::string("\"") + key + "\": " + value + " is not " + what);
+}
+
+// A JSON number as a field of arithmetic type N, checked: integers must be whole and in range,
+// floating-point values finite and in range.
+template <typename N, typename J>
+N CheckedNumber(const J& v, const char* key) {
+  if (!v.is_number()) throw std::invalid_argument(std::string("\"") + key + "\": expected a number");
+  if constexpr (std::is_integral_v<N>) {
+    using L = std::numeric_limits<N>;
+    if (v.is_number_unsigned()) {
+      const auto u = v.template get<std::uint64_t>();
+      if (u > static_cast<std::uint64_t>(L::max()))
+        NumberDoesNotFit(key, v.dump(), "a whole number in range");
+      return static_cast<N>(u);
+    }
+    if (v.is_number_integer()) {
+      const auto i = v.template get<std::int64_t>();
+      if (i < static_cast<std::int64_t>(L::min()) ||
+          (i > 0 && static_cast<std::uint64_t>(i) > static_cast<std::uint64_t>(L::max())))
+        NumberDoesNotFit(key, v.dump(), "a whole number in range");
+      return static_cast<N>(i);
+    }
+    const double d = v.template get<double>();
+    if (!std::isfinite(d) || d != std::floor(d)) NumberDoesNotFit(key, v.dump(), "a whole number");
+    if (d < static_cast<double>(L::min()) || d >= static_cast<double>(L::max()) + 1.0)
+      NumberDoesNotFit(key, v.dump(), "a whole number in range");
+    return static_cast<N>(d);
+  } else {
+    const double d = v.template get<double>();
+    if (!std::isfinite(d) || std::abs(d) > static_cast<double>(std::numeric_limits<N>::max()))
+      NumberDoesNotFit(key, v.dump(), "a finite number in range");
+    return static_cast<N>(d);
+  }
+}
+
 template <typename J, typename F>
 void ReadField(const J& j, const char* key, F& field) {
   auto it = j.find(key);
-  if (it != j.end() && !it->is_null()) it->get_to(field);
+  if (it == j.end() || it->is_null()) return;
+  if constexpr (std::is_arithmetic_v<F> && !std::is_same_v<F, bool>) {
+    field = CheckedNumber<F>(*it, key);
+  } else {
+    it->get_to(field);
+  }
 }
+
 }  // namespace json_detail
 
 }  // namespace platform
 
 #define PEEKLET_JSON_TO_FIELD(f) j[#f] = t.f;
 #define PEEKLET_JSON_FROM_FIELD(f) ::platform::json_detail::ReadField(j, #f, t.f);
+#define PEEKLET_JSON_KEY(f) #f,
 
-#define PEEKLET_JSON_RECORD(Type, ...)                                                                  \
-  template <typename BasicJsonType,                                                                    \
+#define PEEKLET_JSON_RECORD(Type, ...)                                                                     \
+  template <typename BasicJsonType,                                                                        \
             nlohmann::detail::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
-  void to_json(BasicJsonType& j, const Type& t) {                                                      \
-    j = BasicJsonType::object();                                                                       \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(PEEKLET_JSON_TO_FIELD, __VA_ARGS__))                      \
-  }                                                                                                    \
-  template <typename BasicJsonType,                                                                    \
+  void to_json(BasicJsonType& j, const Type& t) {                                                          \
+    j = BasicJsonType::object();                                                                           \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(PEEKLET_JSON_TO_FIELD, __VA_ARGS__))                          \
+  }                                                                                                        \
+  template <typename BasicJsonType,                                                                        \
             nlohmann::detail::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
-  void from_json(const BasicJsonType& j, Type& t) {                                                    \
-    if (!j.is_object()) throw nlohmann::detail::type_error::create(302, "expected an object", &j);     \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(PEEKLET_JSON_FROM_FIELD, __VA_ARGS__))                    \
+  void from_json(const BasicJsonType& j, Type& t) {                                                        \
+    if (!j.is_object()) throw nlohmann::detail::type_error::create(302, "expected an object", &j);         \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(PEEKLET_JSON_FROM_FIELD, __VA_ARGS__))                        \
+  }                                                                                                        \
+  [[maybe_unused]] inline const std::vector<std::string_view>& JsonRecordKeys(const Type*) {               \
+    static const std::vector<std::string_view> keys{                                                       \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(PEEKLET_JSON_KEY, __VA_ARGS__))};                         \
+    return keys;                                                                                           \
   }

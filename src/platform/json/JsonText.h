@@ -1,5 +1,9 @@
 #pragma once
 // Parsing and writing JSON text with limits. Failures are values, never exceptions.
+//
+// The limits are checked before the document is built, in one linear pass over the text: its
+// size, and how deep arrays and objects nest. Parsed documents keep keys sorted (objects are
+// looked up, not walked in order); records are written with keys in declaration order.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -14,27 +18,15 @@ struct JsonLimits {
   int maxDepth = 64;
 };
 
-// Parses text into a document; on failure returns nullopt and sets error.
-std::optional<OrderedJson> ParseJson(std::string_view text, std::string* error = nullptr, JsonLimits limits = {});
+// Checks the limits without building anything; on failure returns false and sets error.
+bool CheckJsonLimits(std::string_view text, std::string* error = nullptr, JsonLimits limits = {});
 
-// Parses text into a record (see PEEKLET_JSON_RECORD); on failure returns nullopt and sets error.
-template <typename T>
-std::optional<T> ParseRecord(std::string_view text, std::string* error = nullptr, JsonLimits limits = {}) {
-  auto doc = ParseJson(text, error, limits);
-  if (!doc) return std::nullopt;
-  try {
-    T value{};
-    doc->get_to(value);
-    return value;
-  } catch (const std::exception& e) {
-    if (error) *error = e.what();
-    return std::nullopt;
-  }
-}
+// Parses text into a document; on failure returns nullopt and sets error.
+std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr, JsonLimits limits = {});
 
 // Converts a parsed document into a record; on failure returns nullopt and sets error.
-template <typename T>
-std::optional<T> RecordFrom(const OrderedJson& doc, std::string* error = nullptr) {
+template <typename T, typename J>
+std::optional<T> RecordFrom(const J& doc, std::string* error = nullptr) {
   try {
     T value{};
     doc.get_to(value);
@@ -43,6 +35,24 @@ std::optional<T> RecordFrom(const OrderedJson& doc, std::string* error = nullptr
     if (error) *error = e.what();
     return std::nullopt;
   }
+}
+
+// Parses text into a record (see PEEKLET_JSON_RECORD); on failure returns nullopt and sets error.
+template <typename T>
+std::optional<T> ParseRecord(std::string_view text, std::string* error = nullptr, JsonLimits limits = {}) {
+  auto doc = ParseJson(text, error, limits);
+  if (!doc) return std::nullopt;
+  return RecordFrom<T>(*doc, error);
+}
+
+// Whether doc is a non-empty object that holds none of record T's keys (a file of another kind or
+// with misspelt keys, which would read as an empty record).
+template <typename T, typename J>
+bool HoldsNoKeyOf(const J& doc) {
+  if (!doc.is_object() || doc.empty()) return false;
+  for (std::string_view key : JsonRecordKeys(static_cast<const T*>(nullptr)))
+    if (doc.contains(key)) return false;
+  return true;
 }
 
 template <typename T>

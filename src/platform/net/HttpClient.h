@@ -9,6 +9,11 @@
 //
 // Destroying an HttpRequest aborts its transfer, so a request dies with the routine (and the
 // component) that owns it. Only http and https URLs are fetched, redirects included.
+//
+// Every request ends: a whole-request time-out and a stall limit (no bytes for a while) apply to
+// each one, with phone defaults in HttpLimits and per-request overrides (Get(url, limits)). A poll
+// does a bounded amount of work: each transfer receives and inflates at most a slice per poll, so
+// a frame never blocks long on the network however fast or compressible the body is.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/image/Picture.h"
 #include "platform/scene/Routine.h"
 
 namespace platform {
@@ -24,28 +28,33 @@ namespace platform {
 enum class HttpResult {
   InProgress,
   Success,              // a response arrived (any status below 400)
-  ConnectionError,      // no connection, DNS failure, time-out, connection dropped mid-body
+  ConnectionError,      // no connection, DNS failure, connection dropped mid-body
   ProtocolError,        // the server answered with an error status (>= 400) or spoke bad HTTP
-  DataProcessingError,  // body over the size limit, or a picture that does not decode
+  DataProcessingError,  // body over the size limit, a body that does not inflate, or not a picture
+  TimedOut,             // the connection or the whole request took longer than its limit
+  Stalled,              // no bytes arrived for longer than the stall limit
 };
 
 const char* ToString(HttpResult result);
 
 struct HttpResponse {
   HttpResult result = HttpResult::InProgress;
-  long status = 0;  // 0 when no response arrived
+  long status = 0;    // 0 when no response arrived
   std::string error;  // empty on success
   std::string body;
-  std::optional<Picture> picture;  // GetPicture only: the decoded body
 
   bool Done() const { return result != HttpResult::InProgress; }
 };
 
+// Limits of one request; 0 turns a time limit off. The defaults suit a phone on a slow network.
 struct HttpLimits {
   float connectTimeoutSeconds = 15.0f;
-  float requestTimeoutSeconds = 0.0f;  // whole transfer; 0 = no limit
-  std::size_t maxBodyBytes = 32u * 1024u * 1024u;
+  float requestTimeoutSeconds = 30.0f;             // the whole request, from sending to the last byte
+  float stallSeconds = 10.0f;                      // longest time without a received byte
+  std::size_t maxBodyBytes = 32u * 1024u * 1024u;  // after inflating
   int maxRedirects = 5;
+  std::size_t receiveBytesPerPoll = 256u * 1024u;   // raw bytes taken from the network per poll
+  std::size_t inflateBytesPerPoll = 1024u * 1024u;  // body bytes inflated per poll
 };
 
 class HttpClient;
@@ -71,8 +80,10 @@ class HttpRequest {
     HttpRequest* request;
     bool Ready() const { return request->Done(); }
     auto await_resume() const {
-      if constexpr (Move) return request->TakeResponse();
-      else return std::cref(request->Response());
+      if constexpr (Move)
+        return request->TakeResponse();
+      else
+        return std::cref(request->Response());
     }
   };
   // `co_await req` gives a const reference to the response; `co_await client.Get(url)` a copy.
@@ -99,8 +110,12 @@ class HttpClient {
   void SetLimits(const HttpLimits& limits) { m_limits = limits; }
 
   HttpRequest Get(std::string url);
-  // Decodes the body (PNG or JPEG) on arrival into HttpResponse::picture.
+  HttpRequest Get(std::string url, const HttpLimits& limits);
+  // Like Get, but a body that is not a PNG or JPEG within the picture limits (ProbePicture) is a
+  // DataProcessingError; a false signature or an oversized header ends the transfer as soon as it
+  // arrives. The body is not decoded here: the caller decodes it once (DecodePicture).
   HttpRequest GetPicture(std::string url);
+  HttpRequest GetPicture(std::string url, const HttpLimits& limits);
 
   // Advances every transfer and completes the finished ones. Requests poll through
   // PollForFrame, which polls at most once per frame of World::Current().
@@ -110,12 +125,16 @@ class HttpClient {
 
  private:
   friend class HttpRequest;
-  HttpRequest Start(std::string url, bool picture);
+  HttpRequest Start(std::string url, bool picture, const HttpLimits& limits);
   void Remove(HttpTransfer& t);
-  void Finish(HttpTransfer& t, int curlCode);
+  // Inflates and checks what arrived, applies the time limits and completes a finished transfer.
+  void Advance(HttpTransfer& t, double now);
+  void Fail(HttpTransfer& t, HttpResult result, std::string error);
+  void Complete(HttpTransfer& t);
 
   HttpLimits m_limits;
   void* m_multi = nullptr;
+  void* m_headers = nullptr;  // the request headers every transfer sends
   std::vector<std::shared_ptr<HttpTransfer>> m_active;
   std::uint64_t m_lastFrame = 0;
   const void* m_lastWorld = nullptr;

@@ -1,13 +1,11 @@
 #include "platform/render/Texture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstring>
 
+#include "platform/image/ImageCodec.h"
 #include "platform/res/Resources.h"
 
 namespace platform {
@@ -43,25 +41,10 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 std::shared_ptr<Texture> Texture::Decode(const void* bytes, std::size_t size, std::string name) {
-  if (!bytes || size == 0 || size > static_cast<std::size_t>(INT_MAX)) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-  if (!rw) return nullptr;
-  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-  if (!loaded) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R,G,B,A
-  SDL_FreeSurface(loaded);
-  if (!rgba) return nullptr;
-  Picture p;
-  p.width = rgba->w;
-  p.height = rgba->h;
-  p.rgba.resize(static_cast<std::size_t>(p.width) * p.height * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < p.height; ++y)
-    std::memcpy(&p.rgba[static_cast<std::size_t>(y) * p.width * 4], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<std::size_t>(p.width) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return std::make_shared<Texture>(std::move(p), std::move(name));
+  if (!bytes || size == 0) return nullptr;
+  std::optional<Picture> p = DecodePicture(std::span(static_cast<const std::uint8_t*>(bytes), size));
+  if (!p) return nullptr;
+  return std::make_shared<Texture>(std::move(*p), std::move(name));
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view resource) {

@@ -28,7 +28,7 @@ class Texture {
                                         std::uint8_t a = 255);
   // The shared 1x1 white texture used by untextured quads.
   static const std::shared_ptr<Texture>& White();
-  // Decodes PNG or JPEG bytes; null when they are not a picture.
+  // Decodes PNG or JPEG bytes with DecodePicture; null when they are not a picture it accepts.
   static std::shared_ptr<Texture> Decode(const void* bytes, std::size_t size, std::string name = {});
   // Loads a built-in picture resource by name without extension (.png, .jpg); null when missing.
   static std::shared_ptr<Texture> Load(std::string_view resource);

@@ -1,6 +1,7 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/base/Log.h"
 
@@ -271,6 +272,7 @@ void World::UpdateTree(GameObject* obj, bool late) {
 }
 
 void World::Step(float dt) {
+  const auto stepStart = std::chrono::steady_clock::now();
   ++m_frame;
   m_dt = dt;
   m_time += dt;
@@ -287,6 +289,7 @@ void World::Step(float dt) {
     if (late == 0) TickRoutines(dt);
   }
   FlushDestroyed();
+  m_lastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
 }
 
 void World::RegisterScene(std::string name, SceneBuilder builder) {

@@ -73,6 +73,8 @@ class World {
   // then deferred destruction.
   void Step(float dt);
   std::uint64_t FrameCount() const { return m_frame; }
+  // Wall time the last Step took, in seconds (frame budgets and hang checks; never game time).
+  double LastStepSeconds() const { return m_lastStepSeconds; }
   float DeltaTime() const { return m_dt; }
   double Time() const { return m_time; }
 
@@ -149,6 +151,7 @@ class World {
   Routine::Handle m_running;
 
   std::uint64_t m_frame = 0;
+  double m_lastStepSeconds = 0;
   float m_dt = 0;
   double m_time = 0;
   World* m_previousCurrent = nullptr;
