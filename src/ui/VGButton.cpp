@@ -13,15 +13,15 @@ void VGButton::Awake() {
   m_baseScale = transform().LocalScale();
   m_gesture = std::make_unique<Kibero::UI::CGestureHandler>(gameObject());
   m_gesture->SetTappable().SetPressable();
-  m_gesture->OnTapListeners += [this](platform::Vec2) {
+  Listen(m_gesture->OnTapListeners, [this](platform::Vec2) {
     if (m_interactable) Tap();
-  };
-  m_gesture->OnStartPressListeners += [this] {
+  });
+  Listen(m_gesture->OnStartPressListeners, [this] {
     if (m_interactable && !m_pulse) SetScale({pressedScale, pressedScale});
-  };
-  m_gesture->OnEndPressListeners += [this](float) {
+  });
+  Listen(m_gesture->OnEndPressListeners, [this](float) {
     if (!m_pulse) SetScale({1, 1});
-  };
+  });
 }
 
 void VGButton::SetInteractable(bool v) {
@@ -35,7 +35,7 @@ void VGButton::Tap() {
       if (auto* audio = engine->GetSystem<Kibero::Audio::KAudioSystem>(false))
         if (auto* effects = audio->GetManager<Kibero::Audio::KSfxManager>()) effects->PlaySound(sfx);
   m_pulse = Kibero::Anim::AnimUtils::Pulse(1.0f);
-  m_pulse->OnLerp += [this](platform::Vec2 s) { SetScale(s); };
+  m_pulseScale = m_pulse->OnLerp.Subscribe([this](platform::Vec2 s) { SetScale(s); });
   // the action may leave the scene or destroy this button: it runs last
   if (onTap) {
     auto action = onTap;

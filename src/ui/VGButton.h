@@ -35,6 +35,7 @@ class VGButton : public platform::Component {
 
   std::unique_ptr<Kibero::UI::CGestureHandler> m_gesture;
   std::unique_ptr<Kibero::Anim::Vec2Sequence> m_pulse;
+  platform::Subscription m_pulseScale;
   platform::Vec3 m_baseScale{1, 1, 1};
   bool m_interactable = true;
 };
