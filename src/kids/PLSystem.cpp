@@ -1,0 +1,57 @@
+#include "kids/PLSystem.h"
+
+#include "audio/KAudioSystem.h"
+#include "platform/base/Log.h"
+#include "platform/io/DataFolder.h"
+
+namespace Velgra::Peeklet {
+
+std::filesystem::path PLSystem::ProgressPath() { return platform::DataFolder::Path() / ProgressFilename; }
+
+bool PLSystem::IsSfxOn() const {
+  const auto* sfx = _sfx.Get();
+  return sfx && sfx->Volume() > 0;
+}
+
+void PLSystem::SetIsSfxOn(bool on) {
+  if (auto* sfx = _sfx.Get()) sfx->SetVolume(on ? 1.0f : 0.0f);
+}
+
+bool PLSystem::IsBgmOn() const {
+  const auto* bgm = _bgm.Get();
+  return bgm && bgm->Volume() > 0;
+}
+
+void PLSystem::SetIsBgmOn(bool on) {
+  if (auto* bgm = _bgm.Get()) bgm->SetVolume(on ? 1.0f : 0.0f);
+}
+
+void PLSystem::StartSystem(Kibero::Core::KEngine& gameEngine) {
+  m_engine = &gameEngine;
+  if (auto* audio = gameEngine.GetSystem<Kibero::Audio::KAudioSystem>()) {
+    _sfx = audio->GetManager<Kibero::Audio::KSfxManager>();
+    _bgm = audio->GetManager<Kibero::Audio::KBgmManager>();
+  }
+  SetIsSfxOn(true);
+  SetIsBgmOn(true);
+
+  if (auto loaded = _serializer.Load<ProgressModel>(ProgressPath())) {
+    Progress = *loaded;
+  } else {
+    Progress = ProgressModel{};
+    SaveProgress();
+  }
+  m_sceneToken = gameEngine.OnChangeScene.Subscribe(
+      [this](const Kibero::Core::KEngine::ChangeSceneEv&) { SaveProgress(); });
+}
+
+void PLSystem::SaveProgress() {
+  if (!_serializer.Save(Progress, ProgressPath(), false))
+    platform::Log::Errorf("settings could not be saved to {}", ProgressPath().string());
+}
+
+void PLSystem::OnDestroy() {
+  if (auto* engine = m_engine.Get()) engine->OnChangeScene.Unsubscribe(m_sceneToken);
+}
+
+}  // namespace Velgra::Peeklet

@@ -1,0 +1,63 @@
+#pragma once
+// The kids game's own system: the small settings file (which first-time voice tips have played),
+// the music and sound switches, and a save of the settings at every scene change.
+#include <filesystem>
+
+#include "audio/KBgmManager.h"
+#include "audio/KSfxManager.h"
+#include "core/ISystem.h"
+#include "core/JsonDataSerializer.h"
+#include "core/KEngine.h"
+#include "platform/json/JsonRecord.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace Velgra::Peeklet {
+
+class PLSystem : public platform::Component, public Kibero::Core::ISystem {
+ public:
+  struct ProgressModel {
+    bool hasTapMagnify = false;
+    bool hasTapHints = false;
+    bool hasTapImgItem = false;
+  };
+
+  static constexpr const char* ProgressFilename = "peekletprogress.json";
+
+  ProgressModel Progress;
+
+  // The data folder joined with ProgressFilename.
+  static std::filesystem::path ProgressPath();
+
+  // The tip flags; writing does not save.
+  bool HasTapMagnify() const { return Progress.hasTapMagnify; }
+  void SetHasTapMagnify(bool v) { Progress.hasTapMagnify = v; }
+  bool HasTapHints() const { return Progress.hasTapHints; }
+  void SetHasTapHints(bool v) { Progress.hasTapHints = v; }
+  bool HasTapImgItem() const { return Progress.hasTapImgItem; }
+  void SetHasTapImgItem(bool v) { Progress.hasTapImgItem = v; }
+
+  // The switches act on the audio managers and are not saved.
+  bool IsSfxOn() const;
+  void SetIsSfxOn(bool on);
+  bool IsBgmOn() const;
+  void SetIsBgmOn(bool on);
+
+  void InitSystem() override {}
+  void StartSystem(Kibero::Core::KEngine& gameEngine) override;
+  void UpdateSystem(float) override {}
+  void SaveProgress();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  Kibero::Serialization::JsonDataSerializer _serializer;
+  platform::Ref<Kibero::Audio::KSfxManager> _sfx;
+  platform::Ref<Kibero::Audio::KBgmManager> _bgm;
+  platform::Ref<Kibero::Core::KEngine> m_engine;
+  platform::EventToken m_sceneToken = 0;
+};
+PEEKLET_JSON_RECORD(PLSystem::ProgressModel, hasTapMagnify, hasTapHints, hasTapImgItem)
+
+}  // namespace Velgra::Peeklet

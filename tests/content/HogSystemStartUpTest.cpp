@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "../core/LogCapture.h"
+#include "HogSystemFixture.h"
+#include "content/ProgressModel.h"
+#include "platform/json/JsonText.h"
+
+using namespace peeklet::test;
+using Velgra::Hog::HogModel;
+using Velgra::Hog::ProgressModel;
+
+namespace {
+
+class HogSystemStartUpTest : public HogSystemFixture {
+ protected:
+  ProgressModel SavedProgress() {
+    auto p = platform::ParseRecord<ProgressModel>(ReadFile(DataFile("hogprogress.json")));
+    EXPECT_TRUE(p.has_value());
+    return p.value_or(ProgressModel{});
+  }
+  std::vector<std::string> SavedPackIds() {
+    std::vector<std::string> ids;
+    for (const auto& h : SavedProgress().progressHogs) ids.push_back(h.id);
+    return ids;
+  }
+  std::vector<std::string> CataloguePackIds() {
+    std::vector<std::string> ids;
+    for (const auto& h : system->App().hogs) ids.push_back(h->id);
+    return ids;
+  }
+};
+
+TEST_F(HogSystemStartUpTest, MergesTheServersPatchBehindTheLoaderAndSavesItsProgress) {
+  ServePatch();
+  StartServer();
+  std::vector<std::string> events;
+  onCreate = [&](Velgra::Hog::HogSystem& s) {
+    s.OnHogDownloaded.Subscribe([&](const HogModel& h) { events.push_back("hog:" + h.id); });
+    s.OnPatchMerged.Subscribe([&] { events.push_back("merged"); });
+    s.HasInit.Subscribe([&](const bool& v) { events.push_back(v ? "init" : "init-false"); });
+  };
+  Boot();
+  // the built-in catalogue was merged and saved while the engine was created
+  EXPECT_EQ(SavedPackIds(), (std::vector<std::string>{"p1", "p2"}));
+  EXPECT_TRUE(loader->IsShown());
+  EXPECT_FALSE(system->HasInit.Value());
+
+  ASSERT_TRUE(Ready());
+  EXPECT_EQ(events, (std::vector<std::string>{"hog:space", "hog:p1", "merged", "init"}));
+  EXPECT_FALSE(loader->IsShown());
+  EXPECT_FALSE(AlertShown());
+  EXPECT_EQ(CataloguePackIds(), (std::vector<std::string>{"p1", "p2", "space"}));
+  EXPECT_EQ(system->App().hogs[0]->GetGameModel("normal")->gamePlays.size(), 4u);  // collector appended
+  EXPECT_EQ(SavedPackIds(), (std::vector<std::string>{"p1", "p2", "space"}));
+  EXPECT_EQ(server.RequestCount(), 1);
+}
+
+TEST_F(HogSystemStartUpTest, KeepsCompletedLevelsAndAddsNewContentToThem) {
+  WriteFile(
+      DataFile("hogprogress.json"),
+      R"({"progressHogs":[{"id":"p1","games":[{"gameMode":"normal","gameplays":[{"gameMode":"word","levels":[true,false]}]}]}]})");
+  ServePatch();
+  StartServer();
+  Boot();
+  ASSERT_TRUE(Ready());
+  const auto saved = SavedProgress();
+  ASSERT_EQ(saved.progressHogs.size(), 3u);
+  const auto& gameplays = saved.progressHogs[0].games[0].gameplays;
+  ASSERT_EQ(gameplays.size(), 4u);  // word, picture, mystery, collector
+  EXPECT_EQ(gameplays[0].levels, (std::vector<bool>{true, false, false, false, false}));
+  EXPECT_EQ(gameplays[3].gameMode, "collector");
+}
+
+// Every way the patch can fail leaves the built-in catalogue, no alert, and start-up finished.
+struct PatchFailure {
+  const char* name;
+  int status;
+  const char* body;
+  bool stall;
+  bool refused;
+};
+
+class HogSystemPatchFailureTest : public HogSystemStartUpTest,
+                                  public ::testing::WithParamInterface<PatchFailure> {};
+
+TEST_P(HogSystemPatchFailureTest, LeavesTheBuiltInCatalogueAndStillFinishes) {
+  const PatchFailure& c = GetParam();
+  std::atomic<bool> arrived{false};
+  server.Server().Get("/peeklet/patches/patches.json", [&, c](const httplib::Request&, httplib::Response& r) {
+    arrived = true;
+    if (c.stall) server.WaitForGate();
+    r.status = c.status;
+    r.set_content(c.body, "application/json");
+  });
+  StartServer();
+  if (c.refused) Velgra::Hog::Settings::SetContentUrl(testsupport::LoopbackServer::RefusedUrl(""));
+  int merged = 0;
+  onCreate = [&](Velgra::Hog::HogSystem& s) { s.OnPatchMerged.Subscribe([&] { ++merged; }); };
+  LogCapture log;
+  Boot();
+  EXPECT_TRUE(loader->IsShown());
+  // a stalled body is given up after ten seconds of frame time; the others end by themselves
+  if (c.stall) {
+    ASSERT_TRUE(StepUntil([&] { return arrived.load(); }));
+    StepSeconds(9.5f);
+    EXPECT_FALSE(system->HasInit.Value());
+    StepSeconds(1.0f);
+  }
+  ASSERT_TRUE(StepUntil([this] { return system->HasInit.Value(); }));
+  EXPECT_FALSE(loader->IsShown());
+  EXPECT_FALSE(AlertShown());
+  EXPECT_EQ(merged, 0);
+  EXPECT_EQ(CataloguePackIds(), (std::vector<std::string>{"p1", "p2"}));
+  EXPECT_EQ(SavedPackIds(), (std::vector<std::string>{"p1", "p2"}));
+  EXPECT_EQ(arrived.load(), !c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, HogSystemPatchFailureTest,
+                         ::testing::Values(PatchFailure{"refused", 0, "", false, true},
+                                           PatchFailure{"missing", 404, "", false, false},
+                                           PatchFailure{"servererror", 500, "", false, false},
+                                           PatchFailure{"nocontent", 204, "", false, false},
+                                           PatchFailure{"garbage", 200, "{\"patches\":[{\"hogs\":[", false,
+                                                        false},
+                                           PatchFailure{"wrongshape", 200, "[1,2,3]", false, false},
+                                           PatchFailure{"stalls", 200, kServerPatch, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HogSystemStartUpTest, OfflineModeAsksNothingAndIsReadyAtOnce) {
+  ServePatch();
+  StartServer();
+  Boot(/*offline=*/true);
+  EXPECT_TRUE(system->HasInit.Value());
+  EXPECT_FALSE(loader->IsShown());
+  for (int i = 0; i < 30; ++i) {
+    world.Step(0.1f);
+    EXPECT_FALSE(loader->IsShown());
+  }
+  EXPECT_EQ(server.RequestCount(), 0);
+  EXPECT_EQ(system->MaxHogs(), 2);
+}
+
+TEST_F(HogSystemStartUpTest, AnUnreadableProgressFileIsKeptAsideAndStartsEmpty) {
+  WriteFile(DataFile("hogprogress.json"), "{not json");
+  Boot(true);
+  EXPECT_TRUE(std::filesystem::exists(DataFile("hogprogress.json.unreadable-1")));
+  EXPECT_EQ(SavedPackIds(), (std::vector<std::string>{"p1", "p2"}));
+}
+
+}  // namespace
