@@ -72,8 +72,7 @@ void HogSystem::InitSystem() {
 }
 
 void HogSystem::StartSystem(Kibero::Core::KEngine& gameEngine) {
-  m_engine = &gameEngine;
-  m_sceneToken = gameEngine.OnChangeScene.Subscribe([this](const Kibero::Core::KEngine::ChangeSceneEv& ev) {
+  Listen(gameEngine.OnChangeScene, [this](const Kibero::Core::KEngine::ChangeSceneEv& ev) {
     if (!ev.IsInitial) ClearSceneHandlers();
   });
   if (auto* audio = gameEngine.GetSystem<Kibero::Audio::KAudioSystem>(false))
@@ -414,9 +413,5 @@ void HogSystem::ShowLoader(bool flag) {
 }
 
 void HogSystem::ShowDownloadAlert() { CommonUtils::SomethingWentWrong(_alert.Get()); }
-
-void HogSystem::OnDestroy() {
-  if (auto* engine = m_engine.Get()) engine->OnChangeScene.Unsubscribe(m_sceneToken);
-}
 
 }  // namespace Velgra::Hog

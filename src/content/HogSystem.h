@@ -53,13 +53,13 @@ class HogSystem : public platform::Component, public Kibero::Core::ISystem, publ
 
   // False until start-up (with the patch download) has ended, however it ended.
   Kibero::Generic::KObservable<bool> HasInit{false};
-  platform::Event<const HogModel&> OnHogDownloaded;
-  platform::Event<const std::string&> OnBgDownloaded;
-  platform::Event<const std::string&> OnBgDownloadFailed;
-  platform::Event<const std::string&> OnThumbnailDownloaded;
-  platform::Event<const std::string&> OnThumbnailDownloadFailed;
-  platform::Event<> OnPatchMerged;
-  platform::Event<> OnBgDownloadTimeout;
+  platform::Event<HogSystem, const HogModel&> OnHogDownloaded;
+  platform::Event<HogSystem, const std::string&> OnBgDownloaded;
+  platform::Event<HogSystem, const std::string&> OnBgDownloadFailed;
+  platform::Event<HogSystem, const std::string&> OnThumbnailDownloaded;
+  platform::Event<HogSystem, const std::string&> OnThumbnailDownloadFailed;
+  platform::Event<HogSystem> OnPatchMerged;
+  platform::Event<HogSystem> OnBgDownloadTimeout;
 
   void InitSystem() override;
   void StartSystem(Kibero::Core::KEngine& gameEngine) override;
@@ -134,7 +134,6 @@ class HogSystem : public platform::Component, public Kibero::Core::ISystem, publ
 
  protected:
   HogSystem();
-  void OnDestroy() override;
 
  private:
   platform::Routine StartUp();
@@ -166,8 +165,6 @@ class HogSystem : public platform::Component, public Kibero::Core::ISystem, publ
   GameplayPtr m_selectedGameplay;
   int m_selectedLevelIndex = 0;
 
-  platform::Ref<Kibero::Core::KEngine> m_engine;
-  platform::EventToken m_sceneToken = 0;
   std::set<std::string, std::less<>> m_thumbnailsDownloading;
   bool m_loaderForBg = false;
 };

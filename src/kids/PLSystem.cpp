@@ -27,7 +27,6 @@ void PLSystem::SetIsBgmOn(bool on) {
 }
 
 void PLSystem::StartSystem(Kibero::Core::KEngine& gameEngine) {
-  m_engine = &gameEngine;
   if (auto* audio = gameEngine.GetSystem<Kibero::Audio::KAudioSystem>()) {
     _sfx = audio->GetManager<Kibero::Audio::KSfxManager>();
     _bgm = audio->GetManager<Kibero::Audio::KBgmManager>();
@@ -41,17 +40,12 @@ void PLSystem::StartSystem(Kibero::Core::KEngine& gameEngine) {
     Progress = ProgressModel{};
     SaveProgress();
   }
-  m_sceneToken = gameEngine.OnChangeScene.Subscribe(
-      [this](const Kibero::Core::KEngine::ChangeSceneEv&) { SaveProgress(); });
+  Listen(gameEngine.OnChangeScene, [this](const Kibero::Core::KEngine::ChangeSceneEv&) { SaveProgress(); });
 }
 
 void PLSystem::SaveProgress() {
   if (!_serializer.Save(Progress, ProgressPath(), false))
     platform::Log::Errorf("settings could not be saved to {}", ProgressPath().string());
-}
-
-void PLSystem::OnDestroy() {
-  if (auto* engine = m_engine.Get()) engine->OnChangeScene.Unsubscribe(m_sceneToken);
 }
 
 }  // namespace Velgra::Peeklet

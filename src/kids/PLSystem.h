@@ -48,15 +48,10 @@ class PLSystem : public platform::Component, public Kibero::Core::ISystem {
   void UpdateSystem(float) override {}
   void SaveProgress();
 
- protected:
-  void OnDestroy() override;
-
  private:
   Kibero::Serialization::JsonDataSerializer _serializer;
   platform::Ref<Kibero::Audio::KSfxManager> _sfx;
   platform::Ref<Kibero::Audio::KBgmManager> _bgm;
-  platform::Ref<Kibero::Core::KEngine> m_engine;
-  platform::EventToken m_sceneToken = 0;
 };
 PEEKLET_JSON_RECORD(PLSystem::ProgressModel, hasTapMagnify, hasTapHints, hasTapImgItem)
 

@@ -142,6 +142,7 @@ class HogSystemFixture : public ::testing::Test {
   testsupport::LoopbackServer server;
   platform::World world;
   std::function<void(Velgra::Hog::HogSystem&)> onCreate;
+  std::vector<platform::Subscription> subs;  // the test's handlers on the system
   Velgra::Hog::HogSystem* system = nullptr;
   Velgra::VGLoader* loader = nullptr;
   Kibero::UI::KAlertSystem* alert = nullptr;

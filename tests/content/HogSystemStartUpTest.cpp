@@ -39,9 +39,9 @@ TEST_F(HogSystemStartUpTest, MergesTheServersPatchBehindTheLoaderAndSavesItsProg
   StartServer();
   std::vector<std::string> events;
   onCreate = [&](Velgra::Hog::HogSystem& s) {
-    s.OnHogDownloaded.Subscribe([&](const HogModel& h) { events.push_back("hog:" + h.id); });
-    s.OnPatchMerged.Subscribe([&] { events.push_back("merged"); });
-    s.HasInit.Subscribe([&](const bool& v) { events.push_back(v ? "init" : "init-false"); });
+    subs.push_back(s.OnHogDownloaded.Subscribe([&](const HogModel& h) { events.push_back("hog:" + h.id); }));
+    subs.push_back(s.OnPatchMerged.Subscribe([&] { events.push_back("merged"); }));
+    subs.push_back(s.HasInit.Subscribe([&](const bool& v) { events.push_back(v ? "init" : "init-false"); }));
   };
   Boot();
   // the built-in catalogue was merged and saved while the engine was created
@@ -99,7 +99,7 @@ TEST_P(HogSystemPatchFailureTest, LeavesTheBuiltInCatalogueAndStillFinishes) {
   StartServer();
   if (c.refused) Velgra::Hog::Settings::SetContentUrl(testsupport::LoopbackServer::RefusedUrl(""));
   int merged = 0;
-  onCreate = [&](Velgra::Hog::HogSystem& s) { s.OnPatchMerged.Subscribe([&] { ++merged; }); };
+  onCreate = [&](Velgra::Hog::HogSystem& s) { subs.push_back(s.OnPatchMerged.Subscribe([&] { ++merged; })); };
   LogCapture log;
   Boot();
   EXPECT_TRUE(loader->IsShown());
