@@ -4,6 +4,7 @@
 
 #include "platform/image/ImageCodec.h"
 #include "platform/io/DataFolder.h"
+#include "platform/render/TextureCache.h"
 
 namespace Kibero {
 
@@ -15,9 +16,7 @@ bool TextureExt::TextureExists(std::string_view filename, platform::TexturePtr& 
 }
 
 platform::TexturePtr TextureExt::ToTexture2D(std::string_view filePath) {
-  auto bytes = platform::DataFolder::ReadBytes(filePath);
-  if (!bytes) return nullptr;
-  return platform::Texture::Decode(bytes->data(), bytes->size(), std::string(filePath));
+  return platform::TextureCache::DataFile(filePath);
 }
 
 bool TextureExt::SaveTexture(const platform::TexturePtr& t, std::string_view filename) {

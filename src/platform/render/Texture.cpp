@@ -6,22 +6,25 @@
 #include <cstring>
 
 #include "platform/image/ImageCodec.h"
-#include "platform/res/Resources.h"
+#include "platform/render/TextureCache.h"
 
 namespace platform {
 
 namespace {
 std::atomic<std::uint64_t> g_nextId{1};
-}
+std::atomic<std::uint64_t> g_decodes{0};
+}  // namespace
 
-Texture::Texture(Picture picture, std::string name) : m_picture(std::move(picture)), m_name(std::move(name)), m_id(g_nextId++) {}
+Texture::Texture(Picture picture, std::string name)
+    : m_picture(std::move(picture)), m_name(std::move(name)), m_id(g_nextId++) {}
 
 void Texture::SetPixels(Picture picture) {
   m_picture = std::move(picture);
   ++m_version;
 }
 
-std::shared_ptr<Texture> Texture::Solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+std::shared_ptr<Texture> Texture::Solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                                        std::uint8_t a) {
   Picture p;
   p.width = std::max(0, w);
   p.height = std::max(0, h);
@@ -42,15 +45,14 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 std::shared_ptr<Texture> Texture::Decode(const void* bytes, std::size_t size, std::string name) {
   if (!bytes || size == 0) return nullptr;
+  ++g_decodes;
   std::optional<Picture> p = DecodePicture(std::span(static_cast<const std::uint8_t*>(bytes), size));
   if (!p) return nullptr;
   return std::make_shared<Texture>(std::move(*p), std::move(name));
 }
 
-std::shared_ptr<Texture> Texture::Load(std::string_view resource) {
-  auto bytes = Resources::LoadBytes(resource, {".png", ".jpg", ".jpeg"});
-  if (!bytes) return nullptr;
-  return Decode(bytes->data(), bytes->size(), std::string(resource));
-}
+std::uint64_t Texture::DecodeCount() { return g_decodes; }
+
+std::shared_ptr<Texture> Texture::Load(std::string_view resource) { return TextureCache::Resource(resource); }
 
 }  // namespace platform

@@ -30,7 +30,10 @@ class Texture {
   static const std::shared_ptr<Texture>& White();
   // Decodes PNG or JPEG bytes with DecodePicture; null when they are not a picture it accepts.
   static std::shared_ptr<Texture> Decode(const void* bytes, std::size_t size, std::string name = {});
-  // Loads a built-in picture resource by name without extension (.png, .jpg); null when missing.
+  // How many pictures were decoded so far (tests and benchmarks).
+  static std::uint64_t DecodeCount();
+  // A built-in picture resource by name without extension (.png, .jpg), decoded once per run
+  // (TextureCache); null when missing. Shared: do not change its pixels.
   static std::shared_ptr<Texture> Load(std::string_view resource);
 
  private:

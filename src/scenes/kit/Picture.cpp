@@ -1,17 +1,12 @@
 #include "scenes/kit/Picture.h"
 
-#include "platform/base/Log.h"
 #include "platform/render/Texture.h"
 
 namespace scenes::kit {
 
 using namespace platform;
 
-SpritePtr SpriteNamed(const std::string& resource) {
-  SpritePtr sprite = Sprite::Load(resource);
-  if (!sprite) Log::Warningf("no picture '{}'", resource);
-  return sprite;
-}
+SpritePtr SpriteNamed(const std::string& resource) { return Sprite::Load(resource); }
 
 SpritePtr SlicedSprite(const std::string& resource, SpriteBorder border) {
   SpritePtr whole = SpriteNamed(resource);

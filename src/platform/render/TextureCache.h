@@ -1,0 +1,30 @@
+#pragma once
+// Pictures by name, decoded once per run: built-in resources ("sprites/ui/panel") and files in the
+// data folder (downloaded backgrounds). Pictures up to kKeepPixels are kept for the run; larger ones
+// (full-screen backgrounds) are shared while anything holds them and decoded again after that.
+// Evict drops an entry at once (a downloaded background when its level ends, a file written anew).
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+class TextureCache {
+ public:
+  static constexpr std::int64_t kKeepPixels = 1024 * 1024;
+
+  // A built-in picture resource; null when there is none (logged once per name).
+  static TexturePtr Resource(std::string_view name);
+  // A picture file in the data folder; null when it is missing or not a picture.
+  static TexturePtr DataFile(std::string_view fileName);
+
+  static bool EvictResource(std::string_view name);
+  static bool EvictDataFile(std::string_view fileName);
+  static void Clear();
+  // Entries that hold a decoded picture now.
+  static std::size_t Count();
+};
+
+}  // namespace platform

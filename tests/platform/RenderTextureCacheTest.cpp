@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/base/Log.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/io/DataFolder.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextureCache.h"
+#include "platform/res/Resources.h"
+#include "support/TempFolder.h"
+
+using namespace platform;
+
+namespace {
+
+// Pictures in a fresh assets folder and a fresh data folder.
+class TextureCacheTest : public ::testing::Test {
+ protected:
+  TextureCacheTest() : m_previousRoot(Resources::Root()), m_previousData(DataFolder::Path()) {
+    std::filesystem::create_directories(m_assets.Path() / "sprites");
+    Resources::SetRoot(m_assets.Path());
+    DataFolder::SetPath(m_data.Path());
+    TextureCache::Clear();
+  }
+  ~TextureCacheTest() override {
+    TextureCache::Clear();
+    Resources::SetRoot(m_previousRoot);
+    DataFolder::SetPath(m_previousData);
+  }
+
+  static std::vector<std::uint8_t> Png(int w, int h) {
+    Picture p{w, h, std::vector<std::uint8_t>(std::size_t(w) * h * 4, 200)};
+    return EncodePng(p).value();
+  }
+  void WriteAsset(const std::string& name, int w, int h) {
+    auto png = Png(w, h);
+    peeklet::test::WriteFile(m_assets.Path() / (name + ".png"), std::string(png.begin(), png.end()));
+  }
+
+  peeklet::test::TempFolder m_assets{"texcache-assets"}, m_data{"texcache-data"};
+  std::filesystem::path m_previousRoot, m_previousData;
+};
+
+TEST_F(TextureCacheTest, DecodesAPictureOnceForEveryLoad) {
+  WriteAsset("sprites/star", 8, 8);
+  ASSERT_TRUE(DataFolder::WriteBytes("bg_park.png", Png(8, 4)));
+  const auto before = Texture::DecodeCount();
+  TexturePtr a = Texture::Load("sprites/star");
+  TexturePtr b = TextureCache::Resource("sprites/star");
+  SpritePtr s = Sprite::Load("sprites/star");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(s->GetTexture(), a);
+  TexturePtr f1 = TextureCache::DataFile("bg_park.png"), f2 = TextureCache::DataFile("bg_park.png");
+  ASSERT_NE(f1, nullptr);
+  EXPECT_EQ(f1, f2);
+  EXPECT_EQ(f1->Width(), 8);
+  EXPECT_EQ(Texture::DecodeCount() - before, 2u);
+  // kept for the run even when nobody holds it
+  a.reset(), b.reset(), s.reset();
+  EXPECT_NE(TextureCache::Resource("sprites/star"), nullptr);
+  EXPECT_EQ(Texture::DecodeCount() - before, 2u);
+}
+
+TEST_F(TextureCacheTest, EvictedPictureIsDecodedAgainFromTheNewFile) {
+  ASSERT_TRUE(DataFolder::WriteBytes("bg_space.png", Png(8, 4)));
+  TexturePtr old = TextureCache::DataFile("bg_space.png");
+  ASSERT_TRUE(DataFolder::WriteBytes("bg_space.png", Png(16, 8)));  // downloaded again
+  EXPECT_EQ(TextureCache::DataFile("bg_space.png"), old);
+  EXPECT_TRUE(TextureCache::EvictDataFile("bg_space.png"));
+  EXPECT_FALSE(TextureCache::EvictDataFile("bg_space.png"));
+  const auto before = Texture::DecodeCount();
+  TexturePtr fresh = TextureCache::DataFile("bg_space.png");
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh, old);
+  EXPECT_EQ(fresh->Width(), 16);
+  EXPECT_EQ(Texture::DecodeCount() - before, 1u);
+  EXPECT_EQ(old->Width(), 8);  // whoever still shows the old one keeps it
+
+  WriteAsset("sprites/dot", 4, 4);
+  TexturePtr dot = Texture::Load("sprites/dot");
+  EXPECT_TRUE(TextureCache::EvictResource("sprites/dot"));
+  EXPECT_NE(Texture::Load("sprites/dot"), dot);
+}
+
+TEST_F(TextureCacheTest, LargePicturesAreSharedOnlyWhileHeld) {
+  ASSERT_TRUE(DataFolder::WriteBytes("big.png", Png(1025, 1024)));
+  TexturePtr big = TextureCache::DataFile("big.png");
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(TextureCache::DataFile("big.png"), big);
+  const std::size_t held = TextureCache::Count();
+  big.reset();
+  EXPECT_EQ(TextureCache::Count(), held - 1);  // its memory went with its last user
+  const auto before = Texture::DecodeCount();
+  EXPECT_NE(TextureCache::DataFile("big.png"), nullptr);
+  EXPECT_EQ(Texture::DecodeCount() - before, 1u);
+}
+
+TEST_F(TextureCacheTest, MissingPictureIsNullAndLoggedOncePerName) {
+  std::vector<std::string> lines;
+  auto previous = Log::SetSink([&](LogLevel, std::string_view m) { lines.emplace_back(m); });
+  EXPECT_EQ(Texture::Load("sprites/nothing"), nullptr);
+  EXPECT_EQ(Sprite::Load("sprites/nothing"), nullptr);
+  EXPECT_EQ(TextureCache::DataFile("nothing.png"), nullptr);  // a download that has not arrived: no line
+  Log::SetSink(previous);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "no picture 'sprites/nothing'");
+
+  ASSERT_TRUE(DataFolder::WriteBytes("nothing.png", Png(2, 2)));  // it arrives
+  EXPECT_NE(TextureCache::DataFile("nothing.png"), nullptr);
+}
+
+}  // namespace
