@@ -54,6 +54,12 @@ class CTween {
   }
 
   bool UpdateTween(float dt) {
+    if (m_lerper && m_target && !m_target->IsAlive()) {
+      // the target is gone: the tween is complete
+      m_lerper.reset();
+      m_isPaused = false;
+      return false;
+    }
     if (m_isPaused) return true;
     if (!m_lerper) return false;
     if (m_lerper->Lerping(dt)) {

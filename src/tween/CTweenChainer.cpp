@@ -26,7 +26,8 @@ CTweenChainer& CTweenChainer::Add(const std::vector<ITween*>& nodes) {
 CTweenChainer& CTweenChainer::Add(ITween* node) {
   if (!node) return *this;
   node->Setup();
-  if (std::find(m_tweens.begin(), m_tweens.end(), node) == m_tweens.end()) m_tweens.push_back(node);
+  if (std::none_of(m_tweens.begin(), m_tweens.end(), [node](const TweenLink& l) { return l.Is(node); }))
+    m_tweens.emplace_back(node);
   return *this;
 }
 
@@ -38,7 +39,7 @@ bool CTweenChainer::PlayExistingTween(const std::vector<std::string_view>& tween
                                       OnCompleteCallback callback) {
   if (tweenIds.empty()) return false;
   std::vector<ITween*> found;
-  for (ITween* t : m_tweens) {
+  for (ITween* t : Registry()) {
     if (t->IsPlaying()) continue;
     const bool match = std::any_of(tweenIds.begin(), tweenIds.end(),
                                    [&](std::string_view id) { return TweenIdEquals(t->TweenId(), id); });
@@ -54,12 +55,21 @@ bool CTweenChainer::PlayExistingTween(std::string_view tweenId, OnCompleteCallba
 }
 
 void CTweenChainer::PlayExistingAll(OnCompleteCallback callback) {
-  m_tweener.Add(TweenChunk(m_tweens, std::move(callback)));
+  m_tweener.Add(TweenChunk(Registry(), std::move(callback)));
+}
+
+std::vector<ITween*> CTweenChainer::Registry() const {
+  std::vector<ITween*> out;
+  for (const TweenLink& l : m_tweens)
+    if (ITween* t = l.Get()) out.push_back(t);
+  return out;
 }
 
 bool CTweenChainer::IsTweenPlaying(std::string_view id) const {
-  return std::any_of(m_tweens.begin(), m_tweens.end(),
-                     [&](ITween* t) { return TweenIdEquals(t->TweenId(), id) && t->IsPlaying(); });
+  return std::any_of(m_tweens.begin(), m_tweens.end(), [&](const TweenLink& l) {
+    ITween* t = l.Get();
+    return t && TweenIdEquals(t->TweenId(), id) && t->IsPlaying();
+  });
 }
 
 bool CTweenChainer::IsTweensPlaying(const std::vector<std::string_view>& ids) const {
@@ -67,15 +77,15 @@ bool CTweenChainer::IsTweensPlaying(const std::vector<std::string_view>& ids) co
 }
 
 ITween* CTweenChainer::GetExistingTween(std::string_view id) const {
-  auto it = std::find_if(m_tweens.begin(), m_tweens.end(),
-                         [&](ITween* t) { return TweenIdEquals(t->TweenId(), id); });
-  return it == m_tweens.end() ? nullptr : *it;
+  for (const TweenLink& l : m_tweens)
+    if (ITween* t = l.Get(); t && TweenIdEquals(t->TweenId(), id)) return t;
+  return nullptr;
 }
 
 std::vector<ITween*> CTweenChainer::GetExistingTweens(std::string_view id) const {
   std::vector<ITween*> out;
-  for (ITween* t : m_tweens)
-    if (TweenIdEquals(t->TweenId(), id)) out.push_back(t);
+  for (const TweenLink& l : m_tweens)
+    if (ITween* t = l.Get(); t && TweenIdEquals(t->TweenId(), id)) out.push_back(t);
   return out;
 }
 

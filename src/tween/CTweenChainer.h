@@ -1,6 +1,6 @@
 #pragma once
 // A registry of tweens playable by id that feeds chunks to its player. The chainer does not own
-// the tweens it holds.
+// the tweens it holds; tween components destroyed meanwhile drop out.
 #include <string_view>
 #include <vector>
 
@@ -44,11 +44,12 @@ class CTweenChainer {
   std::vector<ITween*> GetExistingTweens(std::string_view id) const;
 
   TweenPlayer& Player() { return m_tweener; }
-  const std::vector<ITween*>& Registry() const { return m_tweens; }
+  // The registered tweens still alive.
+  std::vector<ITween*> Registry() const;
 
  private:
   TweenPlayer m_tweener;
-  std::vector<ITween*> m_tweens;
+  std::vector<TweenLink> m_tweens;
 };
 
 }  // namespace Kibero::Tween

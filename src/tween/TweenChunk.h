@@ -1,10 +1,11 @@
 #pragma once
 // A set of tweens played together that reports once when all of them have finished.
-// The chunk does not own its tweens.
+// The chunk does not own its tweens: a tween component destroyed meanwhile counts as finished.
 #include <string_view>
 #include <vector>
 
 #include "tween/ITween.h"
+#include "tween/TweenLink.h"
 
 namespace Kibero::Tween {
 
@@ -20,10 +21,11 @@ class TweenChunk {
   // Stops and removes every tween with that id.
   void Stop(std::string_view tweenId);
 
-  const std::vector<ITween*>& Tweens() const { return m_tweens; }
+  // The tweens still alive.
+  std::vector<ITween*> Tweens() const;
 
  private:
-  std::vector<ITween*> m_tweens;
+  std::vector<TweenLink> m_tweens;
   OnCompleteCallback m_callback;
 };
 

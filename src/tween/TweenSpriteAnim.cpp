@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/base/Check.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/scene/GameObject.h"
 
 namespace Kibero::Tween {
 
 void TweenSpriteAnim::Setup() {
   platform::GameObject* go = m_tweenData.GetTweenObject(gameObject());
   m_image = go->GetComponent<platform::Image>();
+  PEEKLET_CHECK(m_image, go->Path(), "a sprite animation needs an Image on its tween object; add one");
   m_tween = std::make_unique<CTween<TweenAnimData>>(this, m_tweenData.m_id);
 }
 
@@ -42,20 +45,21 @@ TweenAnimData& TweenSpriteAnim::GetTargetData(TweenAnimData& data) {
 }
 
 void TweenSpriteAnim::SetTargetData(const TweenAnimData& data) {
-  if (!m_image || data.CurIdx < 0 || data.CurIdx >= static_cast<int>(m_clips.size())) return;
+  platform::Image* image = m_image.Get();
+  if (!image || data.CurIdx < 0 || data.CurIdx >= static_cast<int>(m_clips.size())) return;
   const auto idx = static_cast<std::size_t>(data.CurIdx);
   const SpriteAnimData& clip = m_clips[idx];
-  m_image->SetSprite(clip.m_sprite);
+  image->SetSprite(clip.m_sprite);
   if (clip.m_maxSize > 0 && clip.m_sprite) {
-    m_image->SetNativeSize();
-    if (platform::RectTransform* rect = m_image->Rect()) {
+    image->SetNativeSize();
+    if (platform::RectTransform* rect = image->Rect()) {
       const platform::Vec2 size = rect->Size();
       const float larger = std::max(size.x, size.y);
       if (larger > clip.m_maxSize) rect->SetSizeWithCurrentAnchors(size * (clip.m_maxSize / larger));
     }
   }
   if (idx < m_clipPositions.size()) {
-    if (platform::RectTransform* rect = m_image->Rect()) rect->SetAnchoredPosition(m_clipPositions[idx]);
+    if (platform::RectTransform* rect = image->Rect()) rect->SetAnchoredPosition(m_clipPositions[idx]);
   }
 }
 

@@ -29,6 +29,7 @@ class TweenSpriteAnim : public platform::Component, public ITween, public ITween
 
   TweenAnimData& GetTargetData(TweenAnimData& data) override;
   void SetTargetData(const TweenAnimData& data) override;
+  bool IsAlive() const override { return m_image.Get() != nullptr; }
 
   TweenCommonData m_tweenData;
   std::vector<SpriteAnimData> m_clips;
@@ -37,7 +38,7 @@ class TweenSpriteAnim : public platform::Component, public ITween, public ITween
 
  private:
   std::unique_ptr<CTween<TweenAnimData>> m_tween;
-  platform::Image* m_image = nullptr;
+  platform::Ref<platform::Image> m_image;
 };
 
 }  // namespace Kibero::Tween

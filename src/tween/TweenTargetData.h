@@ -26,6 +26,8 @@ class ITweenTarget {
   // Fills data.TargetData from the live property and returns data.
   virtual T& GetTargetData(T& data) = 0;
   virtual void SetTargetData(const T& data) = 0;
+  // False once the component it drives is gone (or was never there): the tween then stops.
+  virtual bool IsAlive() const { return true; }
 };
 
 }  // namespace Kibero::Tween

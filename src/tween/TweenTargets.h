@@ -1,6 +1,9 @@
 #pragma once
 // Target adapters: each is built for one scene object, finds the component it drives when it is
-// created, and reads or writes the property kinds it supports.
+// created, and reads or writes the property kinds it supports. They hold that component weakly:
+// once it is destroyed the target reads as not alive and writes nothing. An object without the
+// component is a failed check (logged once in release) and the target does nothing.
+#include "platform/scene/Ref.h"
 #include "tween/TweenTargetData.h"
 
 namespace platform {
@@ -29,24 +32,26 @@ class TargetRectTransform : public ITweenTarget<TweenMoveData>,
   void SetTargetData(const TweenRotationData& data) override;
   TweenScaleData& GetTargetData(TweenScaleData& data) override;
   void SetTargetData(const TweenScaleData& data) override;
+  bool IsAlive() const override { return m_rect.Get() != nullptr; }
 
  protected:
-  platform::RectTransform* m_rect;
+  platform::Ref<platform::RectTransform> m_rect;
 };
 
 // Alpha and colour of a widget with a tint (image, text label, sprite renderer).
 template <typename Widget>
 class ColorTarget : public ITweenTarget<TweenFadeData>, public ITweenTarget<TweenColorData> {
  public:
-  ColorTarget(platform::GameObject* go, bool clampAlpha);
+  ColorTarget(platform::GameObject* go, bool clampAlpha, const char* widgetName);
   TweenFadeData& GetTargetData(TweenFadeData& data) override;
   void SetTargetData(const TweenFadeData& data) override;
   TweenColorData& GetTargetData(TweenColorData& data) override;
   // Replaces r, g, b, a in order by as many values as the array holds.
   void SetTargetData(const TweenColorData& data) override;
+  bool IsAlive() const override { return m_widget.Get() != nullptr; }
 
  protected:
-  Widget* m_widget;
+  platform::Ref<Widget> m_widget;
   bool m_clampAlpha;
 };
 
@@ -58,6 +63,8 @@ class TargetImage : public TargetRectTransform, public ColorTarget<platform::Ima
   using ColorTarget::SetTargetData;
   using TargetRectTransform::GetTargetData;
   using TargetRectTransform::SetTargetData;
+  // Moves, turns and scales need the image too: the target drives the image's rectangle.
+  bool IsAlive() const override { return m_rect.Get() && m_widget.Get(); }
 };
 
 class TargetCanvasGroup : public ITweenTarget<TweenFadeData> {
@@ -67,9 +74,10 @@ class TargetCanvasGroup : public ITweenTarget<TweenFadeData> {
   TweenFadeData& GetTargetData(TweenFadeData& data) override;
   // Interactable and blocking input exactly when the alpha is at least 1.
   void SetTargetData(const TweenFadeData& data) override;
+  bool IsAlive() const override { return m_group.Get() != nullptr; }
 
  private:
-  platform::CanvasGroup* m_group;
+  platform::Ref<platform::CanvasGroup> m_group;
 };
 
 class TargetText : public ColorTarget<platform::Text>, public ITweenTarget<TweenNumberData> {
@@ -81,6 +89,7 @@ class TargetText : public ColorTarget<platform::Text>, public ITweenTarget<Tween
   TweenNumberData& GetTargetData(TweenNumberData& data) override;
   // Shows the value as a whole number.
   void SetTargetData(const TweenNumberData& data) override;
+  bool IsAlive() const override { return m_widget.Get() != nullptr; }
 };
 
 class TargetSpriteRenderer : public ColorTarget<platform::SpriteRenderer> {
@@ -97,9 +106,10 @@ class TargetTransform : public ITweenTarget<TweenMoveData>, public ITweenTarget<
   // Local scale; writing sets z to 0.
   TweenScaleData& GetTargetData(TweenScaleData& data) override;
   void SetTargetData(const TweenScaleData& data) override;
+  bool IsAlive() const override { return m_object.Get() != nullptr; }
 
  private:
-  platform::Transform* m_transform;
+  platform::Ref<platform::GameObject> m_object;
 };
 
 }  // namespace Kibero::Tween

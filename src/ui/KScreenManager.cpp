@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Check.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "util/StringExt.h"
@@ -13,28 +14,39 @@ void KScreenManager::InitScreenManager(Kibero::Core::ISceneStarter* sceneStarter
   _tweener = std::make_unique<Kibero::Tween::CTweenChainer>(transitionType);
   for (KScreen* screen : screens) {
     screen->InitScreen(sceneStarter, *this);
-    if (GetScreen(screen->id)) {
-      platform::Log::Errorf("KScreenManager {}: a second screen with the id \"{}\" is ignored",
-                            gameObject()->Path(), screen->id);
+    if (!PEEKLET_CHECK(!GetScreen(screen->id), screen->gameObject()->Path(),
+                       fmt::format("a second screen with the id \"{}\" is ignored; give every screen of a "
+                                   "manager its own id",
+                                   screen->id)))
       continue;
-    }
     _screens.emplace_back(screen->id, screen);
   }
   for (IScreenObject* obj : platform::FindComponents<IScreenObject>(gameObject())) {
     obj->InitScreenObject(*this);
     if (std::find(_screenObjects.begin(), _screenObjects.end(), obj) == _screenObjects.end())
-      _screenObjects.push_back(obj);
+      _screenObjects.emplace_back(obj);
   }
-  for (auto& [id, screen] : _screens) {
-    if (screen->isDefault) ShowView(*screen, true);
-    else screen->SetVisible(false);
+  for (auto& [id, ref] : _screens) {
+    KScreen* screen = ref.Get();
+    if (!screen) continue;
+    if (screen->isDefault)
+      ShowView(*screen, true);
+    else
+      screen->SetVisible(false);
   }
 }
 
 KScreen* KScreenManager::GetScreen(const std::string& screenId) const {
   for (auto& [id, screen] : _screens)
-    if (id == screenId) return screen;
+    if (id == screenId) return screen.Get();
   return nullptr;
+}
+
+std::vector<KScreen*> KScreenManager::Showings() const {
+  std::vector<KScreen*> out;
+  for (auto& s : _showings)
+    if (KScreen* screen = s.Get()) out.push_back(screen);
+  return out;
 }
 
 bool KScreenManager::IsTransitioning() const { return _tweener && _tweener->IsPlaying(); }
@@ -42,12 +54,17 @@ bool KScreenManager::IsTransitioning() const { return _tweener && _tweener->IsPl
 bool KScreenManager::SwitchView(const std::string& viewId, bool flag) {
   if (IsTransitioning()) return false;
   KScreen* view = GetScreen(viewId);
-  if (!view) return false;
+  if (!PEEKLET_CHECK(view, gameObject()->Path(),
+                     fmt::format("no screen has the id \"{}\" (ids are matched exactly); use the id of a "
+                                 "screen below this manager",
+                                 viewId)))
+    return false;
   return TryShow(*view, flag);
 }
 
 bool KScreenManager::TryShow(KScreen& view, bool flag) {
   if (view.Visible() == flag) return false;
+  std::erase_if(_showings, [](const platform::Ref<KScreen>& s) { return !s; });
   if (flag && !isStackable && !_showings.empty()) ShowView(*_showings.back(), false);
   ShowView(view, flag);
   return true;
@@ -86,14 +103,21 @@ void KScreenManager::ShowView(KScreen& screen, bool flag) {
       }
     });
   }
-  if (flag) _showings.push_back(&screen);
-  else if (!_showings.empty()) _showings.pop_back();
+  // The stack lists what is shown: hiding takes that screen out wherever it is.
+  if (flag) {
+    _showings.emplace_back(&screen);
+  } else {
+    auto it = std::find(_showings.rbegin(), _showings.rend(), &screen);
+    if (it != _showings.rend()) _showings.erase(std::next(it).base());
+  }
 }
 
 void KScreenManager::UpdateScreenManager(float dt) {
   if (_tweener) _tweener->Update(dt);
-  for (IScreenObject* obj : _screenObjects) obj->UpdateScreenObject(dt);
-  for (auto& [id, screen] : _screens) screen->UpdateScreen(dt);
+  for (auto& obj : _screenObjects)
+    if (IScreenObject* o = obj.Get()) o->UpdateScreenObject(dt);
+  for (auto& [id, screen] : _screens)
+    if (KScreen* s = screen.Get()) s->UpdateScreen(dt);
 }
 
 }  // namespace Kibero::UI

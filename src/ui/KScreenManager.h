@@ -9,6 +9,7 @@
 #include "core/ISceneStarter.h"
 #include "platform/base/Event.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "tween/CTweenChainer.h"
 #include "tween/TweenerType.h"
 #include "ui/KScreen.h"
@@ -46,17 +47,19 @@ class KScreenManager : public platform::Component {
   bool SwitchView(const std::string& viewId, bool flag);
   bool IsTransitioning() const;
 
+  // The screen with exactly this id, or null.
   KScreen* GetScreen(const std::string& screenId) const;
-  const std::vector<KScreen*>& Showings() const { return _showings; }
+  // The shown screens, most recent last.
+  std::vector<KScreen*> Showings() const;
 
  private:
   bool TryShow(KScreen& view, bool flag);
   void ShowView(KScreen& screen, bool flag);
 
-  std::vector<std::pair<std::string, KScreen*>> _screens;  // insertion order, unique ids
-  std::vector<KScreen*> _showings;                         // top is the back
+  std::vector<std::pair<std::string, platform::Ref<KScreen>>> _screens;  // insertion order, unique ids
+  std::vector<platform::Ref<KScreen>> _showings;                         // top is the back
   std::unique_ptr<Kibero::Tween::CTweenChainer> _tweener;
-  std::vector<IScreenObject*> _screenObjects;
+  std::vector<platform::Ref<IScreenObject>> _screenObjects;
   std::vector<Kibero::Tween::ITween*> m_selected;  // scratch for one show step
 };
 

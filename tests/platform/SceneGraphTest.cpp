@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Check.h"
+#include "platform/base/Log.h"
 #include "platform/scene/World.h"
 
 using namespace platform;
@@ -202,6 +204,40 @@ TEST_F(SceneGraphTest, TransformComposesParentRotationAndScale) {
   EXPECT_NEAR(child->transform().Position().y, 0, 1e-4);
   child->transform().SetLocalRotation(100);
   EXPECT_NEAR(child->transform().Rotation(), -170, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneGraphTest, ParentCycleIsAFailedCheckLoggedOnceInRelease) {
+  GameObject* a = world.CreateObject("A");
+  GameObject* b = world.CreateObject("B", a);
+  EXPECT_DEATH(a->SetParent(b), "A: SetParent to A/B would make a cycle");
+  std::vector<std::string> errors;
+  auto old = Log::SetSink([&](LogLevel level, std::string_view m) {
+    if (level == LogLevel::Error) errors.emplace_back(m);
+  });
+  SetCheckMode(CheckMode::LogOnce);
+  a->SetParent(b);
+  a->SetParent(b);
+  b->SetParent(b);
+  SetCheckMode(CheckMode::Abort);
+  Log::SetSink(old);
+  EXPECT_EQ(a->Parent(), nullptr);
+  EXPECT_EQ(b->Parent(), a);
+  ASSERT_EQ(errors.size(), 2u);  // once per place and object
+  EXPECT_NE(errors[0].find("cycle"), std::string::npos);
+}
+
+TEST_F(SceneGraphTest, RefToAnInterfaceFollowsItsComponent) {
+  GameObject* obj = world.CreateObject("Thing");
+  auto* thing = obj->AddComponent<Thing>();
+  Ref<IThing> ref(static_cast<IThing*>(thing));
+  EXPECT_EQ(ref.Get(), thing);
+  world.Destroy(obj);
+  world.Step(0.1f);
+  EXPECT_EQ(ref.Get(), nullptr);
 }
 
 }  // namespace

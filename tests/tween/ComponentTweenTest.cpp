@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/base/Check.h"
+#include "platform/base/Log.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
@@ -201,4 +205,64 @@ TEST_F(ComponentTweens, SpriteAnimCyclesFramesForeverEachForItsDuration) {
   anim->UpdateTween(0.05f);
   EXPECT_EQ(Rect(obj)->Size(), Vec2(50, 25));
   EXPECT_EQ(Rect(obj)->AnchoredPosition(), Vec2(5, 5));
+}
+
+// The links of a tween to what it drives: destroyed first, then the frames go on.
+TEST_F(ComponentTweens, TweenWhoseTargetIsDestroyedStopsAndReportsComplete) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<ITween>(platform::GameObject*)> make;
+  };
+  const std::vector<Case> cases = {
+      {"fade image", [](auto* o) { return std::make_unique<CTweenFade>(o, 0.0f, 1.0f); }},
+      {"move rect",
+       [](auto* o) {
+         return std::make_unique<CTweenMove>(o, Vec2{100, 0}, 1.0f);
+       }},
+      {"move transform",
+       [](auto* o) {
+         return std::make_unique<CTweenMove>(o, Vec2{100, 0}, 1.0f, Easing::Linear, TargetType::Transform);
+       }},
+      {"group alpha",
+       [](auto* o) { return std::make_unique<CTweenFade>(o, 0.0f, 1.0f, TargetType::CanvasGroup); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* obj = MakeImage("Doomed");
+    std::unique_ptr<ITween> tween = c.make(obj);
+    int completions = 0;
+    tween->Play();
+    EXPECT_TRUE(tween->UpdateTween(0.1f));
+    world.Destroy(obj);
+    world.Step(0.1f);
+    EXPECT_FALSE(tween->UpdateTween(0.1f));  // complete, without touching freed memory
+    EXPECT_FALSE(tween->IsPlaying());
+    completions += !tween->UpdateTween(0.1f);
+    EXPECT_EQ(completions, 1);
+  }
+}
+
+TEST_F(ComponentTweens, TweenOnAnObjectWithoutItsComponentIsAFailedCheckAndDoesNothing) {
+  auto* bare = world.CreateObject("Bare", world.CreateObject("Panel"));
+  platform::AddRectTransform(bare);
+  EXPECT_DEATH(CTweenFade(bare, 0.0f, 1.0f), "Panel/Bare: a tween drives the Image of this object");
+  std::vector<std::string> errors;
+  auto old = platform::Log::SetSink([&](platform::LogLevel level, std::string_view m) {
+    if (level == platform::LogLevel::Error) errors.emplace_back(m);
+  });
+  platform::SetCheckMode(platform::CheckMode::LogOnce);
+  for (int i = 0; i < 2; ++i) {
+    CTweenFade fade(bare, 0.0f, 1.0f);
+    fade.Play();
+    EXPECT_FALSE(fade.UpdateTween(0.1f));
+  }
+  CTweenNumber count("n", TargetType::Text, bare,
+                     NumberData(0, 10, Easing::Linear, std::make_shared<Kibero::TimeData>(1.0f)));
+  count.Play();
+  EXPECT_FALSE(count.UpdateTween(0.1f));
+  platform::SetCheckMode(platform::CheckMode::Abort);
+  platform::Log::SetSink(old);
+  ASSERT_EQ(errors.size(), 2u);  // once per kind of component and object
+  EXPECT_NE(errors[0].find("Bare"), std::string::npos);
+  EXPECT_NE(errors[1].find("Text"), std::string::npos);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Check.h"
 #include "platform/base/Log.h"
 #include "platform/scene/World.h"
 #include "tween/ITween.h"
@@ -143,13 +144,47 @@ TEST_F(ScreenManagerTest, ScreensWithoutTweensPassBothMomentsAtOnceAndStack) {
   EXPECT_TRUE(a->Visible());
   EXPECT_TRUE(b->Visible());
   EXPECT_EQ(manager->Showings(), (std::vector<KScreen*>{a, b}));
-  EXPECT_FALSE(manager->SwitchView("b", true));  // already visible
-  EXPECT_FALSE(manager->SwitchView("B", true));  // lookup is exact
-  EXPECT_FALSE(manager->SwitchView("zzz", true));
+  EXPECT_FALSE(manager->SwitchView("b", true));                                // already visible
+  EXPECT_DEATH(manager->SwitchView("B", true), "no screen has the id \"B\"");  // lookup is exact
+  EXPECT_DEATH(manager->SwitchView("zzz", true), "no screen has the id");
   manager->HideScreen("b");
   EXPECT_FALSE(b->Visible());
   EXPECT_EQ(log, (std::vector<std::string>{"a:willshow", "a:didshow", "b:willshow", "b:didshow", "b:willhide",
                                            "b:didhide"}));
+}
+
+TEST_F(ScreenManagerTest, HidingAScreenBelowTheTopTakesThatScreenOffTheStack) {
+  manager->isStackable = true;
+  KScreen* a = Screen("a", false);
+  KScreen* b = Screen("b", false);
+  KScreen* c = Screen("c", false);
+  manager->InitScreenManager(nullptr);
+  for (const char* id : {"a", "b", "c"}) manager->ShowScreen(id);
+  manager->HideScreen("a");
+  EXPECT_FALSE(a->Visible());
+  EXPECT_TRUE(b->Visible());
+  EXPECT_EQ(manager->Showings(), (std::vector<KScreen*>{b, c}));
+  manager->HideScreen("c");
+  manager->ShowScreen("a");
+  EXPECT_EQ(manager->Showings(), (std::vector<KScreen*>{b, a}));
+}
+
+TEST_F(ScreenManagerTest, DestroyedScreensAndObjectsAreDroppedNotTouched) {
+  KScreen* a = Screen("a", true, true);
+  KScreen* b = Screen("b", true);
+  auto* loose = world.CreateObject("Loose", root)->AddComponent<Probe>();
+  manager->InitScreenManager(nullptr);
+  Frames(1);  // a's show transition is playing
+  world.Destroy(a->gameObject());
+  world.Destroy(loose->gameObject());
+  world.Step(0.1f);
+  Frames(5);
+  EXPECT_FALSE(manager->IsTransitioning());
+  EXPECT_TRUE(manager->Showings().empty());
+  EXPECT_EQ(manager->GetScreen("a"), nullptr);
+  EXPECT_TRUE(manager->SwitchView("b", true));
+  Frames(5);
+  EXPECT_EQ(manager->Showings(), std::vector<KScreen*>{b});
 }
 
 TEST_F(ScreenManagerTest, ScreenEventsMatchIdsTrimmedAndCaseInsensitive) {
@@ -177,12 +212,14 @@ TEST_F(ScreenManagerTest, ComponentsAndObjectsAreInitialisedAndHiddenScreensStil
   KScreen* a = Screen("a", false);
   auto* probe = world.CreateObject("Probe", a->gameObject())->AddComponent<Probe>();
   auto* loose = world.CreateObject("Loose", root)->AddComponent<Probe>();
-  Screen("a", false);  // a second "a" is reported and ignored
+  Screen("a", false);  // a second "a": a failed check, in release logged and ignored
   std::vector<std::string> errors;
   auto old = platform::Log::SetSink([&](platform::LogLevel level, std::string_view m) {
     if (level == platform::LogLevel::Error) errors.emplace_back(m);
   });
+  platform::SetCheckMode(platform::CheckMode::LogOnce);
   manager->InitScreenManager(nullptr);
+  platform::SetCheckMode(platform::CheckMode::Abort);
   platform::Log::SetSink(old);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("\"a\""), std::string::npos);

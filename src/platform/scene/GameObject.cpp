@@ -1,7 +1,10 @@
 #include "platform/scene/GameObject.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "platform/base/Check.h"
 #include "platform/scene/World.h"
 
 namespace platform {
@@ -31,8 +34,10 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   m_activeInHierarchy = now;
   for (std::size_t i = 0; i < m_components.size(); ++i) {
     Component* c = m_components[i].get();
-    if (now) m_world->ComponentAdded(c);
-    else m_world->DeactivateComponent(c);
+    if (now)
+      m_world->ComponentAdded(c);
+    else
+      m_world->DeactivateComponent(c);
   }
   if (!now) {
     for (auto& c : m_components) m_world->StopRoutinesOf(c.get());
@@ -42,12 +47,17 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
 
 void GameObject::SetParent(GameObject* parent, int index) {
   if (parent == m_parent && index < 0) return;
-  if (parent && (parent == this || parent->IsChildOf(this))) return;  // would make a cycle
+  if (!PEEKLET_CHECK(!parent || (parent != this && !parent->IsChildOf(this)), Path(),
+                     fmt::format("SetParent to {} would make a cycle; pick a parent that is not this object "
+                                 "or below it",
+                                 parent ? parent->Path() : "")))
+    return;
   std::unique_ptr<GameObject> self = m_world->Detach(this);
   m_parent = parent;
   auto& list = parent ? parent->m_children : m_world->RootList(false);
   if (!parent) m_persistent = false;
-  std::size_t at = index < 0 ? list.size() : std::min<std::size_t>(static_cast<std::size_t>(index), list.size());
+  std::size_t at =
+      index < 0 ? list.size() : std::min<std::size_t>(static_cast<std::size_t>(index), list.size());
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
   UpdateActiveInHierarchy(parent ? parent->m_activeInHierarchy : true);
 }
@@ -76,7 +86,10 @@ GameObject* GameObject::Find(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     const GameObject* next = nullptr;
     for (auto& c : cur->m_children)
-      if (c->m_name == part && !c->m_destroyRequested) { next = c.get(); break; }
+      if (c->m_name == part && !c->m_destroyRequested) {
+        next = c.get();
+        break;
+      }
     cur = next;
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   }

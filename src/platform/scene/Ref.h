@@ -1,9 +1,12 @@
 #pragma once
-// Weak reference to a scene object or component: reads as null once its target is destroyed.
+// Weak reference to a scene object or component, or to an interface a component implements:
+// reads as null once its target is destroyed.
 #include <memory>
+#include <type_traits>
 
 namespace platform {
 
+class Component;
 using Liveness = std::shared_ptr<const char>;
 
 template <typename T>
@@ -15,7 +18,10 @@ class Ref {
   template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : m_ptr(other.Get()), m_alive(other.Token()) {}
 
-  Ref& operator=(T* target) { Reset(target); return *this; }
+  Ref& operator=(T* target) {
+    Reset(target);
+    return *this;
+  }
 
   T* Get() const { return m_alive.expired() ? nullptr : m_ptr; }
   T* operator->() const { return Get(); }
@@ -28,7 +34,15 @@ class Ref {
  private:
   void Reset(T* target) {
     m_ptr = target;
-    if (target) m_alive = target->LivenessToken(); else m_alive.reset();
+    m_alive.reset();
+    if (!target) return;
+    if constexpr (requires { target->LivenessToken(); }) {
+      m_alive = target->LivenessToken();
+    } else {
+      // an interface: its component's lifetime (null for an object that is no component)
+      if (auto* c = dynamic_cast<const std::conditional_t<true, Component, T>*>(target))
+        m_alive = c->LivenessToken();
+    }
   }
   T* m_ptr = nullptr;
   std::weak_ptr<const char> m_alive;
