@@ -16,7 +16,9 @@ namespace scenes::showcase {
 
 // Counts the clicks of the button on its object, shows the count on its label and pops its scale
 // for a moment.
-class ShowcaseButton : public platform::Component, public platform::IPointerDownHandler, public platform::IPointerUpHandler {
+class ShowcaseButton : public platform::Component,
+                       public platform::IPointerDownHandler,
+                       public platform::IPointerUpHandler {
  public:
   void SetLabel(platform::Text* label) { m_label = label; }
   int Taps() const { return m_taps; }
@@ -36,7 +38,9 @@ class ShowcaseButton : public platform::Component, public platform::IPointerDown
 };
 
 // Drags its content vertically inside the viewport it sits on, clamped to the content's ends.
-class ShowcaseScroll : public platform::Component, public platform::IBeginDragHandler, public platform::IDragHandler {
+class ShowcaseScroll : public platform::Component,
+                       public platform::IBeginDragHandler,
+                       public platform::IDragHandler {
  public:
   void SetContent(platform::RectTransform* content) { m_content = content; }
   void OnBeginDrag(const platform::PointerEventData&) override {}

@@ -66,47 +66,15 @@ void WidgetsDemo::SetStatus(const std::string& text) {
 }
 
 void WidgetsDemo::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) {
-  m_starter = &sceneStarter;
   Kibero::Core::KEngine* engine = sceneStarter.Engine();
-  auto* alert = engine ? engine->GetSystem<Velgra::VGAlertSystem>() : nullptr;
-  auto* loader = engine ? engine->GetSystem<Velgra::VGLoader>() : nullptr;
-  auto* sceneLoader = engine ? engine->GetSystem<Velgra::VGSceneLoader>() : nullptr;
+  m_alert = engine ? engine->GetSystem<Velgra::VGAlertSystem>() : nullptr;
+  m_loader = engine ? engine->GetSystem<Velgra::VGLoader>() : nullptr;
+  m_sceneLoader = engine ? engine->GetSystem<Velgra::VGSceneLoader>() : nullptr;
   auto* audio = engine ? engine->GetSystem<Kibero::Audio::KAudioSystem>() : nullptr;
-  auto* sfx = audio ? audio->GetManager<Kibero::Audio::KSfxManager>() : nullptr;
+  m_sfx = audio ? audio->GetManager<Kibero::Audio::KSfxManager>() : nullptr;
   auto* bgm = audio ? audio->GetManager<Kibero::Audio::KBgmManager>() : nullptr;
 
   if (screens) screens->InitScreenManager(&sceneStarter);
-  auto add = [this](platform::GameObject* go, std::function<void()> onTap) {
-    if (go) m_buttons.push_back(std::make_unique<Kibero::CommonButton>(go, std::move(onTap)));
-  };
-  add(btnScreens, [this] {
-    if (screens && screens->SwitchView(m_onA ? "b" : "a", true)) m_onA = !m_onA;
-  });
-  add(btnAlert, [this, alert] {
-    if (!alert) return;
-    Kibero::UI::KAlertSystem::ShowOptions options;
-    options.Title = "Hello!";
-    options.Content = "Do you like the new widgets?";
-    options.YesOption =
-        Kibero::UI::KAlertSystem::ActionOptions{"Yes", [this] { SetStatus("You tapped yes"); }};
-    options.NoOption = Kibero::UI::KAlertSystem::ActionOptions{"No", [this] { SetStatus("You tapped no"); }};
-    alert->Show(options);
-  });
-  add(btnLoader, [this, loader] {
-    if (!loader) return;
-    loader->Show(true);
-    m_loaderLeft = 2.5f;
-  });
-  add(btnScene, [sceneLoader] {
-    if (sceneLoader) Kibero::KCoreExt::RestartScene(sceneLoader);
-  });
-  add(btnSound, [this, sfx] {
-    if (!sfx) return;
-    const std::string& name = Kibero::Generic::KRandomizer<std::string>(GoodJobs()).Next();
-    sfx->PlaySound(name, true);
-    SetStatus("Playing \"" + name + "\"");
-  });
-
   if (musicToggle) {
     musicToggle->InitTappable(nullptr);
     Listen(musicToggle->IsOn, [bgm](const bool& on) {
@@ -126,15 +94,44 @@ void WidgetsDemo::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter)
   SetStatus("Tap anywhere for a burst, swipe for a trail");
 }
 
+void WidgetsDemo::SwitchScreen() {
+  if (screens && screens->SwitchView(m_onA ? "b" : "a", true)) m_onA = !m_onA;
+}
+
+void WidgetsDemo::ShowAlert() {
+  if (!m_alert) return;
+  Kibero::UI::KAlertSystem::ShowOptions options;
+  options.Title = "Hello!";
+  options.Content = "Do you like the new widgets?";
+  options.YesOption = Kibero::UI::KAlertSystem::ActionOptions{"Yes", [this] { SetStatus("You tapped yes"); }};
+  options.NoOption = Kibero::UI::KAlertSystem::ActionOptions{"No", [this] { SetStatus("You tapped no"); }};
+  m_alert->Show(options);
+}
+
+void WidgetsDemo::ShowLoader() {
+  if (!m_loader) return;
+  m_loader->Show(true);
+  m_loaderLeft = 2.5f;
+}
+
+void WidgetsDemo::RestartScene() {
+  if (m_sceneLoader) Kibero::KCoreExt::RestartScene(m_sceneLoader);
+}
+
+void WidgetsDemo::PlayGoodJob() {
+  if (!m_sfx) return;
+  const std::string& name = Kibero::Generic::KRandomizer<std::string>(GoodJobs()).Next();
+  m_sfx->PlaySound(name, true);
+  SetStatus("Playing \"" + name + "\"");
+}
+
 void WidgetsDemo::UpdateSceneController(float dt) {
   if (screens) screens->UpdateScreenManager(dt);
-  for (auto& b : m_buttons) b->Update(dt);
   if (m_tabs) m_tabs->Update(dt);
   if (m_loaderLeft > 0) {
     m_loaderLeft -= dt;
     if (m_loaderLeft <= 0) {
-      Kibero::Core::KEngine* engine = m_starter ? m_starter->Engine() : nullptr;
-      if (auto* loader = engine ? engine->GetSystem<Velgra::VGLoader>() : nullptr) loader->Show(false);
+      if (m_loader) m_loader->Show(false);
     }
   }
 }

@@ -5,16 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "audio/KSfxManager.h"
 #include "core/ISceneController.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/Component.h"
-#include "ui/CommonButton.h"
+#include "ui/CTapHandler.h"
 #include "ui/ITab.h"
 #include "ui/KScreenManager.h"
 #include "ui/KTouchSurface.h"
 #include "ui/TabController.h"
+#include "ui/VGAlertSystem.h"
 #include "ui/VGBtnToggle.h"
+#include "ui/VGLoader.h"
+#include "ui/VGSceneLoader.h"
 #include "util/effects/KParticlePlayer.h"
 
 namespace scenes::widgets {
@@ -64,19 +68,26 @@ class WidgetsDemo : public platform::Component, public Kibero::Core::ISceneContr
   Velgra::VGBtnToggle* musicToggle = nullptr;
   Velgra::TabConfig tabConfig;
   std::vector<TabModel> tabModels;
-  platform::GameObject *btnScreens = nullptr, *btnAlert = nullptr, *btnLoader = nullptr, *btnScene = nullptr,
-                       *btnSound = nullptr;
   platform::Text* status = nullptr;
   std::string burstParticleId = "burst";
 
   void InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) override;
   void UpdateSceneController(float dt) override;
 
+  // What the scene's buttons do.
+  void SwitchScreen();
+  void ShowAlert();
+  void ShowLoader();
+  void RestartScene();
+  void PlayGoodJob();
+
  private:
   void SetStatus(const std::string& text);
 
-  Kibero::Core::ISceneStarter* m_starter = nullptr;
-  std::vector<std::unique_ptr<Kibero::CommonButton>> m_buttons;
+  Velgra::VGAlertSystem* m_alert = nullptr;
+  Velgra::VGLoader* m_loader = nullptr;
+  Velgra::VGSceneLoader* m_sceneLoader = nullptr;
+  Kibero::Audio::KSfxManager* m_sfx = nullptr;
   std::unique_ptr<Velgra::TabController<TabModel>> m_tabs;
   float m_loaderLeft = 0;
   bool m_onA = true;

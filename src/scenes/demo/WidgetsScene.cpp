@@ -2,26 +2,18 @@
 
 #include <string>
 
-#include "core/KEngine.h"
 #include "core/SceneStarter.h"
 #include "platform/app/Application.h"
-#include "platform/gui/Camera.h"
-#include "platform/gui/Canvas.h"
-#include "platform/gui/CanvasGroup.h"
-#include "platform/gui/CanvasScaler.h"
-#include "platform/gui/Image.h"
-#include "platform/gui/ParticleEmitter.h"
-#include "platform/gui/RectTransform.h"
-#include "platform/gui/Text.h"
-#include "platform/render/Texture.h"
 #include "platform/scene/World.h"
 #include "scenes/DemoScenes.h"
 #include "scenes/demo/WidgetsDemo.h"
-#include "scenes/demo/WidgetsLayout.h"
 #include "scenes/engine/BuildEngine.h"
-#include "tween/TweenFade.h"
-#include "tween/TweenScale.h"
-#include "ui/KScreen.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Canvases.h"
+#include "scenes/kit/Label.h"
+#include "scenes/kit/ParticleEffect.h"
+#include "scenes/kit/Picture.h"
+#include "scenes/kit/Screen.h"
 #include "ui/UiShapes.h"
 #include "util/effects/KParticlePool.h"
 
@@ -29,106 +21,55 @@ namespace scenes {
 
 using namespace platform;
 using namespace scenes::widgets;
-using Kibero::UI::UiShapes;
 
 namespace {
 
 constexpr Color kPaper = Color::Rgb255(255, 247, 232);
 
-// A labelled pill button of the art's 9-slice buttons.
-GameObject* Button(GameObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-                   const char* art) {
-  GameObject* go = Node(parent, name, pos, {380, 110});
-  Picture(go, Sliced(art, {60, 56, 60, 56}));
-  Label(go, text, 40, {0, 4}, {360, 90}, Color::White());
-  return go;
+SpritePtr Panel(const char* art) {
+  SpritePtr sprite = kit::SlicedSprite(art, kit::kPanelSlice);
+  return sprite ? sprite : Kibero::UI::UiShapes::RoundedPanel();
 }
 
-// A particle effect template: a burst of one sprite.
-Template Effect(const char* name, const char* sprite, int count, FloatRange speed, FloatRange life,
-                FloatRange size, Vec2 gravity, Color from, Color to) {
-  return [=](GameObject* parent) {
-    GameObject* go = parent->world().CreateObject(name, parent);
-    auto* e = go->AddComponent<ParticleEmitter>();
-    ParticleEmitter::Settings s;
-    s.duration = 0.1f;
-    s.bursts = {{0, count}};
-    s.speed = speed;
-    s.lifetime = life;
-    s.size = size;
-    s.rotation = {0, 360};
-    s.angularVelocity = {-180, 180};
-    s.gravity = gravity;
-    s.startColor = from;
-    s.endColor = to;
-    s.endSizeFactor = 0.4f;
-    e->SetSettings(s);
-    SpritePtr sp = Sprite::Load(sprite);
-    e->SetSprite(sp ? sp : UiShapes::Disc());
-    return go;
-  };
-}
-
-// One of the two demo screens: a panel that fades and grows in, and fades and shrinks out.
-Kibero::UI::KScreen* DemoScreen(GameObject* parent, const std::string& id, const std::string& title,
-                                const char* picture, Color tint, bool isDefault) {
-  GameObject* go = Node(parent, "Screen_" + id, {0, 0}, {640, 560});
-  go->AddComponent<CanvasGroup>();
-  auto* screen = go->AddComponent<Kibero::UI::KScreen>();
-  screen->id = id;
-  screen->isDefault = isDefault;
-  Picture(go, Sliced("sprites/ui/panel", {68, 68, 68, 68}), tint, false);
-  Label(go, title, 56, {0, 200}, {600, 80});
-  Picture(Node(go, "Picture", {0, -20}, {300, 300}), Sprite::Load(picture), Color::White(), false)
-      ->SetPreserveAspect(true);
-  Label(go, "screen \"" + id + "\"", 34, {0, -220}, {600, 60}, Color(kInk.r, kInk.g, kInk.b, 0.7f));
-
-  using namespace Kibero::Tween;
-  auto* fadeIn = go->AddComponent<TweenFade>();
-  fadeIn->m_tweenData.m_id = "onshow";
-  fadeIn->m_type = TargetType::CanvasGroup;
-  fadeIn->m_shouldFlipOnStart = true;
-  fadeIn->m_fadeData = {FadeData(1, 0.35f, Easing::OutQuad)};
-  auto* growIn = go->AddComponent<TweenScale>();
-  growIn->m_tweenData.m_id = "onshow";
-  growIn->m_scaleData = {ScaleData({1, 1}, 0.35f, Easing::OutBack)};
-  auto* fadeOut = go->AddComponent<TweenFade>();
-  fadeOut->m_tweenData.m_id = "onhide";
-  fadeOut->m_type = TargetType::CanvasGroup;
-  fadeOut->m_shouldFlipOnStart = true;
-  fadeOut->m_fadeData = {FadeData(0, 0.25f, Easing::InQuad)};
-  auto* shrinkOut = go->AddComponent<TweenScale>();
-  shrinkOut->m_tweenData.m_id = "onhide";
-  shrinkOut->m_scaleData = {ScaleData({0.8f, 0.8f}, 0.25f, Easing::InQuad)};
-  return screen;
+// One of the two demo screens: a panel with a title, a picture and its id.
+void DemoScreen(GameObject* parent, const std::string& id, const std::string& title, const char* picture,
+                Color tint, bool isDefault) {
+  GameObject* go =
+      kit::Screen(parent, id, kit::Center({0, 0}, {640, 560}), {.isDefault = isDefault})->gameObject();
+  kit::PictureOn(go, Panel("sprites/ui/panel"), {.color = tint});
+  kit::Label(go, "Label", kit::Center({0, 200}, {600, 80}), title, {.size = 56});
+  kit::Picture(go, "Picture", kit::Center({0, -20}, {300, 300}), picture, {.fit = kit::Fit::Aspect});
+  kit::Label(go, "Label", kit::Center({0, -220}, {600, 60}), "screen \"" + id + "\"",
+             {.size = 34, .color = kit::kInk.WithAlpha(0.7f)});
 }
 
 void Tabs(GameObject* canvas, WidgetsDemo* demo) {
-  GameObject* area = Node(canvas, "Tabs", {-380, -10}, {640, 700}, {1, 0.5f});
-  GameObject* bars = Node(area, "Bars", {0, 280}, {600, 110});
-  GameObject* contents = Node(area, "Contents", {0, -60}, {620, 520});
+  GameObject* area =
+      kit::Node(canvas, "Tabs", kit::At(kit::kRight, {-380, -10}, {640, 700}).WithPivot(kit::kCenter));
+  GameObject* bars = kit::Node(area, "Bars", kit::Center({0, 280}, {600, 110}));
+  GameObject* contents = kit::Node(area, "Contents", kit::Center({0, -60}, {620, 520}));
   auto bar = [](GameObject* parent) {
     int i = static_cast<int>(parent->ChildCount());
-    GameObject* go = Node(parent, "Tab" + std::to_string(i), {-200.0f + 200 * i, 0}, {180, 96});
-    auto* tab = go->AddComponent<TabBar>();
-    tab->idle = Sliced("sprites/ui/button_blue", {60, 56, 60, 56});
-    tab->current = Sliced("sprites/ui/button_orange", {60, 56, 60, 56});
-    tab->background = Picture(go, tab->idle);
-    tab->label = Label(go, "", 34, {0, 3}, {170, 80}, Color::White());
-    return go;
+    auto* tab = kit::Node(parent, "Tab" + std::to_string(i), kit::Center({-200.0f + 200 * i, 0}, {180, 96}))
+                    ->AddComponent<TabBar>();
+    tab->idle = kit::SlicedSprite("sprites/ui/button_blue", kit::kButtonSlice);
+    tab->current = kit::SlicedSprite("sprites/ui/button_orange", kit::kButtonSlice);
+    tab->background = kit::PictureOn(tab->gameObject(), tab->idle, {.hit = true});
+    tab->label = kit::Label(tab->gameObject(), "Label", kit::Center({0, 3}, {170, 80}), "",
+                            {.size = 34, .color = Color::White()});
+    return tab->gameObject();
   };
   auto content = [](GameObject* parent) {
-    GameObject* go = Node(parent, "Page" + std::to_string(parent->ChildCount()), {0, 0}, {620, 520});
-    auto* page = go->AddComponent<TabContent>();
-    Picture(go, Sliced("sprites/ui/panel", {68, 68, 68, 68}), Color::White(), false);
-    page->label = Label(go, "", 48, {0, 190}, {580, 70});
-    for (int i = 0; i < 3; ++i) {
-      auto* img = Picture(Node(go, "Pic" + std::to_string(i), {-185.0f + 185 * i, -30}, {170, 170}), nullptr,
-                          Color::White(), false);
-      img->SetPreserveAspect(true);
-      page->pictures.push_back(img);
-    }
-    return go;
+    auto* page =
+        kit::Node(parent, "Page" + std::to_string(parent->ChildCount()), kit::Center({0, 0}, {620, 520}))
+            ->AddComponent<TabContent>();
+    kit::PictureOn(page->gameObject(), Panel("sprites/ui/panel"));
+    page->label = kit::Label(page->gameObject(), "Label", kit::Center({0, 190}, {580, 70}), "", {.size = 48});
+    for (int i = 0; i < 3; ++i)
+      page->pictures.push_back(kit::Picture(page->gameObject(), "Pic" + std::to_string(i),
+                                            kit::Center({-185.0f + 185 * i, -30}, {170, 170}), SpritePtr(),
+                                            {.fit = kit::Fit::Aspect}));
+    return page->gameObject();
   };
   demo->tabConfig = {bars, bar, contents, content};
   demo->tabModels = {
@@ -141,64 +82,56 @@ void Tabs(GameObject* canvas, WidgetsDemo* demo) {
 
 void BuildWidgets(World& world) {
   BuildEngine(world);
+  kit::SceneCamera(world, kPaper);
+  GameObject* canvas = kit::SceneCanvas(world, "Canvas");
 
-  world.CreateObject("Main Camera")->AddComponent<Camera>()->SetBackgroundColor(kPaper);
-  GameObject* canvas = world.CreateObject("Canvas");
-  canvas->AddComponent<Canvas>();
-  auto* scaler = canvas->AddComponent<CanvasScaler>();
-  scaler->SetReferenceResolution({1920, 1080});
-  scaler->SetMatchMode(CanvasScaler::ScreenMatchMode::Expand);
-
-  GameObject* background = FullScreen(canvas, "Background");
-  Picture(background, nullptr, kPaper);
+  GameObject* background = kit::Solid(canvas, "Background", kit::Fill(), kPaper, true)->gameObject();
   auto* surface = background->AddComponent<Kibero::UI::KTouchSurface>();
   for (int i = 0; i < 3; ++i)  // soft blobs for depth
-    Picture(Node(canvas, "Blob" + std::to_string(i), {-600.0f + 620 * i, 300.0f - 260 * (i % 2)}, {520, 520}),
-            UiShapes::Disc(), Color(1, 0.85f, 0.7f, 0.35f), false);
+    kit::Picture(canvas, "Blob" + std::to_string(i),
+                 kit::Center({-600.0f + 620 * i, 300.0f - 260 * (i % 2)}, {520, 520}),
+                 Kibero::UI::UiShapes::Disc(), {.color = Color(1, 0.85f, 0.7f, 0.35f)});
 
-  Label(canvas, "Widgets", 84, {0, 470}, {900, 110}, Color::Rgb255(239, 100, 97));
+  kit::Label(canvas, "Label", kit::Center({0, 470}, {900, 110}), "Widgets",
+             {.size = 84, .color = kit::kCoral});
   auto* demoObj = world.CreateObject("WidgetsDemo");
   auto* demo = demoObj->AddComponent<WidgetsDemo>();
-  demo->status = Label(canvas, "", 38, {0, -470}, {1400, 70});
+  demo->status = kit::Label(canvas, "Label", kit::Center({0, -470}, {1400, 70}), "", {.size = 38});
   demo->touchSurface = surface;
 
-  GameObject* column = Node(canvas, "Buttons", {260, -10}, {420, 800}, {0, 0.5f});
-  demo->btnScreens = Button(column, "BtnScreens", "Switch screen", {0, 300}, "sprites/ui/button_green");
-  demo->btnAlert = Button(column, "BtnAlert", "Alert", {0, 170}, "sprites/ui/button_orange");
-  demo->btnLoader = Button(column, "BtnLoader", "Loader", {0, 40}, "sprites/ui/button_blue");
-  demo->btnScene = Button(column, "BtnScene", "Change scene", {0, -90}, "sprites/ui/button_green");
-  demo->btnSound = Button(column, "BtnSound", "Good job!", {0, -220}, "sprites/ui/button_orange");
-  GameObject* toggle = Node(column, "MusicToggle", {0, -350}, {130, 130});
-  Picture(toggle, Sprite::Load("sprites/ui/icon_music_on"));
-  demo->musicToggle = toggle->AddComponent<Velgra::VGBtnToggle>();
-  demo->musicToggle->spriteOn = Sprite::Load("sprites/ui/icon_music_on");
-  demo->musicToggle->spriteOff = Sprite::Load("sprites/ui/icon_music_off");
+  GameObject* column =
+      kit::Node(canvas, "Buttons", kit::At(kit::kLeft, {260, -10}, {420, 800}).WithPivot(kit::kCenter));
+  auto pill = [column](const char* name, const char* caption, float y, kit::Pill look, kit::Action action) {
+    kit::PillButton(column, name, kit::Center({0, y}, {380, 110}), caption, look, std::move(action));
+  };
+  pill("BtnScreens", "Switch screen", 300, kit::Pill::Green, [demo] { demo->SwitchScreen(); });
+  pill("BtnAlert", "Alert", 170, kit::Pill::Orange, [demo] { demo->ShowAlert(); });
+  pill("BtnLoader", "Loader", 40, kit::Pill::Blue, [demo] { demo->ShowLoader(); });
+  pill("BtnScene", "Change scene", -90, kit::Pill::Green, [demo] { demo->RestartScene(); });
+  pill("BtnSound", "Good job!", -220, kit::Pill::Orange, [demo] { demo->PlayGoodJob(); });
+  Image* toggle = kit::Picture(column, "MusicToggle", kit::Center({0, -350}, {130, 130}),
+                               "sprites/ui/icon_music_on", {.hit = true});
+  demo->musicToggle = toggle->gameObject()->AddComponent<Velgra::VGBtnToggle>();
+  demo->musicToggle->spriteOn = toggle->GetSprite();
+  demo->musicToggle->spriteOff = kit::SpriteNamed("sprites/ui/icon_music_off");
 
-  GameObject* screens = Node(canvas, "Screens", {-140, -10}, {660, 600});
-  demo->screens = screens->AddComponent<Kibero::UI::KScreenManager>();
-  DemoScreen(screens, "a", "Screen A", "sprites/objects/airplane", Color::Rgb255(214, 236, 255), true);
-  DemoScreen(screens, "b", "Screen B", "sprites/objects/ambulance", Color::Rgb255(255, 226, 214), false);
+  demo->screens = kit::ScreenManager(canvas, "Screens", kit::Center({-140, -10}, {660, 600}));
+  DemoScreen(demo->screens->gameObject(), "a", "Screen A", "sprites/objects/airplane",
+             Color::Rgb255(214, 236, 255), true);
+  DemoScreen(demo->screens->gameObject(), "b", "Screen B", "sprites/objects/ambulance",
+             Color::Rgb255(255, 226, 214), false);
   Tabs(canvas, demo);
 
-  GameObject* poolObj = world.CreateObject("Particles", canvas);
-  AddRectTransform(poolObj)->Stretch();
-  auto* pool = poolObj->AddComponent<Kibero::TwoDee::KParticlePool>();
-  pool->templates = {
-      {Effect("burst", "sprites/fx/star", 16, {250, 520}, {0.6f, 1.0f}, {36, 60}, {0, -700}, Color::White(),
-              Color(1, 1, 1, 0)),
-       "burst", 3, true},
-      {Effect("trail", "sprites/fx/sparkle", 2, {20, 80}, {0.35f, 0.55f}, {26, 42}, {0, 0}, Color::White(),
-              Color(1, 0.9f, 0.5f, 0)),
-       "trail", 12, true},
-  };
-  auto* playerObj = world.CreateObject("ParticlePlayer");
-  auto* player = playerObj->AddComponent<Kibero::TwoDee::KParticlePlayer>();
+  auto* pool = kit::ParticlePool(canvas, "Particles",
+                                 {{kit::ParticleEffect("burst", kit::StarBurst()), "burst", 3, true},
+                                  {kit::ParticleEffect("trail", kit::SparkleTrail()), "trail", 12, true}});
+  auto* player = world.CreateObject("ParticlePlayer")->AddComponent<Kibero::TwoDee::KParticlePlayer>();
   player->touchSurface = surface;
   player->swipeParticleId = "trail";
   demo->particles = player;
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Kibero::Core::SceneStarter>();
-  starter->SetSceneControllerObjs({poolObj, playerObj, demoObj});
+  starter->SetSceneControllerObjs({pool->gameObject(), player->gameObject(), demoObj});
 }
 
 bool BootWidgetsHeadless(World& world, Application& app, int frames) {

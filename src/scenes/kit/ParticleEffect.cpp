@@ -1,0 +1,72 @@
+#include "scenes/kit/ParticleEffect.h"
+
+#include <string>
+
+#include "platform/gui/RectTransform.h"
+#include "platform/render/Sprite.h"
+#include "ui/UiShapes.h"
+
+namespace scenes::kit {
+
+using namespace platform;
+
+EffectLook StarBurst() { return {}; }
+
+EffectLook SparkleTrail() {
+  return {.sprite = "sprites/fx/sparkle",
+          .count = 2,
+          .speed = {20, 80},
+          .lifetime = {0.35f, 0.55f},
+          .size = {26, 42},
+          .gravity = {0, 0},
+          .endColor = Color(1, 0.9f, 0.5f, 0)};
+}
+
+EffectLook Confetti(int colour) {
+  return {.sprite = "sprites/fx/confetti_" + std::to_string(((colour % 5) + 5) % 5),
+          .count = 24,
+          .speed = {500, 900},
+          .lifetime = {1.2f, 1.8f},
+          .size = {28, 44},
+          .gravity = {0, -900},
+          .endColor = Color(1, 1, 1, 0.2f),
+          .endSizeFactor = 0.8f,
+          .spread = 70};
+}
+
+Template ParticleEffect(const std::string& name, const EffectLook& look) {
+  return [name, look](GameObject* parent) {
+    GameObject* go = parent->world().CreateObject(name, parent);
+    auto* emitter = go->AddComponent<ParticleEmitter>();
+    ParticleEmitter::Settings s;
+    s.duration = 0.1f;
+    s.bursts = {{0, look.count}};
+    s.speed = look.speed;
+    s.lifetime = look.lifetime;
+    s.size = look.size;
+    s.rotation = {0, 360};
+    s.angularVelocity = {-180, 180};
+    s.gravity = look.gravity;
+    s.startColor = look.startColor;
+    s.endColor = look.endColor;
+    s.endSizeFactor = look.endSizeFactor;
+    s.spread = look.spread;
+    s.direction = look.direction;
+    emitter->SetSettings(s);
+    SpritePtr sprite = Sprite::Load(look.sprite);
+    emitter->SetSprite(sprite ? sprite : Kibero::UI::UiShapes::Disc());
+    return go;
+  };
+}
+
+Kibero::TwoDee::KParticlePool* ParticlePool(
+    GameObject* parent, const std::string& name,
+    std::vector<Kibero::TwoDee::KParticlePool::TemplateConfig> templates) {
+  GameObject* go = parent->world().CreateObject(name, parent);
+  AddRectTransform(go)->Stretch();
+  auto* pool = go->AddComponent<Kibero::TwoDee::KParticlePool>();
+  pool->templates = std::move(templates);
+  return pool;
+}
+
+}  // namespace scenes::kit
