@@ -107,13 +107,16 @@ platform::Routine HogSystem::StartUp() {
 }
 
 platform::Routine HogSystem::FetchPatch(bool* ended) {
-  co_await _patchDownloader.Download(Settings::PatchUrl(), [this](Kibero::DownloadResponse<ReleaseModel> r) {
+  // the callbacks are named locals: temporaries in a co_await expression are not safe with g++ 12
+  Kibero::JsonDownloader<ReleaseModel>::Result onPatch = [this](Kibero::DownloadResponse<ReleaseModel> r) {
     if (!r.IsError && r.Data) {
       CombinePatches(*r.Data);
     } else {
       platform::Log::Infof("no patch file ({}); built-in content only", r.Error);
     }
-  });
+  };
+  platform::Routine download = _patchDownloader.Download(Settings::PatchUrl(), std::move(onPatch));
+  co_await download;
   if (ended) *ended = true;
 }
 
@@ -342,22 +345,23 @@ platform::Routine HogSystem::DownloadBg(std::string bgName, TextureCallback call
   // the time-out runs only for a transfer that really starts
   if (!IsCached(bgName)) _downloadTimer.emplace(DownloadTimeoutSeconds);
   const std::string url = Settings::BackgroundUrl(bgPool ? bgPool->resourcePath : std::string(), bgName);
-  co_await _imgDownloader.Download(
-      url, bgName,
-      [this, bgName, callback](Kibero::DownloadResponse<platform::Texture> r) {
-        if (r.IsError || !r.Data) {
-          OnBgDownloadFailed.Invoke(bgName);
-          ShowDownloadAlert();
-        } else {
-          if (callback) callback(r.Data);
-          OnBgDownloaded.Invoke(bgName);
-        }
-        EndBgWait();
-      },
-      [this, callback](platform::TexturePtr texture) {
-        if (callback) callback(std::move(texture));
-        EndBgWait();
-      });
+  Kibero::ImageDownloader::Result onResult = [this, bgName,
+                                              callback](Kibero::DownloadResponse<platform::Texture> r) {
+    if (r.IsError || !r.Data) {
+      OnBgDownloadFailed.Invoke(bgName);
+      ShowDownloadAlert();
+    } else {
+      if (callback) callback(r.Data);
+      OnBgDownloaded.Invoke(bgName);
+    }
+    EndBgWait();
+  };
+  Kibero::ImageDownloader::IfExists onCached = [this, callback](platform::TexturePtr texture) {
+    if (callback) callback(std::move(texture));
+    EndBgWait();
+  };
+  platform::Routine download = _imgDownloader.Download(url, bgName, std::move(onResult), std::move(onCached));
+  co_await download;
 }
 
 void HogSystem::EndBgWait() {
@@ -386,17 +390,19 @@ bool HogSystem::CheckThumbnailExists(const std::string& name) {
 platform::Routine HogSystem::DownloadThumbnail(std::string name) {
   platform::Log::Info("thumbnail dont exist = " + name);
   m_thumbnailsDownloading.insert(name);
-  co_await _thumbDownloader.Download(Settings::ThumbnailUrl(name), name + ".jpg",
-                                     [this, name](Kibero::DownloadResponse<platform::Texture> r) {
-                                       m_thumbnailsDownloading.erase(name);
-                                       if (r.IsError || !r.Data) {
-                                         OnThumbnailDownloadFailed.Invoke(name);
-                                         ShowDownloadAlert();
-                                       } else {
-                                         platform::Log::Info("thumbnail downloaded = " + name);
-                                         OnThumbnailDownloaded.Invoke(name);
-                                       }
-                                     });
+  Kibero::ImageDownloader::Result onResult = [this, name](Kibero::DownloadResponse<platform::Texture> r) {
+    m_thumbnailsDownloading.erase(name);
+    if (r.IsError || !r.Data) {
+      OnThumbnailDownloadFailed.Invoke(name);
+      ShowDownloadAlert();
+    } else {
+      platform::Log::Info("thumbnail downloaded = " + name);
+      OnThumbnailDownloaded.Invoke(name);
+    }
+  };
+  platform::Routine download =
+      _thumbDownloader.Download(Settings::ThumbnailUrl(name), name + ".jpg", std::move(onResult));
+  co_await download;
   m_thumbnailsDownloading.erase(name);
 }
 
