@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "content/AppModel.h"
-#include "core/JsonDataSerializer.h"
 #include "content/ProgressModel.h"
+#include "core/JsonDataSerializer.h"
 
 using namespace Velgra::Hog;
 
@@ -103,5 +103,64 @@ void BM_SaveProgress(benchmark::State& state) {
   state.SetComplexityN(packs);
 }
 BENCHMARK(BM_SaveProgress)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace
+
+namespace {
+
+// Many minimal packs ({"id":"pN"}): the parse, the catalogue merge and the progress merge of one
+// downloaded release, each linear in the number of packs.
+ReleaseModel MinimalPacks(int packs) {
+  ReleaseModel release;
+  auto patch = std::make_shared<PatchModel>();
+  for (int p = 0; p < packs; ++p) {
+    auto hog = std::make_shared<HogModel>();
+    hog->id = "p" + std::to_string(p);
+    patch->hogs.push_back(std::move(hog));
+  }
+  release.patches.push_back(std::move(patch));
+  return release;
+}
+
+void BM_ParseMinimalPacks(benchmark::State& state) {
+  const std::string text = platform::WriteRecord(MinimalPacks(static_cast<int>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(platform::ParseRecord<ReleaseModel>(text));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ParseMinimalPacks)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_MergeMinimalPacksIntoCatalogue(benchmark::State& state) {
+  const ReleaseModel release = MinimalPacks(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    AppModel app;
+    app.MergeRelease(release);
+    benchmark::DoNotOptimize(app.hogs.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_MergeMinimalPacksIntoCatalogue)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_MergeMinimalPacksIntoProgress(benchmark::State& state) {
+  const ReleaseModel release = MinimalPacks(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    ProgressModel progress;
+    progress.MergePatch(release);
+    benchmark::DoNotOptimize(progress.progressHogs.size());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_MergeMinimalPacksIntoProgress)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -15,16 +15,17 @@ std::vector<HogPtr> AppModel::GetHogs(std::string_view catId) const {
 
 void AppModel::MergeCategory(const CategoryPtr& category) {
   if (!category) return;
-  if (!FirstShared(categories, category->id,
-                   [](const CategoryModel& c) -> const std::string& { return c.id; })) {
+  if (!m_categoryIndex.Find(categories, category->id,
+                            [](const CategoryModel& c) -> const std::string& { return c.id; })) {
     categories.push_back(category);
   }
 }
 
 void AppModel::MergeHog(const HogPtr& hog) {
   if (!hog) return;
-  if (HogPtr same =
-          FirstShared(hogs, hog->id, [](const HogModel& h) -> const std::string& { return h.id; })) {
+  if (const std::size_t* at =
+          m_hogIndex.Find(hogs, hog->id, [](const HogModel& h) -> const std::string& { return h.id; })) {
+    HogPtr same = hogs[*at];
     Tracer tracer{this, hog, {}, {}};
     same->Merge(*hog, tracer);
   } else {

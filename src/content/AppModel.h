@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/ModelLists.h"
 #include "content/ReleaseModel.h"
 
 namespace Velgra::Hog {
@@ -19,6 +20,10 @@ struct AppModel {
   // Categories first, then packs.
   void MergePatch(const PatchModel& patch);
   void MergeRelease(const ReleaseModel& release);
+
+ private:
+  KeyIndex m_categoryIndex;  // merges look ids up here, so building the catalogue is linear
+  KeyIndex m_hogIndex;
 };
 PEEKLET_JSON_RECORD(AppModel, categories, hogs)
 

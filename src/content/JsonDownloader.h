@@ -1,6 +1,8 @@
 #pragma once
 // Fetches a JSON document and reads it as a record of type T. A body that is not a T is an error
-// response.
+// response, and so is a document over kMaxDocumentBytes: its transfer stops there, before it is
+// read, so one frame never parses more than that.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +19,8 @@ class JsonDownloader {
  public:
   using Result = std::function<void(DownloadResponse<T>)>;
 
+  static constexpr std::size_t kMaxDocumentBytes = 4u * 1024u * 1024u;
+
   // The game's HTTP client unless one is given.
   explicit JsonDownloader(platform::HttpClient* client = nullptr) : m_client(client) {}
 
@@ -26,12 +30,15 @@ class JsonDownloader {
   // Calls result exactly once when the request completes.
   platform::Routine Download(std::string url, Result result) {
     DownloadGuard busy(m_busy);
-    platform::HttpRequest request = (m_client ? *m_client : platform::HttpClient::Default()).Get(url);
+    platform::HttpClient& client = m_client ? *m_client : platform::HttpClient::Default();
+    platform::HttpLimits limits = client.Limits();
+    limits.maxBodyBytes = std::min(limits.maxBodyBytes, kMaxDocumentBytes);
+    platform::HttpRequest request = client.Get(url, limits);
     const platform::HttpResponse& r = co_await request;
     DownloadResponse<T> response(nullptr, r);
     if (!response.IsError) {
       std::string error;
-      if (auto record = platform::ParseRecord<T>(r.body, &error)) {
+      if (auto record = platform::ParseRecord<T>(r.body, &error, {.maxBytes = kMaxDocumentBytes})) {
         response.Data = std::make_shared<T>(std::move(*record));
       } else {
         response =

@@ -5,13 +5,15 @@
 #include <fstream>
 
 #include "RoutineRunner.h"
-#include "support/TempFolder.h"
 #include "content/ImageDownloader.h"
 #include "content/JsonDownloader.h"
 #include "content/ReleaseModel.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/io/DataFolder.h"
+#include "support/FrameBudget.h"
 #include "support/LoopbackServer.h"
+#include "support/PictureBombs.h"
+#include "support/TempFolder.h"
 
 using namespace Kibero;
 using Velgra::Hog::ReleaseModel;
@@ -28,6 +30,23 @@ platform::Picture Pic() { return {4, 3, std::vector<std::uint8_t>(4 * 3 * 4, 180
 std::string FileStart(const fs::path& p, std::size_t n) { return peeklet::test::ReadFile(p).substr(0, n); }
 
 const std::string kPngMagic = "\x89PNG";
+
+std::string Fixture(const std::string& name) {
+  return peeklet::test::ReadFile(fs::path(PEEKLET_SOURCE_DIR) / "tests/platform/fixtures" / name);
+}
+
+// The body served under /hostile/<name>.
+std::string HostileBytes(const std::string& name) {
+  if (name == "bomb.png") return testsupport::PngClaiming(30000, 30000);
+  if (name == "bomb.jpg") return testsupport::JpegClaiming(30000, 30000);
+  if (name == "big.png") return testsupport::PngClaiming(12000, 12000);
+  if (name == "hang.png") return Fixture("image-png-hang-157b.png");
+  if (name == "anim.gif") return Fixture("image-gif-lzw-heap-overflow.gif");
+  if (name == "icon.xpm") return Fixture("image-xpm-undefined-colour.xpm");
+  if (name == "pic.qoi") return Fixture("image-qoi-28b-100663298x1.qoi");
+  if (name == "flat.xcf") return Fixture("image-xcf-zero-height.xcf");
+  return "?";
+}
 const std::string kJpegMagic = "\xFF\xD8";
 
 class DownloadTest : public ::testing::Test {
@@ -49,6 +68,13 @@ class DownloadTest : public ::testing::Test {
     s.Get(R"(/pics/(.+))", [](const httplib::Request&, httplib::Response& r) {
       r.set_content(Bytes(platform::EncodePng(Pic())), "image/png");
     });
+    s.Get(R"(/hostile/(.+))", [](const httplib::Request& req, httplib::Response& r) {
+      r.set_content(HostileBytes(req.matches[1]), "application/octet-stream");
+    });
+    s.Get("/exact.png",
+          [this](const httplib::Request&, httplib::Response& r) { r.set_content(exactPng, "image/png"); });
+    s.Get("/exact.jpg",
+          [this](const httplib::Request&, httplib::Response& r) { r.set_content(exactJpg, "image/jpeg"); });
     s.Get("/slow.jpg", [this](const httplib::Request&, httplib::Response& r) {
       slowArrived = true;
       server.WaitForGate();
@@ -82,6 +108,8 @@ class DownloadTest : public ::testing::Test {
   peeklet::test::TempFolder temp{"peeklet-dl"};
   fs::path dir = temp.Path();
   std::atomic<bool> slowArrived{false};
+  std::string exactPng = Bytes(platform::EncodePng(Pic())) + "trailing bytes after IEND";
+  std::string exactJpg = Bytes(platform::EncodeJpeg(Pic(), 40));
   testsupport::LoopbackServer server;
   platform::HttpClient client;
   peeklet::test::RoutineRunner steps;
@@ -216,4 +244,53 @@ TEST_F(DownloadTest, StoppedDownloadIsNoLongerBusy) {
   for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
   EXPECT_FALSE(called);
   EXPECT_FALSE(fs::exists(dir / "slow.jpg"));
+}
+
+// Picture bombs of both formats, the other formats and a PNG with a lying chunk: each download is
+// an error, nothing is cached, and no frame of it does long decode work.
+TEST_F(DownloadTest, HostilePicturesAreErrorsAndAreNotCached) {
+  const char* names[] = {"bomb.png", "bomb.jpg", "big.png", "hang.png",
+                         "anim.gif", "icon.xpm", "pic.qoi", "flat.xcf"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    double longest = 0;
+    std::optional<DownloadResponse<platform::Texture>> got;
+    bool ended = false;
+    runner->StartRoutine(
+        [](ImageDownloader& dl, std::string u, std::string f, auto& o, bool& e) -> platform::Routine {
+          co_await dl.Download(u, f, [&o](DownloadResponse<platform::Texture> r) { o = std::move(r); });
+          e = true;
+        }(images, server.Url(std::string("/hostile/") + name), name, got, ended));
+    EXPECT_TRUE(StepUntil([&] {
+      longest = std::max(longest, world.LastStepCpuSeconds());
+      return ended;
+    }));
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->IsError);
+    EXPECT_EQ(got->Data, nullptr);
+    EXPECT_FALSE(got->Error.empty());
+    EXPECT_FALSE(fs::exists(dir / name));
+    EXPECT_LT(longest, testsupport::kFrameBudgetSeconds);
+  }
+}
+
+TEST_F(DownloadTest, ReceivedBytesAreCachedAsTheyCameWhenInTheFilesFormat) {
+  auto png = FetchImage(server.Url("/exact.png"), "exact.png");
+  auto jpg = FetchImage(server.Url("/exact.jpg"), "exact.jpg");
+  ASSERT_TRUE(png.result && png.result->Data && jpg.result && jpg.result->Data);
+  EXPECT_EQ(peeklet::test::ReadFile(dir / "exact.png"), exactPng);  // not decoded and encoded again
+  EXPECT_EQ(peeklet::test::ReadFile(dir / "exact.jpg"), exactJpg);
+  // a JPEG for a name that says png is stored as PNG
+  auto converted = FetchImage(server.Url("/exact.jpg"), "converted.png");
+  ASSERT_TRUE(converted.result && converted.result->Data);
+  EXPECT_EQ(FileStart(dir / "converted.png", kPngMagic.size()), kPngMagic);
+}
+
+TEST_F(DownloadTest, CachedPictureOverTheLimitIsNotShownAndNotKept) {
+  ASSERT_TRUE(platform::DataFolder::WriteText("bomb.png", testsupport::PngClaiming(30000, 30000)));
+  auto out = FetchImage(server.Url("/hostile/bomb.png"), "bomb.png");
+  EXPECT_EQ(out.fromDisk, nullptr);
+  ASSERT_TRUE(out.result);
+  EXPECT_TRUE(out.result->IsError);
+  EXPECT_FALSE(fs::exists(dir / "bomb.png"));
 }

@@ -9,18 +9,13 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
+#include "support/FrameBudget.h"
 #include "support/LoopbackServer.h"
 
 using namespace platform;
 using testsupport::LoopbackServer;
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kFrameBudgetSeconds = 0.048;  // instrumented code runs a few times slower
-#else
-constexpr double kFrameBudgetSeconds = 0.016;
-#endif
 
 std::string Gzip(const std::string& data) {
   z_stream zs{};
@@ -52,6 +47,7 @@ struct Outcome {
   std::optional<HttpResponse> response;
   double seconds = 0;       // wall time until the answer
   double longestFrame = 0;  // the frame loop's own measure of its steps
+  std::size_t mostBytesPerPoll = 0;
   int frames = 0;
 };
 
@@ -67,7 +63,8 @@ Outcome FetchOnce(HttpClient& client, const std::string& url, const HttpLimits& 
   const auto deadline = start + std::chrono::seconds(20);
   while (!f->got && std::chrono::steady_clock::now() < deadline) {
     world.Step(1.0f / 60.0f);
-    o.longestFrame = std::max(o.longestFrame, world.LastStepSeconds());
+    o.longestFrame = std::max(o.longestFrame, world.LastStepCpuSeconds());
+    o.mostBytesPerPoll = std::max(o.mostBytesPerPoll, client.LastPollBytes());
     ++o.frames;
   }
   o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -75,9 +72,16 @@ Outcome FetchOnce(HttpClient& client, const std::string& url, const HttpLimits& 
   return o;
 }
 
+// 64 MiB of zeros in about 64 KB, made once before any server starts (making it takes a while).
+const std::string& Bomb() {
+  static const std::string bomb = Gzip(std::string(64u << 20, '\0'));
+  return bomb;
+}
+
 class HttpHostileServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Bomb();
     auto& s = server.Server();
     // headers and a first part, then nothing more
     s.Get("/stall", [this](const httplib::Request&, httplib::Response& r) {
@@ -109,9 +113,8 @@ class HttpHostileServerTest : public ::testing::Test {
       });
     });
     s.Get("/bomb", [](const httplib::Request&, httplib::Response& r) {
-      static const std::string bomb = Gzip(std::string(64u << 20, '\0'));  // 64 MiB of zeros, ~64 KB
       r.set_header("Content-Encoding", "gzip");
-      r.set_content(bomb, "application/octet-stream");  // a type the server does not compress again
+      r.set_content(Bomb(), "application/octet-stream");  // a type the server does not compress again
     });
     s.Get("/gzipped", [](const httplib::Request&, httplib::Response& r) {
       r.set_header("Content-Encoding", "gzip");
@@ -175,9 +178,13 @@ TEST_F(HttpHostileServerTest, EveryRequestEndsWithinItsLimitAndFramesStayShort) 
     if (c.result == HttpResult::Stalled) {
       EXPECT_GE(o.seconds, c.limitSeconds * 0.9);
     }
-    EXPECT_LT(o.longestFrame, kFrameBudgetSeconds) << "over " << o.frames << " frames";
-    std::printf("[ figures  ] %-9s %-20s %6.3f s, %4d frames, longest frame %.2f ms\n", c.path,
-                ToString(o.response->result), o.seconds, o.frames, o.longestFrame * 1000);
+    EXPECT_LT(o.longestFrame, testsupport::kFrameBudgetSeconds) << "over " << o.frames << " frames";
+    // one slice per poll: what curl hands over in one piece (16 KiB) may come on top
+    EXPECT_LE(o.mostBytesPerPoll, limits.receiveBytesPerPoll + limits.inflateBytesPerPoll + (64u << 10));
+    std::printf(
+        "[ figures  ] %-9s %-20s %6.3f s, %7d frames, longest frame %5.2f ms, most per poll %zu KiB\n",
+        c.path, ToString(o.response->result), o.seconds, o.frames, o.longestFrame * 1000,
+        o.mostBytesPerPoll >> 10);
   }
   EXPECT_EQ(client.ActiveCount(), 0u);
 }

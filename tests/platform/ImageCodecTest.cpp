@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/image/ImageCodec.h"
+#include "platform/render/Texture.h"
+#include "support/PictureBombs.h"
 
 using namespace platform;
 
@@ -63,6 +68,85 @@ TEST(ImageCodecTest, UndecodableBytesAndEmptyPicturesAreErrors) {
   EXPECT_FALSE(DecodePicture({}));
   EXPECT_FALSE(EncodePng(Picture{}));
   EXPECT_FALSE(EncodeJpeg(Picture{4, 4, {}}));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::uint8_t> Fixture(const std::string& name) {
+  std::ifstream in(std::filesystem::path(PEEKLET_SOURCE_DIR) / "tests/platform/fixtures" / name,
+                   std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+struct Refused {
+  std::string name;
+  std::vector<std::uint8_t> bytes;
+  const char* errorSays;
+};
+
+// Inputs that crashed, hung or took gigabytes in the decoders: each is refused before any decoder
+// runs, as a value, at once.
+TEST(ImageCodecTest, HostilePicturesAreRefusedBeforeDecoding) {
+  std::vector<Refused> cases = {
+      {"XPM with an undefined colour", Fixture("image-xpm-undefined-colour.xpm"), "not a PNG or JPEG"},
+      {"GIF overflowing its LZW buffer", Fixture("image-gif-lzw-heap-overflow.gif"), "not a PNG or JPEG"},
+      {"GIF decoding differently", Fixture("image-gif-nondeterministic.gif"), "not a PNG or JPEG"},
+      {"QOI of 100663298x1", Fixture("image-qoi-28b-100663298x1.qoi"), "not a PNG or JPEG"},
+      {"XCF of 1x134217729", Fixture("image-xcf-81b-1x134217729.xcf"), "not a PNG or JPEG"},
+      {"XCF of 1x0", Fixture("image-xcf-zero-height.xcf"), "not a PNG or JPEG"},
+      {"XCF of 0 width", Fixture("image-xcf-zero-width-memcpy-null.xcf"), "not a PNG or JPEG"},
+      {"XCF of 0 width (texture)", Fixture("image-xcf-zero-width-texture-decode.xcf"), "not a PNG or JPEG"},
+      {"SVG of size 0", Fixture("image-svg-zero-size-leak.svg"), "not a PNG or JPEG"},
+      {"PNG with a tRNS chunk claiming 16 MB", Fixture("image-png-hang-157b.png"), "claims"},
+      {"PNG header of 20000x20000", Fixture("image-png-header-20000x20000.png"), "over the limit"},
+      {"PNG header of 30000x30000", Bytes(testsupport::PngClaiming(30000, 30000)), "over the limit"},
+      {"PNG of 12000x12000", Bytes(testsupport::PngClaiming(12000, 12000)), "over the limit"},
+      {"PNG just over 4096x4096", Bytes(testsupport::PngClaiming(4097, 4096)), "over the limit"},
+      {"PNG of 0x5", Bytes(testsupport::PngClaiming(0, 5)), "no pixels"},
+      {"PNG without IEND", Bytes(testsupport::PngClaiming(8, 8, false)), "IEND"},
+      {"JPEG header of 30000x30000", Bytes(testsupport::JpegClaiming(30000, 30000)), "over the limit"},
+      {"JPEG of height 0", Bytes(testsupport::JpegClaiming(64, 0)), "no pixels"},
+      {"JPEG without a frame header", Bytes(std::string("\xFF\xD8\xFF\xD9", 4)), "frame header"},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.bytes.empty());
+    const auto start = std::chrono::steady_clock::now();
+    std::string error;
+    EXPECT_FALSE(DecodePicture(c.bytes, &error));
+    EXPECT_NE(error.find(c.errorSays), std::string::npos) << error;
+    EXPECT_FALSE(ProbePicture(c.bytes));
+    EXPECT_EQ(Texture::Decode(c.bytes.data(), c.bytes.size()), nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));  // bounds a hang
+  }
+}
+
+TEST(ImageCodecTest, ProbeReadsFormatAndSizeAndTheLimitIsASetting) {
+  auto png = EncodePng(Gradient(40, 30));
+  auto jpg = EncodeJpeg(Gradient(24, 16));
+  ASSERT_TRUE(png && jpg);
+  auto p = ProbePicture(*png);
+  auto j = ProbePicture(*jpg);
+  ASSERT_TRUE(p && j);
+  EXPECT_EQ(p->format, PictureFormat::Png);
+  EXPECT_EQ(p->width, 40);
+  EXPECT_EQ(p->height, 30);
+  EXPECT_EQ(j->format, PictureFormat::Jpeg);
+  EXPECT_EQ(j->width, 24);
+  EXPECT_EQ(j->height, 16);
+
+  const PictureLimits saved = DefaultPictureLimits();
+  SetPictureLimits({.maxPixels = 1000});
+  std::string error;
+  EXPECT_FALSE(DecodePicture(*png, &error));
+  EXPECT_NE(error.find("over the limit of 1000 pixels"), std::string::npos) << error;
+  EXPECT_TRUE(DecodePicture(*jpg));  // 384 pixels
+  SetPictureLimits(saved);
+  EXPECT_TRUE(DecodePicture(*png));
 }
 
 }  // namespace

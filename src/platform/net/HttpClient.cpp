@@ -25,6 +25,7 @@ struct HttpTransfer {
   double started = 0;       // seconds on the client's clock
   double lastActivity = 0;  // when the last byte arrived
   std::size_t receivedThisPoll = 0;
+  std::size_t inflatedThisPoll = 0;
   bool paused = false;
   bool overflow = false;
   bool failedInCallback = false;
@@ -99,6 +100,14 @@ std::size_t ReadHeader(char* data, std::size_t size, std::size_t count, void* us
   return n;
 }
 
+// Room for `more` bytes. Past the first MiB the whole limit is reserved at once: the pages are only
+// touched as bytes arrive, whereas doubling would copy and fault in many MiB within one poll.
+void MakeRoom(std::string& s, std::size_t more, std::size_t limit) {
+  const std::size_t need = s.size() + more;
+  if (need <= s.capacity()) return;
+  s.reserve(need > (1u << 20) ? std::max(need, limit) : std::max(need, s.capacity() * 2));
+}
+
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto* t = static_cast<HttpTransfer*>(user);
   const std::size_t n = size * count;
@@ -112,6 +121,7 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
       t->overflow = true;
       return 0;  // makes curl stop with a write error
     }
+    MakeRoom(sink, n, t->limits.maxBodyBytes);
     sink.append(data, n);
   } catch (const std::bad_alloc&) {
     t->failedInCallback = true;
@@ -175,8 +185,10 @@ bool InflateSlice(HttpTransfer& t, std::size_t budget, std::string& error) {
       t.overflow = true;
       return false;
     }
+    MakeRoom(t.response.body, got, t.limits.maxBodyBytes);
     t.response.body.append(reinterpret_cast<const char*>(out), got);
     produced += got;
+    t.inflatedThisPoll += got;
     if (rc == Z_STREAM_END) {
       t.inflateEnded = true;
       t.rawUsed = t.raw.size();
@@ -387,10 +399,12 @@ void HttpClient::PollForFrame() {
 }
 
 void HttpClient::Poll() {
+  m_lastPollBytes = 0;
   if (!m_multi || m_active.empty()) return;
   // A transfer paused for its slice takes up receiving again, unless inflating lags behind.
   for (auto& t : m_active) {
     t->receivedThisPoll = 0;
+    t->inflatedThisPoll = 0;
     if (t->paused && !t->curlDone && t->raw.size() - t->rawUsed < t->limits.receiveBytesPerPoll) {
       t->paused = false;
       curl_easy_pause(t->easy, CURLPAUSE_CONT);  // may hand over the held bytes right away
@@ -413,6 +427,7 @@ void HttpClient::Poll() {
   std::vector<std::shared_ptr<HttpTransfer>> active = m_active;
   for (auto& t : active) {
     if (t->client == this) Advance(*t, now);
+    m_lastPollBytes += t->receivedThisPoll + t->inflatedThisPoll;
   }
 }
 

@@ -122,6 +122,9 @@ class HttpClient {
   void Poll();
   void PollForFrame();
   std::size_t ActiveCount() const { return m_active.size(); }
+  // Bytes received plus bytes inflated by the last poll, over all transfers: at most about
+  // receiveBytesPerPoll + inflateBytesPerPoll per transfer.
+  std::size_t LastPollBytes() const { return m_lastPollBytes; }
 
  private:
   friend class HttpRequest;
@@ -136,6 +139,7 @@ class HttpClient {
   void* m_multi = nullptr;
   void* m_headers = nullptr;  // the request headers every transfer sends
   std::vector<std::shared_ptr<HttpTransfer>> m_active;
+  std::size_t m_lastPollBytes = 0;
   std::uint64_t m_lastFrame = 0;
   const void* m_lastWorld = nullptr;
 };

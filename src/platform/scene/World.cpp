@@ -1,5 +1,7 @@
 #include "platform/scene/World.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -8,6 +10,12 @@
 namespace platform {
 namespace {
 World* g_current = nullptr;
+
+double ThreadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 }
 
 World::World() : m_previousCurrent(g_current) { g_current = this; }
@@ -273,6 +281,7 @@ void World::UpdateTree(GameObject* obj, bool late) {
 
 void World::Step(float dt) {
   const auto stepStart = std::chrono::steady_clock::now();
+  const double cpuStart = ThreadCpuSeconds();
   ++m_frame;
   m_dt = dt;
   m_time += dt;
@@ -290,6 +299,7 @@ void World::Step(float dt) {
   }
   FlushDestroyed();
   m_lastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
+  m_lastStepCpuSeconds = ThreadCpuSeconds() - cpuStart;
 }
 
 void World::RegisterScene(std::string name, SceneBuilder builder) {

@@ -73,8 +73,10 @@ class World {
   // then deferred destruction.
   void Step(float dt);
   std::uint64_t FrameCount() const { return m_frame; }
-  // Wall time the last Step took, in seconds (frame budgets and hang checks; never game time).
+  // Wall time and this thread's processor time the last Step took, in seconds (frame budgets and
+  // hang checks; never game time). Processor time leaves out time the system gave other programs.
   double LastStepSeconds() const { return m_lastStepSeconds; }
+  double LastStepCpuSeconds() const { return m_lastStepCpuSeconds; }
   float DeltaTime() const { return m_dt; }
   double Time() const { return m_time; }
 
@@ -152,6 +154,7 @@ class World {
 
   std::uint64_t m_frame = 0;
   double m_lastStepSeconds = 0;
+  double m_lastStepCpuSeconds = 0;
   float m_dt = 0;
   double m_time = 0;
   World* m_previousCurrent = nullptr;
