@@ -4,6 +4,7 @@
 
 #include "platform/io/DataFolder.h"
 #include "platform/os/PlatformInfo.h"
+#include "platform/os/UrlOpener.h"
 #include "platform/res/Resources.h"
 
 namespace platform {
@@ -15,6 +16,7 @@ ServiceArguments ApplyServiceArguments(std::vector<std::string>& args) {
     const std::string& a = args[i];
     if (a == "--automation") {
       out.automation = true;
+      UrlOpener::SetRecordOnly(true);  // a script is driving: links are recorded, no browser opens
       continue;
     }
     if (a != "--assets" && a != "--data-dir" && a != "--platform") {

@@ -8,16 +8,32 @@
 #include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/scene/World.h"
 
 namespace platform {
 namespace {
 
-UrlOpener::Opener& Current() {
-  static UrlOpener::Opener opener = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
-  return opener;
+struct OpenerState {
+  UrlOpener::Opener opener = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+  std::vector<UrlOpener::Request> requests;
+  bool recordOnly = false;
+  int livePasses = 0;
+};
+
+OpenerState& State() {
+  static OpenerState state;
+  return state;
+}
+
+std::string ActiveSceneName() {
+  World* world = World::Current();
+  return world ? world->ActiveScene().name : std::string();
 }
 
 }  // namespace
+
+UrlOpener::GatePass::GatePass() { ++State().livePasses; }
+UrlOpener::GatePass::~GatePass() { --State().livePasses; }
 
 bool UrlOpener::IsAllowed(std::string_view url) {
   static constexpr std::array<std::string_view, 6> kSchemes = {"http", "https", "market", "amzn", "itms-apps",
@@ -31,16 +47,35 @@ bool UrlOpener::IsAllowed(std::string_view url) {
   return std::find(kSchemes.begin(), kSchemes.end(), scheme) != kSchemes.end();
 }
 
-bool UrlOpener::Open(std::string_view url) {
+bool UrlOpener::Open(std::string_view url, const GatePass&) {
+  OpenerState& state = State();
+  Request& request = state.requests.emplace_back();
+  request.url = std::string(url);
+  request.scene = ActiveSceneName();
+  request.throughGate = state.livePasses > 0;
+  if (!request.throughGate) {
+    Log::Warningf("refused to open link '{}': no grown-up answered the gate", url);
+    return false;
+  }
   if (!IsAllowed(url)) {
     Log::Warningf("refused to open link '{}'", url);
     return false;
   }
-  bool ok = Current() && Current()(std::string(url));
-  if (!ok) Log::Warningf("could not open link '{}': {}", url, SDL_GetError());
-  return ok;
+  if (state.recordOnly) {
+    Log::Infof("link '{}' recorded, not opened", url);
+    request.opened = true;
+    return true;
+  }
+  request.opened = state.opener && state.opener(request.url);
+  if (!request.opened) Log::Warningf("could not open link '{}': {}", url, SDL_GetError());
+  return request.opened;
 }
 
-UrlOpener::Opener UrlOpener::SetOpener(Opener opener) { return std::exchange(Current(), std::move(opener)); }
+const std::vector<UrlOpener::Request>& UrlOpener::Requests() { return State().requests; }
+void UrlOpener::ClearRequests() { State().requests.clear(); }
+void UrlOpener::SetRecordOnly(bool recordOnly) { State().recordOnly = recordOnly; }
+bool UrlOpener::RecordOnly() { return State().recordOnly; }
+
+UrlOpener::Opener UrlOpener::SetOpener(Opener opener) { return std::exchange(State().opener, std::move(opener)); }
 
 }  // namespace platform

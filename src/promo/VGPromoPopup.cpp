@@ -1,0 +1,101 @@
+#include "promo/VGPromoPopup.h"
+
+#include "audio/KAudioSystem.h"
+#include "core/KEngine.h"
+#include "platform/scene/GameObject.h"
+#include "promo/VGPromoSystem.h"
+#include "util/StringExt.h"
+
+namespace Velgra::Promo {
+
+using Kibero::Promo::PromoLinkModel;
+
+void VGPromoPopup::InitPromoController(VGPromoSystem& system) {
+  _system = &system;
+  _rt = GetComponent<platform::RectTransform>();
+  if (Kibero::Core::KEngine* engine = system.Engine()) {
+    if (auto* audio = engine->GetSystem<Kibero::Audio::KAudioSystem>(false))
+      _sfx = audio->GetManager<Kibero::Audio::KSfxManager>();
+    m_sceneToken = engine->OnChangeScene.Subscribe([this](const Kibero::Core::KEngine::ChangeSceneEv&) { OnSceneChange(); });
+  }
+  m_groupToken = system.OnGroupDownloaded.Subscribe([this](Kibero::Promo::PromoGroupModel& g) { OnGroup(g); });
+  for (platform::GameObject* t : closeTriggers)
+    if (t) m_taps.push_back(std::make_unique<Kibero::UI::CTapHandler>(t, [this] { Hide(); }));
+  for (platform::GameObject* t : openTriggers)
+    if (t) m_taps.push_back(std::make_unique<Kibero::UI::CTapHandler>(t, [this] { OpenURL(); }));
+  SetActive(false);
+}
+
+void VGPromoPopup::OnDestroy() {
+  if (_system) _system->OnGroupDownloaded.Unsubscribe(m_groupToken);
+  if (_system && _system->Engine()) _system->Engine()->OnChangeScene.Unsubscribe(m_sceneToken);
+}
+
+void VGPromoPopup::UpdatePromoController(float dt) {
+  if (auto fade = _twHide) fade->Run(dt);  // its end drops it
+  if (_twShow) {
+    _twShow->Update(dt);
+    if (_twShow && _twShow->IsDone()) _twShow.reset();
+  }
+}
+
+bool VGPromoPopup::Active() const { return gameObject()->ActiveSelf(); }
+
+void VGPromoPopup::SetActive(bool active) {
+  gameObject()->SetActive(active);
+  if (canvasGroup) canvasGroup->SetAlpha(active ? 1.0f : 0.0f);
+}
+
+const PromoLinkModel* VGPromoPopup::CurShowingModel() const {
+  if (_curShowingIdx < 0 || _curShowingIdx >= static_cast<int>(_links.size())) return nullptr;
+  return &_links[_curShowingIdx];
+}
+
+void VGPromoPopup::OnGroup(Kibero::Promo::PromoGroupModel& group) {
+  std::vector<PromoLinkModel> links;
+  for (PromoLinkModel& link : group.Links())
+    if (Kibero::StringExt::CompareStandard(link.ImageModel.type, thumbId)) links.push_back(std::move(link));
+  _links = std::move(links);
+  IsReady = !_links.empty();
+}
+
+void VGPromoPopup::OnSceneChange() {
+  if (!IsReady) return;
+  if (++_counterSceneChanges <= sceneChangesCount) return;
+  _counterSceneChanges = 0;
+  Show();
+}
+
+void VGPromoPopup::Show() {
+  if (!IsReady || IsTransitioning()) return;
+  _curShowingIdx = (_curShowingIdx + 1) % static_cast<int>(_links.size());
+  const Kibero::Promo::PromoModel& app = _links[_curShowingIdx].Model;
+  if (imgThumb) imgThumb->SetSprite(app.GetSpriteByType(thumbId));
+  if (imgIcon) imgIcon->SetSprite(app.GetSpriteByType(iconId));
+  if (txtTitle) txtTitle->SetText(app.title);
+  SetActive(true);
+  _twShow = Kibero::Anim::KAnimFactory::Pulse();
+  _twShow->OnLerp += [this](platform::Vec2 s) {
+    if (rectContainer) rectContainer->SetLocalScale({s.x, s.y, 1});
+  };
+}
+
+void VGPromoPopup::Hide() {
+  if (IsTransitioning()) return;
+  if (_sfx) _sfx->PlaySound(sfxShow);
+  _twHide = std::make_shared<Kibero::Anim::InterpolationFloat>(1.0f, 0.0f, 0.3f);
+  _twHide->OnLerp += [this](float a) {
+    if (canvasGroup) canvasGroup->SetAlpha(a);
+  };
+  _twHide->OnDone += [this] {
+    _twHide.reset();
+    SetActive(false);
+  };
+}
+
+void VGPromoPopup::OpenURL() {
+  const PromoLinkModel* link = CurShowingModel();
+  if (link && _system) _system->OpenLink(link->Link());
+}
+
+}  // namespace Velgra::Promo

@@ -1,0 +1,74 @@
+#include "promo/VGPromoSidebar.h"
+
+#include "core/KEngine.h"
+#include "platform/scene/GameObject.h"
+#include "promo/VGPromoSystem.h"
+#include "promo/VGSidebarItemBase.h"
+#include "util/StringExt.h"
+
+namespace Velgra::Promo {
+
+using Kibero::Promo::PromoLinkModel;
+
+void VGPromoSidebar::InitPromoController(VGPromoSystem& system) {
+  _system = &system;
+  m_groupToken = system.OnGroupDownloaded.Subscribe([this](Kibero::Promo::PromoGroupModel& g) { OnGroup(g); });
+  if (Kibero::Core::KEngine* engine = system.Engine())
+    m_sceneToken = engine->OnChangeScene.Subscribe(
+        [this](const Kibero::Core::KEngine::ChangeSceneEv& ev) { UpdateVisibility(ev.Scene.name); });
+  IsShowing.Subscribe([this](bool showing) {
+    for (VGSidebarItemBase* item : _items) {
+      if (showing) item->Show(moveDuration);
+      else item->Hide(moveDuration);
+    }
+  });
+}
+
+void VGPromoSidebar::OnDestroy() {
+  if (_system) _system->OnGroupDownloaded.Unsubscribe(m_groupToken);
+  if (_system && _system->Engine()) _system->Engine()->OnChangeScene.Unsubscribe(m_sceneToken);
+}
+
+void VGPromoSidebar::UpdatePromoController(float dt) {
+  for (VGSidebarItemBase* item : _items) item->UpdateItem(dt);
+}
+
+void VGPromoSidebar::OnGroup(Kibero::Promo::PromoGroupModel& group) {
+  Models.clear();
+  for (PromoLinkModel& link : group.Links())
+    if (Kibero::StringExt::CompareStandard(link.ImageModel.type, type)) Models.push_back(std::move(link));
+  platform::GameObject* parent = parentItem ? parentItem->gameObject() : gameObject();
+  for (const PromoLinkModel& link : Models) {
+    platform::GameObject* go = world().Instantiate(itemTemplate, parent);
+    VGSidebarItemBase* item = go ? go->GetComponent<VGSidebarItemBase>() : nullptr;
+    if (!item) continue;
+    item->InitItem(*this, link);
+    _items.push_back(item);
+  }
+  IsReady.Next(true);
+  UpdateVisibility(world().ActiveScene().name);
+}
+
+void VGPromoSidebar::UpdateVisibility(const std::string& sceneName) {
+  if (!IsReady.Value()) return;
+  if (sceneName.find("Menu") != std::string::npos) Show();
+  else Hide();
+}
+
+void VGPromoSidebar::Show() {
+  if (IsReady.Value()) IsShowing.Next(true);
+}
+
+void VGPromoSidebar::Hide() {
+  if (IsReady.Value()) IsShowing.Next(false);
+}
+
+void VGPromoSidebar::Toggle() {
+  if (IsReady.Value()) IsShowing.Next(!IsShowing.Value());
+}
+
+void VGPromoSidebar::OpenLink(const PromoLinkModel& link) const {
+  if (_system) _system->OpenLink(link.Link());
+}
+
+}  // namespace Velgra::Promo
