@@ -20,10 +20,8 @@ void PLParentalSystem::StartSystem(Kibero::Core::KEngine& gameEngine) {
     _sfx = audio->GetManager<Kibero::Audio::KSfxManager>();
   _questions = platform::FindComponents<PLParentalQuestion>(gameObject(), true);
   for (PLParentalQuestion* q : _questions) q->InitQuestion(*this);
-  for (platform::GameObject* trigger : closeTriggers)
-    if (trigger) m_taps.push_back(std::make_unique<Kibero::UI::CTapHandler>(trigger, [this] { Hide(); }));
-  OnCorrect += [this] { HandleCorrect(); };
-  OnIncorect += [this] { HandleIncorrect(); };
+  Listen(OnCorrect, [this] { HandleCorrect(); });
+  Listen(OnIncorect, [this] { HandleIncorrect(); });
   SetActive(false);
 }
 
@@ -56,7 +54,9 @@ void PLParentalSystem::Play(const char* clip) {
   if (_sfx) _sfx->PlaySound(clip);
 }
 
-void PLParentalSystem::Show(std::function<void()> correctCallback) { ShowFor(std::move(correctCallback), {}); }
+void PLParentalSystem::Show(std::function<void()> correctCallback) {
+  ShowFor(std::move(correctCallback), {});
+}
 
 void PLParentalSystem::OpenUrl(std::string url) {
   if (!platform::UrlOpener::IsAllowed(url)) {
@@ -75,29 +75,30 @@ void PLParentalSystem::ShowFor(std::function<void()> correctCallback, std::strin
   _answered = false;
   if (imgWrong) imgWrong->gameObject()->SetActive(false);
 
-  const int pick = _questions.empty() ? -1 : Kibero::MathExtensions::GetRandom().Next(static_cast<int>(_questions.size()));
+  const int pick =
+      _questions.empty() ? -1 : Kibero::MathExtensions::GetRandom().Next(static_cast<int>(_questions.size()));
   for (int i = 0; i < static_cast<int>(_questions.size()); ++i) {
     _questions[i]->gameObject()->SetActive(i == pick);
     if (i == pick) _questions[i]->ResetQuestion();
   }
   SetActive(true);
   _showLerp = Kibero::Anim::AnimUtils::Pulse(1.0f);
-  _showLerp->OnLerp += [this](platform::Vec2 s) {
+  Listen(_showLerp->OnLerp, [this](platform::Vec2 s) {
     if (box) box->SetLocalScale({s.x, s.y, 1});
-  };
+  });
 }
 
 void PLParentalSystem::Hide() {
   if (IsTransitioning()) return;
   Play(std::string(VGSettings::SfxTap).c_str());
   _hideLerp = std::make_shared<InterpolationFloat>(1.0f, 0.0f, HideDuration);
-  _hideLerp->OnLerp += [this](float a) {
+  Listen(_hideLerp->OnLerp, [this](float a) {
     if (canvasGroup) canvasGroup->SetAlpha(a);
-  };
-  _hideLerp->OnDone += [this] {
+  });
+  Listen(_hideLerp->OnDone, [this] {
     _hideLerp.reset();
     SetActive(false);
-  };
+  });
 }
 
 void PLParentalSystem::AnswerCorrect() {
@@ -131,7 +132,7 @@ void PLParentalSystem::HandleIncorrect() {
   if (imgWrong) imgWrong->gameObject()->SetActive(true);
   Play(SfxUhOh);
   _timer = std::make_unique<Kibero::Chrono::ObservableTimer>(WrongVoiceDelay);
-  _timer->OnDone += [this] { Play(SfxUhOhTap); };
+  Listen(_timer->OnDone, [this] { Play(SfxUhOhTap); });
 }
 
 }  // namespace Velgra::Peeklet

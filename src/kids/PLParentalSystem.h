@@ -20,7 +20,6 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/Component.h"
 #include "promo/IParentalGate.h"
-#include "ui/CTapHandler.h"
 
 namespace Velgra::Peeklet {
 
@@ -37,20 +36,20 @@ class PLParentalSystem : public platform::Component,
   static constexpr float HideDuration = 0.3f;
 
   // Raised when a question is answered correctly or wrongly.
-  platform::Event<> OnCorrect;
-  platform::Event<> OnIncorect;
+  platform::Event<PLParentalSystem> OnCorrect;
+  platform::Event<PLParentalSystem> OnIncorect;
 
   // Scene data.
   platform::CanvasGroup* canvasGroup = nullptr;
   platform::RectTransform* box = nullptr;  // pulses when the gate opens
   platform::Image* imgWrong = nullptr;     // shown after a wrong answer
-  std::vector<platform::GameObject*> closeTriggers;  // tapping one calls Hide
 
   // Opens the gate; correctCallback runs after a correct answer.
   void Show(std::function<void()> correctCallback);
   // Opens the gate; a correct answer opens url (http, https or a store link; others are refused
   // without showing the gate). The one way to open a link out of the app.
   void OpenUrl(std::string url) override;
+  // Closes the gate (the panel's close buttons).
   void Hide();
 
   void InitSystem() override {}
@@ -87,7 +86,6 @@ class PLParentalSystem : public platform::Component,
   bool _answered = false;
   Kibero::Audio::KSfxManager* _sfx = nullptr;
   std::unique_ptr<Kibero::Chrono::ObservableTimer> _timer;
-  std::vector<std::unique_ptr<Kibero::UI::CTapHandler>> m_taps;
 };
 
 }  // namespace Velgra::Peeklet

@@ -7,8 +7,9 @@
 namespace Kibero::Promo {
 
 std::vector<PromoLinkModel> PromoGroupModel::Links() {
-  std::stable_sort(units.begin(), units.end(),
-                   [](const PromoGroupUnitModel& a, const PromoGroupUnitModel& b) { return a.priority < b.priority; });
+  std::stable_sort(
+      units.begin(), units.end(),
+      [](const PromoGroupUnitModel& a, const PromoGroupUnitModel& b) { return a.priority < b.priority; });
   std::vector<PromoLinkModel> links;
   for (const PromoGroupUnitModel& unit : units)
     for (const PromoImageModel& image : unit.images) links.emplace_back(unit, image);

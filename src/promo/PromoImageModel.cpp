@@ -8,7 +8,8 @@ namespace Kibero::Promo {
 
 std::string PromoImageModel::Filename() const {
   const std::size_t slash = id.rfind('/');
-  std::string_view last = slash == std::string::npos ? std::string_view(id) : std::string_view(id).substr(slash + 1);
+  std::string_view last =
+      slash == std::string::npos ? std::string_view(id) : std::string_view(id).substr(slash + 1);
   return ImageDownloader::CacheName(std::to_string(ver) + "_" + std::string(last)).value_or("");
 }
 

@@ -16,19 +16,10 @@ void VGPromoPopup::InitPromoController(VGPromoSystem& system) {
   if (Kibero::Core::KEngine* engine = system.Engine()) {
     if (auto* audio = engine->GetSystem<Kibero::Audio::KAudioSystem>(false))
       _sfx = audio->GetManager<Kibero::Audio::KSfxManager>();
-    m_sceneToken = engine->OnChangeScene.Subscribe([this](const Kibero::Core::KEngine::ChangeSceneEv&) { OnSceneChange(); });
+    Listen(engine->OnChangeScene, [this](const Kibero::Core::KEngine::ChangeSceneEv&) { OnSceneChange(); });
   }
-  m_groupToken = system.OnGroupDownloaded.Subscribe([this](Kibero::Promo::PromoGroupModel& g) { OnGroup(g); });
-  for (platform::GameObject* t : closeTriggers)
-    if (t) m_taps.push_back(std::make_unique<Kibero::UI::CTapHandler>(t, [this] { Hide(); }));
-  for (platform::GameObject* t : openTriggers)
-    if (t) m_taps.push_back(std::make_unique<Kibero::UI::CTapHandler>(t, [this] { OpenURL(); }));
+  Listen(system.OnGroupDownloaded, [this](Kibero::Promo::PromoGroupModel& g) { OnGroup(g); });
   SetActive(false);
-}
-
-void VGPromoPopup::OnDestroy() {
-  if (_system) _system->OnGroupDownloaded.Unsubscribe(m_groupToken);
-  if (_system && _system->Engine()) _system->Engine()->OnChangeScene.Unsubscribe(m_sceneToken);
 }
 
 void VGPromoPopup::UpdatePromoController(float dt) {
@@ -75,22 +66,22 @@ void VGPromoPopup::Show() {
   if (txtTitle) txtTitle->SetText(app.title);
   SetActive(true);
   _twShow = Kibero::Anim::KAnimFactory::Pulse();
-  _twShow->OnLerp += [this](platform::Vec2 s) {
+  Listen(_twShow->OnLerp, [this](platform::Vec2 s) {
     if (rectContainer) rectContainer->SetLocalScale({s.x, s.y, 1});
-  };
+  });
 }
 
 void VGPromoPopup::Hide() {
   if (IsTransitioning()) return;
   if (_sfx) _sfx->PlaySound(sfxShow);
   _twHide = std::make_shared<Kibero::Anim::InterpolationFloat>(1.0f, 0.0f, 0.3f);
-  _twHide->OnLerp += [this](float a) {
+  Listen(_twHide->OnLerp, [this](float a) {
     if (canvasGroup) canvasGroup->SetAlpha(a);
-  };
-  _twHide->OnDone += [this] {
+  });
+  Listen(_twHide->OnDone, [this] {
     _twHide.reset();
     SetActive(false);
-  };
+  });
 }
 
 void VGPromoPopup::OpenURL() {

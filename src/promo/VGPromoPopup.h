@@ -1,12 +1,12 @@
 #pragma once
 // A modal card that now and then, on a scene change, shows one promoted app (big picture, icon,
-// title). Its picture or button asks the parental gate to open the app's store page.
+// title). Its picture or button (OpenURL) asks the parental gate to open the app's store page.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "anim/KAnimFactory.h"
 #include "anim/Interpolations.h"
+#include "anim/KAnimFactory.h"
 #include "audio/KSfxManager.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
@@ -15,7 +15,6 @@
 #include "platform/scene/Component.h"
 #include "promo/IPromoController.h"
 #include "promo/PromoGroupModel.h"
-#include "ui/CTapHandler.h"
 
 namespace Velgra::Promo {
 
@@ -32,14 +31,13 @@ class VGPromoPopup : public platform::Component, public IPromoController {
   std::string iconId = "icon";
   int sceneChangesCount = 3;
   std::string sfxShow = "tap";  // played when the popup closes
-  std::vector<platform::GameObject*> closeTriggers;  // tapping one calls Hide
-  std::vector<platform::GameObject*> openTriggers;   // tapping one calls OpenURL
 
   void InitPromoController(VGPromoSystem& system) override;
   void UpdatePromoController(float dt) override;
 
   // Shows the next app.
   void Show();
+  // Closes the popup (its close control).
   void Hide();
   // Asks the parental gate to open the current app's store page.
   void OpenURL();
@@ -51,9 +49,6 @@ class VGPromoPopup : public platform::Component, public IPromoController {
   const Kibero::Promo::PromoLinkModel* CurShowingModel() const;
   const std::vector<Kibero::Promo::PromoLinkModel>& Links() const { return _links; }
   int SceneChangesCounted() const { return _counterSceneChanges; }
-
- protected:
-  void OnDestroy() override;
 
  private:
   void OnGroup(Kibero::Promo::PromoGroupModel& group);
@@ -67,8 +62,6 @@ class VGPromoPopup : public platform::Component, public IPromoController {
   std::vector<Kibero::Promo::PromoLinkModel> _links;
   int _curShowingIdx = -1;
   int _counterSceneChanges = 0;
-  platform::EventToken m_groupToken = 0, m_sceneToken = 0;
-  std::vector<std::unique_ptr<Kibero::UI::CTapHandler>> m_taps;
 };
 
 }  // namespace Velgra::Promo

@@ -12,21 +12,18 @@ using Kibero::Promo::PromoLinkModel;
 
 void VGPromoSidebar::InitPromoController(VGPromoSystem& system) {
   _system = &system;
-  m_groupToken = system.OnGroupDownloaded.Subscribe([this](Kibero::Promo::PromoGroupModel& g) { OnGroup(g); });
+  Listen(system.OnGroupDownloaded, [this](Kibero::Promo::PromoGroupModel& g) { OnGroup(g); });
   if (Kibero::Core::KEngine* engine = system.Engine())
-    m_sceneToken = engine->OnChangeScene.Subscribe(
-        [this](const Kibero::Core::KEngine::ChangeSceneEv& ev) { UpdateVisibility(ev.Scene.name); });
-  IsShowing.Subscribe([this](bool showing) {
+    Listen(engine->OnChangeScene,
+           [this](const Kibero::Core::KEngine::ChangeSceneEv& ev) { UpdateVisibility(ev.Scene.name); });
+  Listen(IsShowing, [this](const bool& showing) {
     for (VGSidebarItemBase* item : _items) {
-      if (showing) item->Show(moveDuration);
-      else item->Hide(moveDuration);
+      if (showing)
+        item->Show(moveDuration);
+      else
+        item->Hide(moveDuration);
     }
   });
-}
-
-void VGPromoSidebar::OnDestroy() {
-  if (_system) _system->OnGroupDownloaded.Unsubscribe(m_groupToken);
-  if (_system && _system->Engine()) _system->Engine()->OnChangeScene.Unsubscribe(m_sceneToken);
 }
 
 void VGPromoSidebar::UpdatePromoController(float dt) {
@@ -51,8 +48,10 @@ void VGPromoSidebar::OnGroup(Kibero::Promo::PromoGroupModel& group) {
 
 void VGPromoSidebar::UpdateVisibility(const std::string& sceneName) {
   if (!IsReady.Value()) return;
-  if (sceneName.find("Menu") != std::string::npos) Show();
-  else Hide();
+  if (sceneName.find("Menu") != std::string::npos)
+    Show();
+  else
+    Hide();
 }
 
 void VGPromoSidebar::Show() {

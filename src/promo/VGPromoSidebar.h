@@ -40,16 +40,12 @@ class VGPromoSidebar : public platform::Component, public IPromoController {
   void OpenLink(const Kibero::Promo::PromoLinkModel& link) const;
   const std::vector<VGSidebarItemBase*>& Items() const { return _items; }
 
- protected:
-  void OnDestroy() override;
-
  private:
   void OnGroup(Kibero::Promo::PromoGroupModel& group);
   void UpdateVisibility(const std::string& sceneName);
 
   VGPromoSystem* _system = nullptr;
   std::vector<VGSidebarItemBase*> _items;
-  platform::EventToken m_groupToken = 0, m_sceneToken = 0;
 };
 
 }  // namespace Velgra::Promo

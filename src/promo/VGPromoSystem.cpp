@@ -60,9 +60,8 @@ void VGPromoSystem::DropBadLinks(PromoAppModel& model) {
 platform::Routine VGPromoSystem::DownloadRoutine() {
   const std::string url = CatalogueUrl();
   std::optional<Kibero::DownloadResponse<PromoAppModel>> response;
-  co_await _showingDownloader.Download(url, [&response](Kibero::DownloadResponse<PromoAppModel> r) {
-    response.emplace(std::move(r));
-  });
+  co_await _showingDownloader.Download(
+      url, [&response](Kibero::DownloadResponse<PromoAppModel> r) { response.emplace(std::move(r)); });
   if (!response || response->IsError || !response->Data) {
     const std::string error = response ? response->Error : std::string("no answer");
     Kibero::Print::LogColor("cyan", "error when downloading " + url + ", err = " + error);

@@ -25,7 +25,7 @@ namespace Velgra::Promo {
 class VGPromoSystem : public platform::Component, public Kibero::Core::ISystem {
  public:
   // Raised once per group, after all of the group's pictures are on disk (or failed).
-  platform::Event<Kibero::Promo::PromoGroupModel&> OnGroupDownloaded;
+  platform::Event<VGPromoSystem, Kibero::Promo::PromoGroupModel&> OnGroupDownloaded;
 
   // Scene data: this app's folder in the promo store.
   std::string appId;

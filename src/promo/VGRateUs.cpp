@@ -20,11 +20,8 @@ void VGRateUs::StartSystem(Kibero::Core::KEngine& gameEngine) {
     if (t) m_taps.push_back(std::make_unique<Kibero::UI::CTapHandler>(t, [this] { StopShowing(); }));
   for (platform::GameObject* t : closeTriggers)
     if (t) m_taps.push_back(std::make_unique<Kibero::UI::CTapHandler>(t, [this] { Show(false); }));
-  m_sceneToken = gameEngine.OnChangeScene.Subscribe([this](const Kibero::Core::KEngine::ChangeSceneEv&) { IncrementCounter(); });
-}
-
-void VGRateUs::OnDestroy() {
-  if (m_engine) m_engine->OnChangeScene.Unsubscribe(m_sceneToken);
+  Listen(gameEngine.OnChangeScene,
+         [this](const Kibero::Core::KEngine::ChangeSceneEv&) { IncrementCounter(); });
 }
 
 void VGRateUs::IncrementCounter() {

@@ -46,14 +46,10 @@ class VGRateUs : public platform::Component, public Kibero::Core::ISystem {
   bool IsShowing() const;
   int Counter() const { return _showCounter; }
 
- protected:
-  void OnDestroy() override;
-
  private:
   int _showCounter = 0;
   Kibero::Audio::KSfxManager* _sfx = nullptr;
   platform::Ref<Kibero::Core::KEngine> m_engine;
-  platform::EventToken m_sceneToken = 0;
   std::vector<std::unique_ptr<Kibero::UI::CTapHandler>> m_taps;
 };
 

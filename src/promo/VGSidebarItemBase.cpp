@@ -34,10 +34,10 @@ void VGSidebarItemBase::StartTimer() {
   const float wait = Kibero::MathExtensions::GetRandom().Range(MinPulseWait, MaxPulseWait);
   if (!_timer) {
     _timer = std::make_unique<Kibero::Chrono::ObservableTimer>(wait);
-    _timer->OnDone += [this] {
+    Listen(_timer->OnDone, [this] {
       StartPulse();
       _timer->Reset(Kibero::MathExtensions::GetRandom().Range(MinPulseWait, MaxPulseWait));
-    };
+    });
   } else {
     _timer->Reset(wait);
   }
@@ -51,10 +51,10 @@ void VGSidebarItemBase::StartPulse() {
   options.Count = PulseCount;
   options.Delay = static_cast<float>(gameObject()->SiblingIndex() + 1);
   _pulser = std::make_unique<Kibero::Anim::KSmoothPingPong>(1.0f, options);
-  _pulser->Current += [this](float s) {
+  Listen(_pulser->Current, [this](float s) {
     if (img) img->Rect()->SetLocalScale({s, s, 1});
-  };
-  _pulser->OnDone += [this] { _pulseOver = true; };
+  });
+  Listen(_pulser->OnDone, [this] { _pulseOver = true; });
 }
 
 void VGSidebarItemBase::UpdateItem(float dt) {

@@ -15,13 +15,20 @@ namespace {
 
 TEST(OsUrlOpenerTest, AllowsOnlyWebAndStoreLinks) {
   const std::pair<const char*, bool> cases[] = {
-      {"https://example.com/more", true},  {"http://example.com", true},
-      {"market://details?id=x", true},     {"itms-apps://itunes.apple.com/app/id1", true},
-      {"amzn://apps/android?p=x", true},   {"HTTPS://EXAMPLE.COM", true},
-      {"file:///etc/passwd", false},       {"javascript:alert(1)", false},
-      {"intent://x#Intent;end", false},    {"https://a b", false},
-      {"", false},                         {"https:", false},
-      {"no-scheme", false},                {"https://x\ny", false},
+      {"https://example.com/more", true},
+      {"http://example.com", true},
+      {"market://details?id=x", true},
+      {"itms-apps://itunes.apple.com/app/id1", true},
+      {"amzn://apps/android?p=x", true},
+      {"HTTPS://EXAMPLE.COM", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"intent://x#Intent;end", false},
+      {"https://a b", false},
+      {"", false},
+      {"https:", false},
+      {"no-scheme", false},
+      {"https://x\ny", false},
   };
   for (auto [url, allowed] : cases) EXPECT_EQ(UrlOpener::IsAllowed(url), allowed) << url;
 }
@@ -83,8 +90,8 @@ TEST(OsServiceArgumentsTest, TakesItsOptionsAndLeavesTheRest) {
   fs::create_directories(assets);
   fs::path oldRoot = Resources::Root();
   fs::path oldData = DataFolder::Path();
-  std::vector<std::string> args = {"--assets", assets.string(), "--keep", "--data-dir", data.string(),
-                                   "--platform", "ios", "--automation", "x"};
+  std::vector<std::string> args = {"--assets",   assets.string(), "--keep",       "--data-dir", data.string(),
+                                   "--platform", "ios",           "--automation", "x"};
   ServiceArguments s = ApplyServiceArguments(args);
   EXPECT_TRUE(s.errors.empty());
   EXPECT_TRUE(s.automation);

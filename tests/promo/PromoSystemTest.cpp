@@ -35,7 +35,8 @@ std::string App(const std::string& id, int priority, const std::string& extraIma
   return R"({"id":")" + id + R"(","title":"T )" + id + R"(","googleUrl":"https://example.com/)" + id +
          R"(","amazonUrl":"https://example.com/a/)" + id + R"(","iosUrl":"https://example.com/i/)" + id +
          R"(","images":[{"id":"imgs/)" + id + R"(_thumb.png","type":"thumb","ver":1},{"id":"imgs/)" + id +
-         R"(_icon.png","type":"icon","ver":2})" + extraImage + R"(],"priority":)" + std::to_string(priority) + "}";
+         R"(_icon.png","type":"icon","ver":2})" + extraImage + R"(],"priority":)" + std::to_string(priority) +
+         "}";
 }
 
 class PromoSystemTest : public ::testing::Test {
@@ -55,13 +56,16 @@ class PromoSystemTest : public ::testing::Test {
       std::lock_guard lock(mutex);
       const std::string name = req.matches[1];
       pictureRequests.push_back(name);
-      if (failingPictures.count(name)) res.status = 404;
-      else res.set_content(Png(), "image/png");
+      if (failingPictures.count(name))
+        res.status = 404;
+      else
+        res.set_content(Png(), "image/png");
     });
     ASSERT_TRUE(server.Start());
     ASSERT_TRUE(Velgra::Hog::Settings::SetContentUrl(server.Url("")));
   }
   void TearDown() override {
+    groupSub.Reset();
     world.reset();
     Velgra::Hog::Settings::SetContentUrl(oldContentUrl);
   }
@@ -69,8 +73,8 @@ class PromoSystemTest : public ::testing::Test {
   std::string CatalogueText() {
     if (!catalogue.empty()) return catalogue;
     return R"({"baseUrl":")" + server.Url("/promo/app1") + R"(","groups":[{"id":"main","units":[)" +
-           App("b", 5) + "," + App("a", 1) + "," + App("c", 5) + R"(]},{"id":"second","units":[)" + App("d", 0) +
-           "]}]}";
+           App("b", 5) + "," + App("a", 1) + "," + App("c", 5) + R"(]},{"id":"second","units":[)" +
+           App("d", 0) + "]}]}";
   }
 
   // A fresh start of the app: a new world whose first scene creates the engine.
@@ -88,11 +92,12 @@ class PromoSystemTest : public ::testing::Test {
     world->LoadSceneNow("Menu");
     auto* promo = Kibero::Core::KEngine::Instance()->GetSystem<VGPromoSystem>();
     groups.clear();
-    promo->OnGroupDownloaded += [this](PromoGroupModel& g) {
+    groupSub = promo->OnGroupDownloaded.Subscribe([this](PromoGroupModel& g) {
       std::vector<std::string> names;
-      for (const PromoLinkModel& link : g.Links()) names.push_back(link.Model.id + ":" + link.ImageModel.type);
+      for (const PromoLinkModel& link : g.Links())
+        names.push_back(link.Model.id + ":" + link.ImageModel.type);
       groups.push_back({g.id, names});
-    };
+    });
     return *promo;
   }
 
@@ -116,6 +121,7 @@ class PromoSystemTest : public ::testing::Test {
   std::string oldContentUrl;
   std::unique_ptr<platform::World> world;
   std::vector<Group> groups;
+  platform::Subscription groupSub;
 
   std::mutex mutex;
   int catalogueStatus = 200;
@@ -133,11 +139,13 @@ TEST_F(PromoSystemTest, GroupsArriveInOrderWithTheirPicturesCachedOnce) {
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups[0].id, "main");
   // priority order; the two apps of priority 5 keep their catalogue order; images in list order
-  EXPECT_EQ(groups[0].links, (std::vector<std::string>{"a:thumb", "a:icon", "b:thumb", "b:icon", "c:thumb", "c:icon"}));
+  EXPECT_EQ(groups[0].links,
+            (std::vector<std::string>{"a:thumb", "a:icon", "b:thumb", "b:icon", "c:thumb", "c:icon"}));
   EXPECT_EQ(groups[1].links, (std::vector<std::string>{"d:thumb", "d:icon"}));
   // fetched one at a time, in the order of the links, each once
-  EXPECT_EQ(PictureRequests(), (std::vector<std::string>{"a_thumb.png", "a_icon.png", "b_thumb.png", "b_icon.png",
-                                                         "c_thumb.png", "c_icon.png", "d_thumb.png", "d_icon.png"}));
+  EXPECT_EQ(PictureRequests(),
+            (std::vector<std::string>{"a_thumb.png", "a_icon.png", "b_thumb.png", "b_icon.png", "c_thumb.png",
+                                      "c_icon.png", "d_thumb.png", "d_icon.png"}));
   EXPECT_TRUE(fs::exists(temp.Path() / "1_a_thumb.png"));
   EXPECT_TRUE(fs::exists(temp.Path() / "2_a_icon.png"));  // "<ver>_<name>"
   PromoGroupModel main = promo.AppModel()->groups[0];
@@ -202,13 +210,15 @@ TEST_F(PromoSystemTest, FailedPictureLeavesItsLinkWithoutSprite) {
   EXPECT_FALSE(fs::exists(temp.Path() / "2_b_icon.png"));
   PromoGroupModel main = promo.AppModel()->groups[0];
   for (const PromoLinkModel& link : main.Links())
-    EXPECT_EQ(link.Sprite() != nullptr, !(link.Model.id == "b" && link.ImageModel.type == "icon")) << link.Model.id;
+    EXPECT_EQ(link.Sprite() != nullptr, !(link.Model.id == "b" && link.ImageModel.type == "icon"))
+        << link.Model.id;
 }
 
 TEST_F(PromoSystemTest, LinksThatCannotBeOpenedAreDropped) {
-  catalogue = R"({"baseUrl":")" + server.Url("/promo/app1/") + R"(","groups":[{"id":"g","units":[)" +
-              R"J({"id":"ok","amazonUrl":"amzn://apps/android?p=ok","googleUrl":"javascript:alert(1)","images":[]},)J" +
-              R"({"id":"bad","amazonUrl":"file:///etc/passwd","images":[]}]}]})";
+  catalogue =
+      R"({"baseUrl":")" + server.Url("/promo/app1/") + R"(","groups":[{"id":"g","units":[)" +
+      R"J({"id":"ok","amazonUrl":"amzn://apps/android?p=ok","googleUrl":"javascript:alert(1)","images":[]},)J" +
+      R"({"id":"bad","amazonUrl":"file:///etc/passwd","images":[]}]}]})";
   VGPromoSystem& promo = StartApp();
   ASSERT_TRUE(RunToEnd(promo));
   const auto& units = promo.AppModel()->groups.at(0).units;

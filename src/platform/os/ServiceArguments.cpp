@@ -30,8 +30,10 @@ ServiceArguments ApplyServiceArguments(std::vector<std::string>& args) {
     const std::string& v = args[++i];
     std::error_code ec;
     if (a == "--assets") {
-      if (!std::filesystem::is_directory(v, ec)) out.errors.push_back("--assets " + v + " is not a folder");
-      else Resources::SetRoot(std::filesystem::absolute(v, ec));
+      if (!std::filesystem::is_directory(v, ec))
+        out.errors.push_back("--assets " + v + " is not a folder");
+      else
+        Resources::SetRoot(std::filesystem::absolute(v, ec));
     } else if (a == "--data-dir") {
       DataFolder::SetPath(std::filesystem::absolute(v, ec));
     } else if (auto p = PlatformInfo::ParsePlatform(v)) {

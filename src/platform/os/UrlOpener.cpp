@@ -36,14 +36,15 @@ UrlOpener::GatePass::GatePass() { ++State().livePasses; }
 UrlOpener::GatePass::~GatePass() { --State().livePasses; }
 
 bool UrlOpener::IsAllowed(std::string_view url) {
-  static constexpr std::array<std::string_view, 6> kSchemes = {"http", "https", "market", "amzn", "itms-apps",
-                                                               "itms-appss"};
+  static constexpr std::array<std::string_view, 6> kSchemes = {"http", "https",     "market",
+                                                               "amzn", "itms-apps", "itms-appss"};
   std::size_t colon = url.find(':');
   if (colon == std::string_view::npos || url.size() == colon + 1) return false;
   for (char c : url)
     if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
   std::string scheme(url.substr(0, colon));
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return std::find(kSchemes.begin(), kSchemes.end(), scheme) != kSchemes.end();
 }
 
@@ -76,6 +77,8 @@ void UrlOpener::ClearRequests() { State().requests.clear(); }
 void UrlOpener::SetRecordOnly(bool recordOnly) { State().recordOnly = recordOnly; }
 bool UrlOpener::RecordOnly() { return State().recordOnly; }
 
-UrlOpener::Opener UrlOpener::SetOpener(Opener opener) { return std::exchange(State().opener, std::move(opener)); }
+UrlOpener::Opener UrlOpener::SetOpener(Opener opener) {
+  return std::exchange(State().opener, std::move(opener));
+}
 
 }  // namespace platform

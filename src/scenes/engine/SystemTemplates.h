@@ -14,6 +14,7 @@ platform::GameObject* BuildLoaderSystem(platform::GameObject* parent);
 // The content system (PLHogSystem) on the built-in pools, and the kids app system (PLSystem).
 platform::GameObject* BuildContentSystem(platform::GameObject* parent);
 platform::GameObject* BuildAppSystem(platform::GameObject* parent);
+platform::GameObject* BuildParentalSystem(platform::GameObject* parent);
 // Music from the playlists data file.
 platform::GameObject* BuildAudioSystem(platform::GameObject* parent);
 platform::GameObject* BuildAudioSystem(platform::GameObject* parent,

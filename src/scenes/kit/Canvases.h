@@ -12,6 +12,8 @@ namespace scenes::kit {
 
 // Sort orders of the system canvases: all above any scene canvas.
 inline constexpr int kAlertOrder = 200, kLoaderOrder = 250, kCurtainOrder = 300, kLogOrder = 400;
+// The promo sidebar and popup, the rate-us prompt, and the parental gate above them all.
+inline constexpr int kSidebarOrder = 120, kPromoOrder = 160, kRateUsOrder = 170, kGateOrder = 230;
 
 // A canvas under a system object (the engine's children persist with it).
 platform::GameObject* SystemCanvas(platform::GameObject* parent, const std::string& name, int order);

@@ -1,0 +1,109 @@
+#include <array>
+#include <string>
+
+#include "kids/PLParentalAnswer.h"
+#include "kids/PLParentalQuestion.h"
+#include "kids/PLParentalSystem.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/RectTransform.h"
+#include "scenes/engine/SystemTemplates.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Canvases.h"
+#include "scenes/kit/Label.h"
+#include "scenes/kit/Picture.h"
+#include "ui/UiShapes.h"
+
+namespace scenes {
+
+using namespace platform;
+using Kibero::UI::UiShapes;
+using Velgra::Peeklet::PLParentalAnswer;
+using Velgra::Peeklet::PLParentalQuestion;
+
+namespace {
+
+// A number written in words, tapped digit by digit on a keypad of ten: a child tapping at random
+// gets one in a thousand right.
+struct GateQuestion {
+  const char* words;
+  std::array<int, 3> digits;
+};
+constexpr GateQuestion kQuestions[] = {
+    {"three hundred and forty-two", {3, 4, 2}},  {"six hundred and seventeen", {6, 1, 7}},
+    {"eight hundred and fifty-nine", {8, 5, 9}}, {"two hundred and sixty-three", {2, 6, 3}},
+    {"five hundred and eighty-one", {5, 8, 1}},  {"nine hundred and twenty-four", {9, 2, 4}},
+    {"one hundred and seventy-six", {1, 7, 6}},  {"seven hundred and thirty-eight", {7, 3, 8}},
+};
+
+constexpr Vec2 kKeySize{150, 130};
+constexpr float kKeyGap = 24;
+
+// One keypad: 1 to 5 over 6 to 9 and 0, the key of the wanted digit marked correct.
+GameObject* Keypad(GameObject* question, const std::string& name, int wanted) {
+  GameObject* pad = kit::Node(
+      question, name, kit::Center({0, -205}, {5 * kKeySize.x + 4 * kKeyGap, 2 * kKeySize.y + kKeyGap}));
+  SpritePtr key = kit::SlicedSprite("sprites/ui/button_blue", kit::kButtonSlice);
+  for (int i = 0; i < 10; ++i) {
+    const int digit = (i + 1) % 10;
+    const int col = i % 5, row = i / 5;
+    const Vec2 pos{(col - 2) * (kKeySize.x + kKeyGap), (row == 0 ? 0.5f : -0.5f) * (kKeySize.y + kKeyGap)};
+    Image* img =
+        kit::Picture(pad, "Key" + std::to_string(digit), kit::Center(pos, kKeySize), key, {.hit = true});
+    kit::Label(img->gameObject(), "Label", kit::Span(kit::kBottomLeft, kit::kTopRight, {6, 16}, {-6, -4}),
+               std::to_string(digit), {.size = 64, .color = Color::White()});
+    auto* answer = img->gameObject()->AddComponent<PLParentalAnswer>();
+    answer->isCorrect = digit == wanted;
+    answer->label = std::to_string(digit);
+  }
+  return pad;
+}
+
+void Question(GameObject* box, int index, const GateQuestion& q) {
+  GameObject* go = kit::Node(box, "Question" + std::to_string(index), kit::Fill());
+  auto* question = go->AddComponent<PLParentalQuestion>();
+  kit::Label(go, "Ask", kit::Center({0, 180}, {1100, 60}), "Tap the number", {.size = 44});
+  kit::Label(go, "Words", kit::Center({0, 110}, {1180, 80}), q.words, {.size = 60, .color = kit::kCoral});
+  Image* slot = kit::Picture(go, "Entered", kit::Center({0, 8}, {360, 100}), UiShapes::RoundedPanel(),
+                             {.color = Color::Rgb255(236, 230, 250)});
+  question->txtEntered = kit::LabelOn(slot->gameObject(), "", {.size = 64});
+  for (std::size_t d = 0; d < q.digits.size(); ++d)
+    question->steps.push_back(Keypad(go, "Digit" + std::to_string(d + 1), q.digits[d]));
+}
+
+}  // namespace
+
+// The parental gate: a dimmed backdrop that takes every tap, a panel with a close button and one
+// of the questions, and the wrong-answer face.
+GameObject* BuildParentalSystem(GameObject* parent) {
+  GameObject* root = kit::SystemCanvas(parent, "ParentalGate", kit::kGateOrder);
+  auto* gate = root->AddComponent<Velgra::Peeklet::PLParentalSystem>();
+  gate->canvasGroup = root->AddComponent<CanvasGroup>();
+  kit::Solid(root, "Backdrop", kit::Fill(), Color(0.16f, 0.14f, 0.3f, 0.6f), true);
+
+  SpritePtr panel = kit::SlicedSprite("sprites/ui/panel", kit::kPanelSlice);
+  if (!panel) panel = UiShapes::RoundedPanel();
+  const kit::Place boxAt = kit::Center({0, 0}, {1320, 900});
+  kit::Picture(root, "Shadow", kit::Center({0, -10}, {1320, 900}), panel,
+               {.color = Color(0.2f, 0.15f, 0.35f, 0.3f)});
+  GameObject* box = kit::Picture(root, "Box", boxAt, panel, {.hit = true})->gameObject();
+  gate->box = box->GetComponent<RectTransform>();
+
+  kit::Picture(box, "Lock", kit::At(kit::kTop, {-300, -40}, {130, 130}), "sprites/ui/grownups",
+               {.fit = kit::Fit::Aspect});
+  kit::Label(box, "Title", kit::At(kit::kTop, {40, -55}, {640, 100}), "Grown-ups only",
+             {.size = 66, .color = kit::kInk});
+  Velgra::VGButton* close = kit::IconButton(box, "Close", kit::At(kit::kTopRight, {-40, -40}, {140, 140}),
+                                            "sprites/ui/icon_close", [gate] { gate->Hide(); });
+  close->sfx = "";  // Hide plays the tap
+
+  for (std::size_t i = 0; i < std::size(kQuestions); ++i) Question(box, static_cast<int>(i), kQuestions[i]);
+
+  Image* wrong = kit::Picture(box, "Wrong", kit::Center({0, 20}, {300, 300}), "sprites/ui/wrong_answer",
+                              {.fit = kit::Fit::Aspect});
+  kit::Label(wrong->gameObject(), "Text", kit::Center({0, -250}, {1100, 90}), "Uh-oh! Tap X to close.",
+             {.size = 56, .color = kit::kCoral});
+  gate->imgWrong = wrong;
+  return root;
+}
+
+}  // namespace scenes
