@@ -39,6 +39,7 @@ void Build500(World& world) {
   auto sprite = Sprite::FromTexture(Texture::Solid(8, 8, 200, 100, 50));
   for (int r = 0; r < 50; ++r) {
     auto* row = world.CreateObject("Row" + std::to_string(r), column)->AddComponent<Image>();
+    row->SetSprite(Sprite::White());  // a solid row behind its tiles
     row->Rect()->SetSizeDelta({100, 20});
     for (int i = 0; i < 9; ++i) {
       auto* tile = world.CreateObject("Tile", row->gameObject())->AddComponent<Image>();

@@ -15,6 +15,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/SpriteRenderer.h"
 #include "platform/gui/Text.h"
+#include "platform/input/Raycaster.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/QuadBuilder.h"
@@ -43,6 +44,7 @@ class RenderDrawList : public ::testing::Test {
   }
   Image* Box(GameObject* parent, const std::string& name, Vec2 size = {20, 20}) {
     auto* img = world.CreateObject(name, parent)->AddComponent<Image>();
+    img->SetSprite(Sprite::White());
     img->Rect()->SetSizeDelta(size);
     return img;
   }
@@ -79,6 +81,19 @@ TEST_F(RenderDrawList, CanvasSortOrderThenHierarchyOrder) {
   EXPECT_EQ(Order(), (Names{"WorldSprite", "TopA", "BaseB", "BaseA", "BaseA1"}));
 }
 
+// A tap area (or a picture still downloading) is invisible but takes taps.
+TEST_F(RenderDrawList, ImageWithoutSpriteDrawsNothingButIsHit) {
+  GameObject* canvas = AddCanvas("C", 0);
+  Image* area = Box(canvas, "Area");
+  area->SetSprite(nullptr);
+  Box(canvas, "Shown")->Rect()->SetAnchoredPosition({60, 0});
+  world.Step(0.016f);
+  EXPECT_EQ(Order(), (Names{"Shown"}));
+  auto hits = RaycastAll(world, {100, 50});
+  ASSERT_FALSE(hits.empty());
+  EXPECT_EQ(hits.front().object, area->gameObject());
+}
+
 TEST_F(RenderDrawList, QuadsCarryScreenCornersAlphaAndClip) {
   GameObject* canvas = AddCanvas("C", 0);
   Image* panel = Box(canvas, "Panel", {100, 50});
@@ -99,7 +114,7 @@ TEST_F(RenderDrawList, QuadsCarryScreenCornersAlphaAndClip) {
   EXPECT_TRUE(p.clipped);
   EXPECT_EQ(p.clip, (Rect{50, 25, 100, 50}));
   const DrawItem& in = list.items[1];
-  EXPECT_FLOAT_EQ(in.color.a, 0.2f);  // groups multiply down the tree
+  EXPECT_FLOAT_EQ(in.color.a, 0.2f);       // groups multiply down the tree
   EXPECT_NEAR(in.v[0].pos.x, 110, 1e-3f);  // lower-left corner turned to the lower-right
   EXPECT_NEAR(in.v[0].pos.y, 40, 1e-3f);
 
@@ -112,7 +127,8 @@ TEST_F(RenderDrawList, QuadsCarryScreenCornersAlphaAndClip) {
 TEST_F(RenderDrawList, SlicedImageKeepsBordersUnscaled) {
   GameObject* canvas = AddCanvas("C", 0);
   auto tex = Texture::Solid(30, 30, 255, 255, 255);
-  auto sprite = std::make_shared<Sprite>(tex, Rect{0, 0, 30, 30}, Vec2{0.5f, 0.5f}, SpriteBorder{10, 10, 10, 10});
+  auto sprite =
+      std::make_shared<Sprite>(tex, Rect{0, 0, 30, 30}, Vec2{0.5f, 0.5f}, SpriteBorder{10, 10, 10, 10});
   Image* img = Box(canvas, "Panel", {100, 60});
   img->SetSprite(sprite);
   img->SetImageType(Image::Type::Sliced);
@@ -121,7 +137,7 @@ TEST_F(RenderDrawList, SlicedImageKeepsBordersUnscaled) {
   const DrawItem& corner = list.items[0];  // lower-left
   EXPECT_EQ(corner.v[0].pos, (Vec2{50, 20}));
   EXPECT_EQ(corner.v[2].pos, (Vec2{60, 30}));
-  EXPECT_NEAR(corner.v[0].uv.y, 1, 1e-6f);       // bottom of the picture
+  EXPECT_NEAR(corner.v[0].uv.y, 1, 1e-6f);  // bottom of the picture
   EXPECT_NEAR(corner.v[2].uv.x, 1.0f / 3, 1e-6f);
   const DrawItem& middle = list.items[4];
   EXPECT_EQ(middle.v[0].pos, (Vec2{60, 30}));
@@ -265,7 +281,8 @@ TEST(QuadClip, ClippedCornersKeepTheirTextureCoordinates) {
       EXPECT_NEAR(out[i].uv.x, l.x, 1e-3f);
       EXPECT_NEAR(out[i].uv.y, 1 - l.y, 1e-3f);
       if (c.texels) {  // whole texels: uv * size truncates to the texel the corner starts
-        for (float t : {out[i].uv.x * static_cast<float>(c.texels), out[i].uv.y * static_cast<float>(c.texels)}) {
+        for (float t :
+             {out[i].uv.x * static_cast<float>(c.texels), out[i].uv.y * static_cast<float>(c.texels)}) {
           EXPECT_NEAR(t, std::round(t), 2e-3f);
           EXPECT_GE(t, std::round(t));
         }
@@ -303,10 +320,9 @@ TEST_F(RenderDrawList, LargeSpritePastTheScreenEdgeDrawsOnlyItself) {
   {
     SdlRenderer backend(sdl);
     const PastEdgeCase cases[] = {
-        {"past right and top", {790, 830}},     // lower-left corner at (40, 30)
+        {"past right and top", {790, 830}},      // lower-left corner at (40, 30)
         {"past left and bottom", {-790, -830}},  // upper-right corner at (160, 70)
-        {"past left, right and top", {0, 830}},
-        {"past right, top and bottom", {790, 0}},
+        {"past left, right and top", {0, 830}}, {"past right, top and bottom", {790, 0}},
         {"past every edge", {-37, 21}},
     };
     for (const PastEdgeCase& c : cases) {
@@ -334,9 +350,11 @@ TEST_F(RenderDrawList, LargeSpritePastTheScreenEdgeDrawsOnlyItself) {
             return m < 2 || m > kSquare - 2 || t < 2 || t > kSide - 2;
           };
           if (nearEdge(tx) || nearEdge(ty)) continue;
-          const Uint8* want = (static_cast<int>(tx) / kSquare + static_cast<int>(ty) / kSquare) % 2 ? light : dark;
+          const Uint8* want =
+              (static_cast<int>(tx) / kSquare + static_cast<int>(ty) / kSquare) % 2 ? light : dark;
           ++checkedInside;
-          wrongInside += std::abs(px[0] - want[0]) > 8 || std::abs(px[1] - want[1]) > 8 || std::abs(px[2] - want[2]) > 8;
+          wrongInside +=
+              std::abs(px[0] - want[0]) > 8 || std::abs(px[1] - want[1]) > 8 || std::abs(px[2] - want[2]) > 8;
         }
       SDL_FreeSurface(pixels);
       EXPECT_EQ(wrongOutside, 0);

@@ -44,10 +44,17 @@ Text* Label(GameObject* parent, const char* name, Vec2 pos, Vec2 size, int fontS
   return t;
 }
 
+Image* Solid(GameObject* go, Color color) {
+  auto* img = go->AddComponent<Image>();
+  img->SetSprite(Sprite::White());
+  img->SetColor(color);
+  return img;
+}
+
 GameObject* Banner(GameObject* parent, const char* name, bool top) {
   float y = top ? 1.0f : 0.0f;
   GameObject* go = Node(parent, name, {0.5f, y}, {0.5f, y}, {0.5f, y}, {0, 0}, {640, 100});
-  go->AddComponent<Image>()->SetColor(kAdBackground);
+  Solid(go, kAdBackground);
   Label(go, "Label", {0, 0}, {640, 100}, 36, "Test banner", kAccent);
   go->SetActive(false);
   return go;
@@ -69,12 +76,12 @@ void AdNetworkView::Build() {
   m_bannerBottom = Banner(root, "BannerBottom", false);
 
   GameObject* ad = Node(root, "TestAd", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  ad->AddComponent<Image>()->SetColor(kAdBackground);  // full screen: blocks taps to the game
+  Solid(ad, kAdBackground);  // full screen: blocks taps to the game
   m_ad = ad;
   m_label = Label(ad, "Label", {0, 120}, {1400, 160}, 96, "Test ad", kAccent);
   m_countdown = Label(ad, "Countdown", {0, -60}, {1400, 100}, 48, "", Color::White());
   GameObject* close = Node(ad, "BtnClose", {1, 1}, {1, 1}, {1, 1}, {-40, -40}, {120, 120});
-  close->AddComponent<Image>()->SetColor(Color::White());
+  Solid(close, Color::White());
   Label(close, "X", {0, 0}, {120, 120}, 72, "X", kAdBackground);
   auto* closeReceiver = PointerEventReceiver::On(close);
   closeReceiver->Listen(closeReceiver->PointerClick,
@@ -84,7 +91,7 @@ void AdNetworkView::Build() {
 
   GameObject* consent =
       Node(root, "ConsentForm", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1200, 600});
-  consent->AddComponent<Image>()->SetColor(Color::White());
+  Solid(consent, Color::White());
   Label(consent, "Label", {0, 60}, {1100, 120}, 64, "Test consent form", kAdBackground);
   Label(consent, "Note", {0, -80}, {1100, 100}, 40, "The simulated user answers in a moment", kAdBackground);
   consent->SetActive(false);

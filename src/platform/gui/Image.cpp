@@ -27,18 +27,15 @@ platform::Rect Image::DrawnRect() const {
 void Image::Populate(DrawList& list, const DrawContext& ctx) const {
   Color c = DrawColor(ctx);
   if (c.a <= 0) return;
-  if (!m_sprite || !m_sprite->GetTexture()) {
-    AddQuad(list, ctx, Rect()->GetRect(), {0, 0}, {1, 1}, c, nullptr, gameObject());
-    return;
-  }
+  if (!m_sprite || !m_sprite->GetTexture()) return;  // a tap area, or a picture still to come
   const Texture* tex = m_sprite->GetTexture().get();
   Vec2 uvMin = m_sprite->UvMin(), uvMax = m_sprite->UvMax();
   SpriteBorder b = m_sprite->Border();
   if (m_type == Type::Sliced && b.Any()) {
     float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
-    AddSlicedQuads(list, ctx, Rect()->GetRect(), b.left * m_borderScale, b.bottom * m_borderScale, b.right * m_borderScale,
-                   b.top * m_borderScale, uvMin, uvMax, b.left / tw, b.bottom / th, b.right / tw, b.top / th, m_fillCenter, c,
-                   tex, gameObject());
+    AddSlicedQuads(list, ctx, Rect()->GetRect(), b.left * m_borderScale, b.bottom * m_borderScale,
+                   b.right * m_borderScale, b.top * m_borderScale, uvMin, uvMax, b.left / tw, b.bottom / th,
+                   b.right / tw, b.top / th, m_fillCenter, c, tex, gameObject());
     return;
   }
   AddQuad(list, ctx, DrawnRect(), uvMin, uvMax, c, tex, gameObject());

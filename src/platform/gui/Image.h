@@ -1,7 +1,8 @@
 #pragma once
 // A UI picture: a sprite stretched over the rectangle, tinted by the colour. With preserve aspect
 // the sprite keeps its proportions inside the rectangle; a sliced image draws the sprite's borders
-// unscaled (9-slice). Without a sprite it is a solid rectangle of its colour.
+// unscaled (9-slice). Without a sprite it draws nothing but still takes taps (a tap area, a picture
+// that arrives later); a solid rectangle is the white sprite (Sprite::White()) tinted by the colour.
 #include "platform/gui/Graphic.h"
 #include "platform/render/Sprite.h"
 

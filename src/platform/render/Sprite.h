@@ -22,6 +22,8 @@ class Sprite {
 
   // The whole texture as one sprite.
   static std::shared_ptr<Sprite> FromTexture(TexturePtr texture, std::string name = {});
+  // The shared 1x1 white sprite: an image of it is a solid rectangle of its colour.
+  static const std::shared_ptr<Sprite>& White();
   // Loads a built-in picture resource as one sprite; null when missing.
   static std::shared_ptr<Sprite> Load(std::string_view resource);
 

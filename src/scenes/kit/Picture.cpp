@@ -1,7 +1,5 @@
 #include "scenes/kit/Picture.h"
 
-#include "platform/render/Texture.h"
-
 namespace scenes::kit {
 
 using namespace platform;
@@ -39,8 +37,7 @@ Image* Picture(GameObject* parent, const std::string& name, const Place& at, con
 }
 
 Image* SolidOn(GameObject* go, Color color, bool hit) {
-  static const SpritePtr white = Sprite::FromTexture(Texture::White(), "white");
-  return PictureOn(go, white, {.color = color, .hit = hit});
+  return PictureOn(go, Sprite::White(), {.color = color, .hit = hit});
 }
 
 Image* Solid(GameObject* parent, const std::string& name, const Place& at, Color color, bool hit) {
