@@ -15,6 +15,7 @@
 #include "platform/scene/World.h"
 #include "scenes/DemoScenes.h"
 #include "scenes/GameScenes.h"
+#include "scenes/level/LevelCommands.h"
 
 namespace peeklet {
 
@@ -99,6 +100,7 @@ int AppMain(int argc, char** argv) {
   if (services.automation) {
     // answers go to stdout, one per line; the log stays on stderr
     platform::AutomationSession session(app, cmd.dt);
+    scenes::level::AddLevelCommands(session);
     session.Run(std::cin, std::cout);
     return 0;
   }

@@ -1,12 +1,13 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/scene/World.h"
+#include "scenes/GameHiddenObjects.h"
 
 namespace scenes {
 
 void RegisterGameScenes(platform::World& world) {
   // One line per scene: world.RegisterScene("Menu", BuildMenu);
-  (void)world;
+  world.RegisterScene("GameHiddenObjects", BuildGameHiddenObjects);
 }
 
 const char* StartScene(const platform::World& world) { return world.HasScene("Menu") ? "Menu" : "Showcase"; }

@@ -45,7 +45,7 @@ Image* Solid(GameObject* parent, const std::string& name, const Place& at, Color
 }
 
 Image* TapArea(GameObject* parent, const std::string& name, const Place& at) {
-  return PictureOn(Node(parent, name, at), nullptr, {.hit = true});
+  return PictureOn(Node(parent, name, at), nullptr, {.color = Color(1, 1, 1, 0), .hit = true});
 }
 
 }  // namespace scenes::kit

@@ -1,0 +1,123 @@
+// A hidden-object level: the steady frame (logic, layout and draw list) of a 15-object level with
+// its HUD, bar and running tweens, with its heap allocations; the level scene's load up to its
+// first drawn frame; and the process's peak memory while a level is played.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "content/HogSystem.h"
+#include "core/KEngine.h"
+#include "hog/HogGameController.h"
+#include "hog/HogGameObject.h"
+#include "platform/app/Application.h"
+#include "platform/io/DataFolder.h"
+#include "platform/os/PlatformInfo.h"
+#include "platform/scene/World.h"
+#include "scenes/GameScenes.h"
+#include "scenes/engine/BuildEngine.h"
+
+long long AllocationCount();  // counting operator new of peeklet-bench
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+
+// Peak resident memory of this process so far, in MB (VmHWM).
+double PeakRssMb() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmHWM:") {
+      double kb = 0;
+      status >> kb;
+      return kb / 1024.0;
+    }
+    status.ignore(1 << 12, '\n');
+  }
+  return 0;
+}
+
+// The game headless at 1920x1080 on the engine, with the timed pack's challenge level 5 (15
+// objects, word bar, timer, hints) selected.
+struct LevelBoot {
+  platform::World world;
+  platform::Application app{world};
+  Velgra::Hog::HogSystem* content = nullptr;
+
+  LevelBoot() {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    platform::PlatformInfo::Reset();
+    platform::DataFolder::SetPath(std::string("/tmp/peeklet-bench-level-") + std::to_string(getpid()));
+    app.Open({.headless = true, .width = 1920, .height = 1080});
+    scenes::RegisterGameScenes(world);
+    world.RegisterScene("Boot", [](platform::World& w) { scenes::BuildEngine(w); });
+    world.LoadSceneNow("Boot");
+    content = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::Hog::HogSystem>();
+    for (int i = 0; i < 600 && !content->HasInit.Value(); ++i) app.StepFrames(1, kDt);
+    content->SelectLevel("traditional", "traditional", "normal", "challenge", 4);
+  }
+  Velgra::Hog::HogGameController* Gc() {
+    auto all = world.FindAll<Velgra::Hog::HogGameController>();
+    return all.empty() ? nullptr : all.front();
+  }
+};
+
+void BM_LevelSteadyFrame(benchmark::State& state) {
+  LevelBoot boot;
+  boot.world.LoadSceneNow("GameHiddenObjects");
+  boot.app.StepFrames(120, kDt);
+  auto* gc = boot.Gc();
+  if (!gc || !gc->IsPlayable()) {
+    state.SkipWithError("the level did not start");
+    return;
+  }
+  // Mid-level: three objects found, a hint pointed, zoomed in; the timer, the hint hand and the
+  // hint button's pulse keep running.
+  for (int i = 0; i < 3; ++i) gc->HiddenObjectFound(gc->RemainingObjects().front());
+  gc->UseHint();
+  gc->IsZoomed.Next(true);
+  boot.app.StepFrames(60, kDt);
+  state.counters["objects"] = static_cast<double>(gc->HiddenObjects().size());
+  const long long before = AllocationCount();
+  for (auto _ : state) boot.app.Frame(kDt);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LevelSteadyFrame)->Unit(benchmark::kMicrosecond);
+
+// From the scene change to the first drawn frame (the scene loads at once, without the curtain).
+void BM_LevelSceneLoad(benchmark::State& state) {
+  LevelBoot boot;
+  boot.world.LoadSceneNow("GameHiddenObjects");  // the background is decoded and cached once
+  boot.app.StepFrames(2, kDt);
+  for (auto _ : state) {
+    boot.world.LoadSceneNow("GameHiddenObjects");
+    boot.app.Frame(kDt);  // controllers start: the level is built
+    boot.app.Render();    // and drawn
+  }
+  state.counters["peak_rss_mb"] = PeakRssMb();
+}
+BENCHMARK(BM_LevelSceneLoad)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A whole level played: every object tapped, the end screen, a replay; peak memory of the process.
+void BM_LevelPeakMemory(benchmark::State& state) {
+  LevelBoot boot;
+  for (auto _ : state) {
+    boot.world.LoadSceneNow("GameHiddenObjects");
+    boot.app.StepFrames(2, kDt);
+    auto* gc = boot.Gc();
+    if (!gc) break;
+    for (auto* obj : std::vector<Velgra::Hog::HogGameObject*>(gc->HiddenObjects())) {
+      boot.app.Tap(boot.app.ScreenRectOf(obj->gameObject())->Center());
+      boot.app.StepFrames(3, kDt);
+    }
+    boot.app.StepFrames(90, kDt);
+    boot.app.Render();
+  }
+  state.counters["peak_rss_mb"] = PeakRssMb();
+}
+BENCHMARK(BM_LevelPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// One word of the word bar: a plate, the word and a check mark shown once the object is found.
+#include "anim/VGTweens.h"
+#include "content/GameObjectModel.h"
+#include "platform/base/Math.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Text.h"
+#include "platform/scene/Component.h"
+
+namespace Velgra::Hog {
+
+class HogGameBarBase;
+class HogGameObject;
+
+class HogGameBarTextItem : public platform::Component {
+ public:
+  // Scene data.
+  platform::Image* imgBase = nullptr;
+  platform::Text* txt = nullptr;
+  platform::Image* imgCheck = nullptr;
+  platform::Color colBonus{1.0f, 0.55f, 0.0f, 1.0f};
+
+  const GameObjectModel& Model() const { return _model; }
+  void SetModel(const GameObjectModel& model);
+
+  void InitItem(HogGameBarBase* controller, const GameObjectModel& model);
+  void OnObjectFound(HogGameObject& obj);
+  void UpdateItem(float dt) { _tweener.Update(dt); }
+  VGTweens& Tweener() { return _tweener; }
+
+  // Every blank-separated piece with its first character upper-cased.
+  static std::string Capitalize(const std::string& text);
+
+ private:
+  GameObjectModel _model;
+  VGTweens _tweener;
+};
+
+}  // namespace Velgra::Hog

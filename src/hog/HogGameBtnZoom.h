@@ -1,0 +1,28 @@
+#pragma once
+// The zoom button: switches the controller's IsZoomed; its icon and pulse follow every change.
+#include <memory>
+
+#include "hog/IGameControllerObject.h"
+#include "platform/gui/Image.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Component.h"
+#include "tween/Tweener.h"
+#include "ui/CTapHandler.h"
+
+namespace Velgra::Hog {
+
+class HogGameBtnZoom : public platform::Component, public IGameControllerObject {
+ public:
+  // Scene data.
+  platform::Image* img = nullptr;
+  platform::SpritePtr spriteZoomIn, spriteZoomOut;
+
+  void InitControllerObj(HogGameController& gc) override;
+  void UpdateControllerObj(float dt) override;
+
+ private:
+  std::unique_ptr<Kibero::Tween::Tweener> _twTap;
+  std::unique_ptr<Kibero::UI::CTapHandler> _tap;
+};
+
+}  // namespace Velgra::Hog

@@ -1,0 +1,219 @@
+#include "hog/HogGameController.h"
+
+#include <algorithm>
+
+#include "audio/KAudioSystem.h"
+#include "audio/KSfxManager.h"
+#include "content/Consts.h"
+#include "content/HogSystem.h"
+#include "content/Settings.h"
+#include "core/KCoreExt.h"
+#include "core/KEngine.h"
+#include "core/KTaskQueue.h"
+#include "hog/HogGameObject.h"
+#include "platform/base/Log.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/GameObject.h"
+#include "ui/KScreenManager.h"
+
+namespace Velgra::Hog {
+
+Kibero::Core::KEngine* HogGameController::Engine() const {
+  return SceneStarter ? SceneStarter->Engine() : nullptr;
+}
+
+bool HogGameController::HasNextLevel() const { return HogSystem && HogSystem->HasNextLevel(); }
+
+void HogGameController::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) {
+  SceneStarter = &sceneStarter;
+  if (screenManager) screenManager->InitScreenManager(&sceneStarter);
+
+  Kibero::Core::KEngine* engine = sceneStarter.Engine();
+  if (engine) {
+    _sceneLoader = engine->GetSystem<Kibero::Tasks::KTaskQueue>(false);
+    if (auto* audio = engine->GetSystem<Kibero::Audio::KAudioSystem>(false))
+      _sfxManager = audio->GetManager<Kibero::Audio::KSfxManager>();
+    HogSystem = engine->GetSystem<::Velgra::Hog::HogSystem>(false);
+  }
+
+  _curLevel = HogSystem ? HogSystem->SelectedLevel() : nullptr;
+  if (!_curLevel) platform::Log::Error("HogGameController: no level selected");
+  if (!_curLevel || !BuildRules()) {
+    // Nothing to play: back to the level menu instead of a level without rules.
+    LeaveTo(Settings::SceneMenu);
+    return;
+  }
+  _isPlayable = true;
+  ShowBackground();
+
+  const int maxTime = GameModeConfig->MaxTime;
+  if (maxTime != Consts::UnlimitedTime) _timerGameplay.emplace(static_cast<float>(maxTime));
+
+  _items = GameObjectModel::ListOf(*_curLevel);
+  for (GameObjectModel& item : _items) item.Sprite = HogSystem->hiddenObjectPool->GetSprite(item.Model);
+  if (GameplayAdapter->BarConfig.ItemTransformer) GameplayAdapter->BarConfig.ItemTransformer(_items);
+
+  _hiddenObjects.reserve(_items.size());
+  _remainingObjects.reserve(_items.size());
+  for (const GameObjectModel& item : _items) {
+    platform::GameObject* go =
+        objectTemplate ? world().Instantiate(objectTemplate, rootObject->gameObject()) : nullptr;
+    auto* obj = go ? go->GetComponent<HogGameObject>() : nullptr;
+    if (!obj) {
+      platform::Log::Error("HogGameController: the object template builds no HogGameObject");
+      break;
+    }
+    go->SetName(item.Name());
+    obj->InitHiddenObject(this, item);
+    if (obj->img) {
+      obj->img->SetSprite(item.Sprite);
+      if (!item.Sprite) obj->img->SetAlpha(0);  // still there to be found, but invisible
+    }
+    _hiddenObjects.push_back(obj);
+    _remainingObjects.push_back(obj);
+  }
+
+  for (platform::GameObject* root : rootControllerObjs) {
+    for (IGameControllerObject* c : platform::FindComponents<IGameControllerObject>(root)) {
+      if (std::find(_controllerObjects.begin(), _controllerObjects.end(), c) != _controllerObjects.end())
+        continue;
+      c->InitControllerObj(*this);
+      _controllerObjects.push_back(c);
+    }
+  }
+
+  OnInitItems.Invoke(_items);
+  HogSystem->NextLevelBgExists(false);
+}
+
+bool HogGameController::BuildRules() {
+  HogPtr hog = HogSystem->SelectedHog();
+  GameplayPtr gameplay = HogSystem->SelectedGameplay();
+  if (!hog || !gameplay) {
+    platform::Log::Error("HogGameController: no scene pack or gameplay mode selected");
+    return false;
+  }
+  GameModeConfig = Settings::MakeGameModeConfig(*hog, *gameplay);
+  GameplayAdapter = Settings::MakeGameplayAdapter(gameplay->mode);
+  if (!GameModeConfig || !GameplayAdapter) {
+    platform::Log::Errorf("HogGameController: the gameplay mode \"{}\" has no rules", gameplay->mode);
+    return false;
+  }
+  return true;
+}
+
+void HogGameController::ShowBackground() {
+  if (platform::SpritePtr sprite = HogSystem->bgPool->GetSprite(_curLevel->bg)) {
+    ShowBackgroundSprite(std::move(sprite));
+    return;
+  }
+  platform::Ref<HogGameController> self(this);
+  StartRoutine(HogSystem->DownloadBg(_curLevel->bg, [self](const platform::TexturePtr& texture) {
+    if (self) self->ShowBackgroundTexture(texture);
+  }));
+}
+
+void HogGameController::ShowBackgroundTexture(const platform::TexturePtr& texture) {
+  if (texture) ShowBackgroundSprite(platform::Sprite::FromTexture(texture, _curLevel ? _curLevel->bg : ""));
+}
+
+void HogGameController::ShowBackgroundSprite(platform::SpritePtr sprite) {
+  if (!bg) return;
+  bg->SetSprite(std::move(sprite));
+  bg->SetColor(platform::Color::White());  // the panel's waiting colour gives way to the picture
+}
+
+void HogGameController::UpdateSceneController(float dt) {
+  if (screenManager) screenManager->UpdateScreenManager(dt);
+  if (!_isPlayable) return;
+  if (_timerGameplay) {
+    if (_timerGameplay->UpdateTimer(dt)) {
+      OnTick.Invoke(static_cast<int>(_timerGameplay->GetDeltaTime()));
+    } else {
+      _timerGameplay.reset();
+      EndGame();
+    }
+  }
+  for (IGameControllerObject* c : _controllerObjects) c->UpdateControllerObj(dt);
+  for (HogGameObject* obj : _hiddenObjects) obj->UpdateHiddenObject(dt);
+  if (_delayShowEnd) _delayShowEnd->UpdateTimer(dt);
+}
+
+bool HogGameController::HiddenObjectFound(HogGameObject* obj) {
+  if (!obj || obj->IsDestroyed()) return false;
+  if (_foundObjects.count(obj)) return false;
+  _foundObjects.emplace(obj, obj);
+  std::erase(_remainingObjects, obj);
+  OnObjectFound.Invoke(*obj);
+  GameplayConfig().AddScore(obj->GameModel.IsBonus);
+  if (HasWon()) EndGame();
+  return true;
+}
+
+bool HogGameController::UseHint() {
+  if (HasWon()) return false;
+  if (GameModeConfig->UseHint() && !_remainingObjects.empty()) OnUseHint.Invoke(*_remainingObjects.back());
+  return GameModeConfig->HasHints();
+}
+
+void HogGameController::EndGame() {
+  if (_gameEnded) return;
+  _gameEnded = true;
+  _delayShowEnd = std::make_unique<Kibero::Chrono::ObservableTimer>(GameplayAdapter->DelayEndGame);
+  Listen(_delayShowEnd->OnDone, [this] {
+    OnGameOver.Invoke(HasWon(), GameplayConfig().TotalScore.Value());
+    if (screenManager) screenManager->ShowScreen(ScreenEnd);
+  });
+}
+
+void HogGameController::LeaveTo(const std::string& sceneName) {
+  if (_isLeaving) return;
+  _isLeaving = true;
+  RequestInterstitial();
+  Kibero::KCoreExt::LoadScene(_sceneLoader, sceneName);
+}
+
+void HogGameController::RequestInterstitial() {}
+
+void HogGameController::Restart() { LeaveTo(Settings::SceneGame); }
+
+void HogGameController::BackToMenu() { LeaveTo(Settings::SceneMenu); }
+
+void HogGameController::NextLevel() {
+  if (_isLeaving) return;
+  if (_sfxManager) _sfxManager->PlaySound(Consts::SfxTap);
+  if (!HasWon()) {
+    LeaveTo(Settings::SceneGame);
+    return;
+  }
+  LeaveTo(HogSystem->SetNextLevel() ? Settings::SceneGame : Settings::SceneMenu);
+}
+
+void HogGameController::TryNextLevel() {
+  // Once per leaving: a second tap while the next picture downloads must not move the selection.
+  if (_isLeaving || _waitingForNextBg || !HogSystem) return;
+  if (HogSystem->NextLevelBgExists(true)) {
+    NextLevel();
+    return;
+  }
+  WaitForNextBackground();
+}
+
+void HogGameController::WaitForNextBackground() {
+  _waitingForNextBg = true;
+  const auto& levels = HogSystem->SelectedGameplay()->levels;
+  const std::size_t next = static_cast<std::size_t>(HogSystem->SelectedLevelIndex() + 1);
+  const std::string nextBg = next < levels.size() && levels[next] ? levels[next]->bg : std::string();
+  Listen(HogSystem->OnBgDownloaded, [this, nextBg](const std::string& name) {
+    if (_waitingForNextBg && name == nextBg) NextLevel();
+  });
+  Listen(HogSystem->OnBgDownloadFailed, [this, nextBg](const std::string& name) {
+    // The alert is up and the end screen stays: the player may ask again.
+    if (name == nextBg) _waitingForNextBg = false;
+  });
+  Listen(HogSystem->OnBgDownloadTimeout, [this] {
+    if (_waitingForNextBg) BackToMenu();
+  });
+}
+
+}  // namespace Velgra::Hog

@@ -1,0 +1,179 @@
+#include "hog/VGHogGameBg.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/KAudioSystem.h"
+#include "audio/KSfxManager.h"
+#include "content/Consts.h"
+#include "hog/HogGameController.h"
+#include "platform/gui/RectTransformUtility.h"
+
+namespace Velgra::Hog {
+
+using platform::Vec2;
+
+void VGHogGameBg::InitControllerObj(HogGameController& gc) {
+  _gc = &gc;
+  _rt = platform::RectTransform::Of(gameObject());
+  _parent = _rt ? _rt->ParentRect() : nullptr;
+  _parentSize = _parent ? _parent->Size() * 0.5f : Vec2{};
+  _sfx = gc.SfxManager();
+  if (animWrong) animWrong->InitAnim();
+  Listen(gc.IsZoomed, [this](const bool& z) { OnZoomChanged(z); });
+}
+
+void VGHogGameBg::UpdateControllerObj(float dt) {
+  if (animWrong) animWrong->UpdateAnim(dt);
+  if (_tweener) {
+    _tweener->Run(dt);
+    if (_tweener && !_tweener->IsRunning()) _tweener.reset();
+  }
+  _sinceDrag += dt;
+  if (!_isDragging && _rt && (_velocity.x != 0 || _velocity.y != 0)) {
+    Vec2 before = _rt->AnchoredPosition() + _velocity * dt;
+    _rt->SetAnchoredPosition(before);
+    Clamp();
+    Vec2 after = _rt->AnchoredPosition();
+    if (after.x != before.x) _velocity.x = 0;  // stopped by an edge
+    if (after.y != before.y) _velocity.y = 0;
+    _velocity = _velocity * std::exp(-InertiaDecay * dt);
+    if (std::hypot(_velocity.x, _velocity.y) < InertiaStopSpeed) _velocity = {};
+  }
+}
+
+float VGHogGameBg::Scale() const { return _rt ? _rt->LocalScale().x : 1.0f; }
+
+void VGHogGameBg::SetScale(float s) {
+  if (_rt) _rt->SetLocalScale({s, s, 1});
+}
+
+bool VGHogGameBg::LocalPoint(const platform::PointerEventData& ed, Vec2& out) const {
+  if (!_parent) return false;
+  return platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+      *_parent, ed.position, _gc ? _gc->RenderCamera() : nullptr, out);
+}
+
+void VGHogGameBg::OnPointerClick(const platform::PointerEventData& ed) {
+  if (_isDragging || !_rt) return;
+  platform::Vec3 world;
+  if (platform::RectTransformUtility::ScreenPointToWorldPointInRectangle(
+          *_rt, ed.position, _gc ? _gc->RenderCamera() : nullptr, world)) {
+    if (animWrong) animWrong->PlayFirstAnim(world);
+  }
+  if (_sfx) _sfx->PlaySound(Consts::SfxWrong);
+}
+
+void VGHogGameBg::OnBeginDrag(const platform::PointerEventData& ed) {
+  Vec2 p;
+  if (!LocalPoint(ed, p)) return;
+  _isDragging = true;
+  _fingers[ed.pointerId] = p;
+  _lastDragPos = p;
+  _velocity = {};
+  _sinceDrag = 0;
+}
+
+void VGHogGameBg::OnDrag(const platform::PointerEventData& ed) {
+  auto finger = _fingers.find(ed.pointerId);
+  if (!_isDragging || finger == _fingers.end() || !_rt) return;
+  Vec2 p;
+  if (!LocalPoint(ed, p)) return;
+  if (_fingers.size() >= 2) {
+    // Pinch: the two fingers' distance scales, their centre pans.
+    auto other =
+        std::find_if(_fingers.begin(), _fingers.end(), [&](auto& f) { return f.first != ed.pointerId; });
+    Vec2 o = other->second;
+    Vec2 oldCentre = (finger->second + o) * 0.5f;
+    Vec2 newCentre = (p + o) * 0.5f;
+    float oldDist = std::hypot(finger->second.x - o.x, finger->second.y - o.y);
+    float newDist = std::hypot(p.x - o.x, p.y - o.y);
+    finger->second = p;
+    _tweener.reset();
+    _rt->SetAnchoredPosition(_rt->AnchoredPosition() + (newCentre - oldCentre));
+    if (oldDist > 1 && newDist > 1)
+      ZoomAround(newDist / oldDist, newCentre);
+    else
+      Clamp();
+    _velocity = {};
+    return;
+  }
+  Vec2 delta = p - _lastDragPos;
+  _rt->SetAnchoredPosition(_rt->AnchoredPosition() + delta);
+  Clamp();
+  if (_sinceDrag > 0) _velocity = _velocity * 0.5f + delta * (0.5f / std::max(_sinceDrag, 1.0f / 240));
+  _sinceDrag = 0;
+  _lastDragPos = p;
+  finger->second = p;
+}
+
+void VGHogGameBg::OnEndDrag(const platform::PointerEventData& eventData) {
+  bool wasPinch = _fingers.size() >= 2;
+  _fingers.erase(eventData.pointerId);
+  if (!_fingers.empty()) {
+    // The finger left on the screen goes on panning from where it is.
+    _lastDragPos = _fingers.begin()->second;
+    _velocity = {};
+    return;
+  }
+  _isDragging = false;
+  // A finger that rested before lifting, or a pinch, leaves no glide.
+  if (wasPinch || _sinceDrag > 0.1f) _velocity = {};
+}
+
+void VGHogGameBg::Clamp() {
+  if (!_rt) return;
+  float s = Scale();
+  Vec2 l{(s - 1) * _parentSize.x, (s - 1) * _parentSize.y};
+  float parentScaleY = _parent ? _parent->LocalScale().y : 1.0f;
+  float top = l.y + (parentScaleY != 0 ? bottomOffset / parentScaleY : 0);
+  Vec2 p = _rt->AnchoredPosition();
+  p.x = std::clamp(p.x, -l.x, l.x);
+  p.y = std::clamp(p.y, -l.y, top);
+  _rt->SetAnchoredPosition(p);
+}
+
+void VGHogGameBg::ZoomAround(float factor, Vec2 centre) {
+  if (!_rt) return;
+  float s = Scale();
+  float next = std::clamp(s * factor, MinScale, MaxScale);
+  if (next == s) {
+    Clamp();
+    return;
+  }
+  // Keep the picture point under the centre where it is.
+  Vec2 pos = _rt->AnchoredPosition();
+  _rt->SetAnchoredPosition(centre - (centre - pos) * (next / s));
+  SetScale(next);
+  Clamp();
+  PublishZoomState();
+}
+
+void VGHogGameBg::PublishZoomState() {
+  bool zoomed = Scale() > MinScale;
+  if (!_gc || _gc->IsZoomed.Value() == zoomed) return;
+  _publishingZoom = true;
+  _gc->IsZoomed.Next(zoomed);
+  _publishingZoom = false;
+}
+
+void VGHogGameBg::OnZoomChanged(bool z) {
+  if (_publishingZoom || !_rt) return;  // a pinch already set the scale
+  float from = Scale();
+  float to = z ? ZoomScale : MinScale;
+  _zoomOut = !z;
+  _velocity = {};
+  _tweener = std::make_unique<Kibero::Anim::InterpolationFloat>(
+      std::make_shared<Kibero::Anim::Timing>(ZoomDuration, 0.0f, Kibero::Anim::Easing::Linear, 0), from, to,
+      true);
+  _tweenerSub = _tweener->OnLerp.Subscribe([this](float v) {
+    SetScale(v);
+    if (_zoomOut) {
+      float t = std::clamp(_tweener->Time.Value(), 0.0f, 1.0f);
+      Vec2 p = _rt->AnchoredPosition();
+      _rt->SetAnchoredPosition(p - p * t);
+    }
+  });
+}
+
+}  // namespace Velgra::Hog

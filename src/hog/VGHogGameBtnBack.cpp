@@ -1,0 +1,45 @@
+#include "hog/VGHogGameBtnBack.h"
+
+#include "core/KEngine.h"
+#include "core/KTaskQueue.h"
+#include "hog/HogGameController.h"
+#include "platform/gui/RectTransform.h"
+#include "ui/VGAlertSystem.h"
+
+namespace Velgra::Hog {
+
+void VGHogGameBtnBack::InitControllerObj(HogGameController& gc) {
+  InitTappable(gc.renderCamera);
+  if (Kibero::Core::KEngine* engine = gc.Engine()) {
+    _alert = engine->GetSystem<VGAlertSystem>(false);
+    _taskLoader = engine->GetSystem<Kibero::Tasks::KTaskQueue>(false);
+  }
+  auto scale = [this](float s) {
+    if (Rt()) Rt()->SetLocalScale({s, s, 1});
+  };
+  Listen(OnStartTap, [scale](const platform::PointerEventData&) { scale(0.95f); });
+  Listen(OnEndTap, [scale](const platform::PointerEventData&) { scale(1.0f); });
+  Listen(OnEndInside, [this](const platform::PointerEventData&) { AskToQuit(); });
+}
+
+void VGHogGameBtnBack::AskToQuit() {
+  if (!_alert) return;
+  Kibero::UI::KAlertSystem::ShowOptions options;
+  options.Title = "Quit Game";
+  options.Content = "Do you want to quit the game?";
+  options.YesOption =
+      Kibero::UI::KAlertSystem::ActionOptions{"Yes", [self = platform::Ref<VGHogGameBtnBack>(this)] {
+                                                if (self) self->ToMenu();
+                                              }};
+  options.NoOption = Kibero::UI::KAlertSystem::ActionOptions{"No", nullptr};
+  _alert->Show(options);
+}
+
+void VGHogGameBtnBack::ToMenu() {
+  if (!_taskLoader) return;
+  platform::World* w = &world();
+  std::string scene = sceneMenuName;
+  _taskLoader->Load({Kibero::Tasks::KTaskQueue::Task([w, scene] { w->LoadScene(scene); })});
+}
+
+}  // namespace Velgra::Hog

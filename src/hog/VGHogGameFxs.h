@@ -1,0 +1,32 @@
+#pragma once
+// The level's found and hint effects: a burst where an object was found, a ring and a sound where
+// a hint points.
+#include "anim/VGAnims.h"
+#include "hog/IGameControllerObject.h"
+#include "platform/scene/Component.h"
+
+namespace Kibero::Audio {
+class KSfxManager;
+}
+
+namespace Velgra::Hog {
+
+class VGHogGameFxs : public platform::Component, public IGameControllerObject {
+ public:
+  static constexpr const char* AnimFoundNormalObj = "normal";
+  static constexpr const char* AnimFoundBonusObj = "bonus";
+
+  // Scene data.
+  VGAnims* animHint = nullptr;
+  VGAnims* animFound = nullptr;
+
+  void InitControllerObj(HogGameController& gc) override;
+  void UpdateControllerObj(float dt) override;
+  int HintCounter() const { return _hintCounter; }
+
+ private:
+  Kibero::Audio::KSfxManager* _sfx = nullptr;
+  int _hintCounter = 0;
+};
+
+}  // namespace Velgra::Hog

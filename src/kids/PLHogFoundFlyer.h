@@ -1,0 +1,50 @@
+#pragma once
+// A found object's picture flies from where it was found to its place in the bar, shrinking and
+// fading, with sparkles where it starts and where it lands.
+#include <string>
+#include <vector>
+
+#include "anim/VGTweens.h"
+#include "hog/IGameControllerObject.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/scene/Component.h"
+
+namespace Kibero::TwoDee {
+class KParticlePool;
+}
+namespace Velgra::Hog {
+class HogGameBarCreator;
+class HogGameObject;
+}  // namespace Velgra::Hog
+
+namespace Velgra::Peeklet::Hog {
+
+class PLHogFoundFlyer : public platform::Component, public Velgra::Hog::IGameControllerObject {
+ public:
+  // Scene data.
+  platform::RectTransform* layer = nullptr;  // the flying pictures' layer, above the level
+  Velgra::Hog::HogGameBarCreator* barCreator = nullptr;
+  std::string particleStart = "star_burst";
+  std::string particleEnd = "stars";
+  float duration = 0.55f;
+  int flyerCount = 4;
+
+  void InitControllerObj(Velgra::Hog::HogGameController& gc) override;
+  void UpdateControllerObj(float dt) override;
+
+  int FlyingCount() const;
+
+ private:
+  struct Flyer {
+    platform::Image* img = nullptr;
+    VGTweens tweens;
+    bool busy = false;
+  };
+  void Fly(Velgra::Hog::HogGameObject& obj);
+
+  std::vector<Flyer> _flyers;
+  Kibero::TwoDee::KParticlePool* _particlePool = nullptr;
+};
+
+}  // namespace Velgra::Peeklet::Hog

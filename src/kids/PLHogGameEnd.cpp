@@ -1,0 +1,92 @@
+#include "kids/PLHogGameEnd.h"
+
+#include "audio/KSfxManager.h"
+#include "content/HogSystem.h"
+#include "hog/HogGameController.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/scene/GameObject.h"
+#include "util/effects/KParticlePool.h"
+
+namespace Velgra::Peeklet::Hog {
+
+void PLHogGameEnd::InitControllerObj(Velgra::Hog::HogGameController& gc) {
+  _gc = &gc;
+  _sfx = gc.SfxManager();
+  if (gc.SceneStarter) _particlePool = gc.SceneStarter->GetController<Kibero::TwoDee::KParticlePool>(false);
+  if (imgTitle) {
+    imgTitle->SetAlpha(0);
+    imgTitle->gameObject()->SetActive(false);
+  }
+  Listen(gc.OnGameOver, [this](bool win, int) { OnGameOver(win); });
+}
+
+void PLHogGameEnd::OnGameOver(bool win) {
+  _isWon = win;
+  for (platform::GameObject* go : winOnly) go->SetActive(win);
+  if (imgTitle) {
+    imgTitle->SetSprite(win ? sprWin : sprLose);
+    imgTitle->gameObject()->SetActive(true);
+    platform::RectTransform* rt = imgTitle->Rect();
+    platform::SpritePtr sprite = imgTitle->GetSprite();
+    if (sprite) rt->SetSizeWithCurrentAnchors(sprite->PixelSize() * 0.8f);
+    _titlePos = rt->AnchoredPosition();
+    platform::Image* title = imgTitle;
+    platform::Vec2 p = _titlePos;
+    _tweener.Lerp(
+        0, 1, Kibero::Anim::Timing(0.3f),
+        [title, rt, p](float t) {
+          rt->SetAnchoredPosition({p.x, p.y - 50 + 50 * t});
+          title->SetAlpha(t);
+        },
+        [this, rt] {
+          VGTweens::PulseData pulse;
+          pulse.Cur = [rt](platform::Vec2 s) { rt->SetLocalScale({s.x, s.y, 1}); };
+          _tweener.Pulse(pulse);
+        });
+  }
+  if (win && _particlePool) _particlePool->Activate(particleEnd, transform().Position());
+  if (_sfx) _sfx->PlaySound(win ? sfxWin : sfxLose);
+}
+
+void PLHogGameEnd::MarkDone() {
+  if (_gc && _gc->HogSystem) _gc->HogSystem->SetDoneCurrentLevel();
+}
+
+void PLHogGameEnd::Restart() {
+  if (!_gc) return;
+  MarkDone();
+  _gc->Restart();
+}
+
+void PLHogGameEnd::ToNextLevel() {
+  if (_gc) _gc->TryNextLevel();
+}
+
+void PLHogGameEnd::ToGameModeMenu() {
+  if (!_gc || !_gc->HogSystem) return;
+  auto hog = _gc->HogSystem->SelectedHog();
+  if (hog && hog->id == BonusId) {
+    ToNextLevel();
+    return;
+  }
+  MarkDone();
+  _gc->BackToMenu();
+}
+
+void PLHogGameEnd::ToMainMenu() {
+  if (!_gc || !_gc->HogSystem) return;
+  MarkDone();
+  _gc->HogSystem->SetSelectedGameplay(nullptr);
+  _gc->HogSystem->SetSelectedLevelIndex(0);
+  _gc->BackToMenu();
+}
+
+void PLHogGameEnd::ToBonus() {
+  if (!_gc || !_gc->HogSystem) return;
+  auto* system = _gc->HogSystem;
+  auto packs = system->GetHogs(BonusId);
+  if (packs.empty() || !system->SelectLevel(BonusId, packs.front()->id, BonusId, BonusId, 0)) return;
+  _gc->BackToMenu();
+}
+
+}  // namespace Velgra::Peeklet::Hog

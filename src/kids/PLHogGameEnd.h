@@ -1,0 +1,59 @@
+#pragma once
+// The end-of-level screen: a win or lose title that rises and pulses, confetti and a sound on a
+// win, and the ways on: replay, next level, the gameplay screen, the pack screen or the bonus game.
+#include <string>
+#include <vector>
+
+#include "anim/VGTweens.h"
+#include "hog/IGameControllerObject.h"
+#include "platform/gui/Image.h"
+#include "platform/render/Sprite.h"
+#include "ui/KScreen.h"
+
+namespace Kibero::Audio {
+class KSfxManager;
+}
+namespace Kibero::TwoDee {
+class KParticlePool;
+}
+
+namespace Velgra::Peeklet::Hog {
+
+class PLHogGameEnd : public Kibero::UI::KScreen, public Velgra::Hog::IGameControllerObject {
+ public:
+  // The bonus game's category, pack, game mode and gameplay mode.
+  static constexpr const char* BonusId = "bonus";
+
+  // Scene data.
+  platform::Image* imgTitle = nullptr;
+  platform::SpritePtr sprWin, sprLose;
+  std::string particleEnd = "confettis";
+  std::string sfxWin = "win";
+  std::string sfxLose = "lose";
+  // Objects shown only after a win (the next-level button).
+  std::vector<platform::GameObject*> winOnly;
+
+  void InitControllerObj(Velgra::Hog::HogGameController& gc) override;
+  void UpdateControllerObj(float dt) override { _tweener.Update(dt); }
+
+  void Restart();
+  void ToNextLevel();
+  void ToGameModeMenu();
+  void ToMainMenu();
+  void ToBonus();
+
+  bool IsWon() const { return _isWon; }
+
+ private:
+  void OnGameOver(bool win);
+  void MarkDone();
+
+  Velgra::Hog::HogGameController* _gc = nullptr;
+  Kibero::TwoDee::KParticlePool* _particlePool = nullptr;
+  VGTweens _tweener;
+  Kibero::Audio::KSfxManager* _sfx = nullptr;
+  bool _isWon = false;
+  platform::Vec2 _titlePos;
+};
+
+}  // namespace Velgra::Peeklet::Hog

@@ -1,0 +1,39 @@
+#include "kids/PLHogWordVoice.h"
+
+#include <cctype>
+
+#include "audio/KSfxManager.h"
+#include "platform/base/Log.h"
+#include "platform/res/Resources.h"
+
+namespace Velgra::Peeklet::Hog {
+
+std::string PLHogWordVoice::ClipId(std::string_view word) {
+  std::string id = std::string(Folder) + "/";
+  bool blank = false;
+  for (char c : word) {
+    auto u = static_cast<unsigned char>(c);
+    if (std::isspace(u)) {
+      blank = id.back() != '/';
+      continue;
+    }
+    if (blank) id += '_';
+    blank = false;
+    id += static_cast<char>(std::tolower(u));
+  }
+  return id;
+}
+
+bool PLHogWordVoice::Say(Kibero::Audio::KSfxManager& sfx, std::string_view word) {
+  std::string id = ClipId(word);
+  if (_missing.count(id)) return false;
+  if (!platform::Resources::Resolve(sfx.path + "/" + id, {".ogg", ".wav"})) {
+    platform::Log::Warningf("no voice clip for the word \"{}\" ({})", std::string(word), id);
+    _missing.insert(id);
+    return false;
+  }
+  sfx.PlaySound(id);
+  return true;
+}
+
+}  // namespace Velgra::Peeklet::Hog

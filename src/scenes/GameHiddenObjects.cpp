@@ -1,0 +1,185 @@
+#include "scenes/GameHiddenObjects.h"
+
+#include "anim/VGAnims.h"
+#include "content/GameBarType.h"
+#include "core/SceneStarter.h"
+#include "hog/HogAutoPulse.h"
+#include "hog/HogGameBarCreator.h"
+#include "hog/HogGameBtnHint.h"
+#include "hog/HogGameBtnZoom.h"
+#include "hog/HogGameController.h"
+#include "hog/VGHogGameBg.h"
+#include "hog/VGHogGameBtnBack.h"
+#include "hog/VGHogGameBtnSound.h"
+#include "hog/VGHogGameFxs.h"
+#include "kids/PLHogBackdrop.h"
+#include "kids/PLHogFoundFlyer.h"
+#include "kids/PLHogGameFX.h"
+#include "kids/PLHogGameHud.h"
+#include "kids/PLHogGameObject.h"
+#include "kids/PLHogHintHand.h"
+#include "platform/gui/Camera.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasScaler.h"
+#include "platform/gui/RectMask.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/scene/World.h"
+#include "scenes/engine/BuildEngine.h"
+#include "scenes/kit/Canvases.h"
+#include "scenes/kit/Label.h"
+#include "scenes/kit/Look.h"
+#include "scenes/kit/Picture.h"
+#include "scenes/kit/Place.h"
+#include "scenes/kit/Screen.h"
+#include "scenes/level/LevelBars.h"
+#include "scenes/level/LevelEffects.h"
+#include "scenes/level/LevelScreens.h"
+#include "ui/KScreenManager.h"
+#include "util/effects/KParticlePool.h"
+
+namespace scenes {
+
+using namespace platform;
+namespace kit = scenes::kit;
+using Velgra::Hog::HogGameController;
+
+namespace {
+
+// Room the bar takes at the bottom and the HUD at the top, in layer units.
+constexpr float kBarHeight = 200;
+constexpr Vec2 kLayer{1920, 1080};
+
+GameObject* HiddenObject(GameObject* parent) {
+  GameObject* go = kit::Node(parent, "Object", kit::Center({}, {100, 100}));
+  auto* obj = go->AddComponent<Velgra::Peeklet::Hog::PLHogGameObject>();
+  obj->img = kit::PictureOn(go, SpritePtr{}, {.fit = kit::Fit::Aspect, .hit = true});
+  return go;
+}
+
+// The picture, the hidden objects and the effects that zoom with them.
+Velgra::Hog::VGHogGameBg* Panel(GameObject* canvas, HogGameController* gc) {
+  auto* backdrop =
+      kit::Picture(canvas, "Backdrop", kit::Fill(), SpritePtr{}, {.color = Color(0.55f, 0.55f, 0.6f, 0)});
+  GameObject* viewport = kit::Node(canvas, "Viewport", kit::Center({}, kLayer));
+  viewport->AddComponent<RectMask>();
+  GameObject* panelObj = kit::Node(viewport, "Panel", kit::Fill());
+  // A calm sky until the picture is there.
+  gc->bg = kit::PictureOn(panelObj, SpritePtr{}, {.color = Color::Rgb255(176, 214, 240), .hit = true});
+  auto* mirror = canvas->AddComponent<Velgra::Peeklet::Hog::PLHogBackdrop>();
+  mirror->source = gc->bg;
+  mirror->img = backdrop;
+  auto* panel = panelObj->AddComponent<Velgra::Hog::VGHogGameBg>();
+  panel->bottomOffset = kBarHeight;
+  gc->rootObject = RectTransform::Of(kit::Node(panelObj, "Objects", kit::Center({}, kLayer)));
+  gc->objectTemplate = HiddenObject;
+  GameObject* fx = kit::Node(panelObj, "Fx", kit::Fill());
+  auto* fxs = fx->AddComponent<Velgra::Hog::VGHogGameFxs>();
+  fxs->animFound = level::FrameAnim(fx, "Found", "sprites/fx/found_", 6, 220, 0.05f);
+  fxs->animHint = level::FrameAnim(fx, "Hint", "sprites/fx/hint_", 6, 280, 0.08f, 2);
+  panel->animWrong = level::FrameAnim(fx, "Wrong", "sprites/fx/wrong_", 4, 150, 0.06f);
+  return panel;
+}
+
+void Hud(GameObject* canvas, HogGameController* gc) {
+  GameObject* hud = kit::Node(canvas, "Hud", kit::Fill());
+  auto* texts = hud->AddComponent<Velgra::Peeklet::Hog::PLHogGameHud>();
+  hud->AddComponent<Velgra::Peeklet::Hog::PLHogGameFX>();
+
+  auto* back = kit::Picture(hud, "BtnBack", kit::At(kit::kTopLeft, {24, -20}, {130, 130}),
+                            "sprites/ui/icon_back", {.fit = kit::Fit::Aspect, .hit = true});
+  back->gameObject()->AddComponent<Velgra::Hog::VGHogGameBtnBack>()->sceneMenuName = "MenuHiddenObjects";
+
+  GameObject* score = kit::Picture(hud, "Score", kit::At(kit::kTopLeft, {176, -32}, {250, 106}),
+                                   "sprites/ui/panel", {.slice = kit::kPanelSlice})
+                          ->gameObject();
+  score->GetComponent<Image>()->SetBorderScale(0.5f);
+  kit::Picture(score, "Star", kit::At(kit::kLeft, {14, 0}, {76, 76}), "sprites/fx/star",
+               {.fit = kit::Fit::Aspect});
+  texts->txtScore = kit::Label(score, "Text", kit::Span({0, 0}, {1, 1}, {92, 0}, {-12, 0}), "0",
+                               {.size = 54, .color = kit::kInk});
+
+  GameObject* timer = kit::Picture(hud, "Timer", kit::At(kit::kTop, {0, -32}, {230, 106}), "sprites/ui/panel",
+                                   {.slice = kit::kPanelSlice})
+                          ->gameObject();
+  timer->GetComponent<Image>()->SetBorderScale(0.5f);
+  texts->txtTimer = kit::Label(timer, "Text", kit::Fill(), "", {.size = 58, .color = kit::kInk});
+  texts->timerRoot = timer;
+  texts->scoreRoot = score;
+
+  auto* hint = kit::Picture(hud, "BtnHint", kit::At(kit::kTopRight, {-24, -20}, {140, 140}),
+                            "sprites/ui/icon_hint", {.fit = kit::Fit::Aspect, .hit = true});
+  auto* btnHint = hint->gameObject()->AddComponent<Velgra::Hog::HogGameBtnHint>();
+  btnHint->img = hint;
+  GameObject* badge = kit::Picture(hint->gameObject(), "Badge", kit::At(kit::kBottomLeft, {-6, -6}, {66, 66}),
+                                   "sprites/ui/dot", {.color = kit::kCoral, .fit = kit::Fit::Aspect})
+                          ->gameObject();
+  texts->txtHints = kit::Label(badge, "Count", kit::Fill(), "", {.size = 40, .color = Color::White()});
+  texts->hintsRoot = badge;
+
+  auto* zoom = kit::Picture(hud, "BtnZoom", kit::At(kit::kTopRight, {-184, -20}, {140, 140}),
+                            "sprites/ui/icon_zoom_in", {.fit = kit::Fit::Aspect, .hit = true});
+  auto* btnZoom = zoom->gameObject()->AddComponent<Velgra::Hog::HogGameBtnZoom>();
+  btnZoom->img = zoom;
+  btnZoom->spriteZoomIn = kit::SpriteNamed("sprites/ui/icon_zoom_in");
+  btnZoom->spriteZoomOut = kit::SpriteNamed("sprites/ui/icon_zoom_out");
+
+  auto* sound = kit::Picture(hud, "BtnSound", kit::At(kit::kTopRight, {-344, -32}, {110, 110}),
+                             "sprites/ui/icon_sound_on", {.fit = kit::Fit::Aspect, .hit = true});
+  auto* btnSound = sound->gameObject()->AddComponent<Velgra::Hog::VGHogGameBtnSound>();
+  btnSound->type = Velgra::Hog::VGHogGameBtnSound::Type::Sfx;
+  btnSound->img = sound;
+  btnSound->sprOn = kit::SpriteNamed("sprites/ui/icon_sound_on");
+  btnSound->sprOff = kit::SpriteNamed("sprites/ui/icon_sound_off");
+  (void)gc;
+}
+
+Velgra::Hog::HogGameBarCreator* Bar(GameObject* canvas) {
+  auto* plate = kit::Picture(canvas, "Bar", kit::Span({0, 0}, {1, 0}, {16, 8}, {-16, kBarHeight}),
+                             "sprites/ui/panel_bar", {.slice = kit::kPanelSlice, .hit = true});
+  plate->SetBorderScale(0.6f);
+  auto* creator = plate->gameObject()->AddComponent<Velgra::Hog::HogGameBarCreator>();
+  creator->parentBar = plate->Rect();
+  creator->variants = {{Velgra::Hog::GameBarType::Text, level::WordBar()},
+                       {Velgra::Hog::GameBarType::Image, level::PictureBar()}};
+  return creator;
+}
+
+}  // namespace
+
+void BuildGameHiddenObjects(World& world) {
+  BuildEngine(world);
+  kit::SceneCamera(world, kit::kInk);
+  // The whole picture on every screen: wider screens show the backdrop at its sides, taller ones
+  // above and below it, where the HUD and the bar sit.
+  GameObject* canvas = kit::SceneCanvas(world, "Canvas");
+
+  GameObject* controllers = world.CreateObject("Level");
+  auto* gc = controllers->AddComponent<HogGameController>();
+  Velgra::Hog::VGHogGameBg* panel = Panel(canvas, gc);
+  (void)panel;
+
+  GameObject* handLayer = kit::Node(canvas, "HintHand", kit::Fill());
+  auto* hintHand = handLayer->AddComponent<Velgra::Peeklet::Hog::PLHogHintHand>();
+  hintHand->hand = level::HandPicture(handLayer);
+
+  Hud(canvas, gc);
+  Velgra::Hog::HogGameBarCreator* bar = Bar(canvas);
+
+  GameObject* flyLayer = kit::Node(canvas, "Flyers", kit::Fill());
+  auto* flyer = flyLayer->AddComponent<Velgra::Peeklet::Hog::PLHogFoundFlyer>();
+  flyer->layer = RectTransform::Of(flyLayer);
+  flyer->barCreator = bar;
+
+  level::ObjectPopup(canvas);
+  auto* screens = kit::ScreenManager(canvas, "Screens", kit::Fill());
+  level::EndScreen(screens);
+  gc->screenManager = screens;
+
+  GameObject* particles = level::Particles(canvas);
+
+  gc->rootControllerObjs = {canvas};
+  auto* starter = world.CreateObject("SceneStarter")->AddComponent<Kibero::Core::SceneStarter>();
+  starter->SetSceneControllerObjs({particles, controllers});
+}
+
+}  // namespace scenes

@@ -1,0 +1,60 @@
+#include "scenes/level/LevelScreens.h"
+
+#include "kids/PLHogGameEnd.h"
+#include "kids/PLHogGamePopup.h"
+#include "platform/gui/CanvasGroup.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Label.h"
+#include "scenes/kit/Look.h"
+#include "scenes/kit/Picture.h"
+#include "scenes/kit/Place.h"
+#include "scenes/kit/Screen.h"
+
+namespace scenes::level {
+
+using namespace platform;
+namespace kit = scenes::kit;
+
+void ObjectPopup(GameObject* canvas) {
+  GameObject* go = kit::Node(canvas, "Popup", kit::Fill());
+  auto* popup = go->AddComponent<Velgra::Peeklet::Hog::PLHogGamePopup>();
+  popup->canvasGroup = go->AddComponent<CanvasGroup>();
+  Image* dim = kit::Solid(go, "Dim", kit::Fill(), Color(0.1f, 0.12f, 0.25f, 0.55f), true);
+  Image* box = kit::Picture(go, "Box", kit::Center({0, 40}, {620, 620}), "sprites/ui/panel",
+                            {.slice = kit::kPanelSlice, .hit = true});
+  popup->box = box->Rect();
+  popup->imgObj = kit::Picture(box->gameObject(), "Img", kit::Center({0, 60}, {180, 180}), SpritePtr{},
+                               {.fit = kit::Fit::Aspect});
+  popup->imgObj->Rect()->SetLocalScale({2, 2, 1});
+  popup->txtTitle = kit::Label(box->gameObject(), "Title", kit::Center({0, -220}, {560, 90}), "",
+                               {.size = 60, .color = kit::kCoral});
+  auto* close = kit::Picture(box->gameObject(), "Close", kit::At(kit::kTopRight, {30, 30}, {120, 120}),
+                             "sprites/ui/icon_close", {.fit = kit::Fit::Aspect, .hit = true});
+  popup->closeTriggers = {dim->gameObject(), box->gameObject(), close->gameObject()};
+}
+
+void EndScreen(Kibero::UI::KScreenManager* screens) {
+  auto* end = kit::Screen<Velgra::Peeklet::Hog::PLHogGameEnd>(screens->gameObject(), "end", kit::Fill());
+  GameObject* go = end->gameObject();
+  kit::Solid(go, "Dim", kit::Fill(), Color(0.1f, 0.12f, 0.25f, 0.6f), true);
+  GameObject* box = kit::Picture(go, "Box", kit::Center({0, -60}, {900, 520}), "sprites/ui/panel",
+                                 {.slice = kit::kPanelSlice, .hit = true})
+                        ->gameObject();
+  end->sprWin = kit::SpriteNamed("sprites/ui/title_win");
+  end->sprLose = kit::SpriteNamed("sprites/ui/title_lose");
+  end->imgTitle =
+      kit::Picture(go, "Title", kit::Center({0, 250}, {600, 200}), end->sprWin, {.fit = kit::Fit::Aspect});
+  end->sfxWin = "win";
+  end->sfxLose = "lose";
+  end->particleEnd = "confettis";
+  GameObject* buttons = kit::Node(box, "Buttons", kit::Center({0, -40}, {860, 240}));
+  kit::IconButton(buttons, "BtnHome", kit::Center({-280, 0}, {200, 200}), "sprites/ui/icon_home",
+                  [end] { end->ToGameModeMenu(); });
+  kit::IconButton(buttons, "BtnReplay", kit::Center({0, 0}, {200, 200}), "sprites/ui/icon_replay",
+                  [end] { end->Restart(); });
+  auto* next = kit::IconButton(buttons, "BtnNext", kit::Center({280, 0}, {200, 200}), "sprites/ui/icon_next",
+                               [end] { end->ToNextLevel(); });
+  end->winOnly = {next->gameObject()};
+}
+
+}  // namespace scenes::level

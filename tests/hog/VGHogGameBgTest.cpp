@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "hog/HogGameController.h"
+#include "hog/HogGameObject.h"
+#include "hog/VGHogGameBg.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "support/LevelFixture.h"
+
+using namespace Velgra::Hog;
+using peeklet::test::LevelFixture;
+using platform::Vec2;
+
+namespace {
+
+// The level at 1920x1080: the canvas is at scale 1, so screen pixels are panel units and the
+// panel's parent is 1920x1080 (half-size 960 by 540); the bar leaves 200 units at the bottom.
+struct PanelFixture : LevelFixture {
+  HogGameController* gc = nullptr;
+  VGHogGameBg* bg = nullptr;
+  platform::RectTransform* rt = nullptr;
+  PanelFixture() {
+    SelectOwn("park", "picture", LevelFixture::Row(3));
+    gc = Load();
+    EXPECT_TRUE(gc);
+    bg = world.Find("Canvas/Viewport/Panel")->GetComponent<VGHogGameBg>();
+    rt = platform::RectTransform::Of(bg->gameObject());
+  }
+  Vec2 Pos() const { return rt->AnchoredPosition(); }
+  // One finger from a to b in `steps` frames.
+  void Drag(Vec2 a, Vec2 b, int steps = 10, bool release = true) {
+    app.PointerDown(a);
+    for (int i = 1; i <= steps; ++i) {
+      app.PointerMove(a + (b - a) * (static_cast<float>(i) / steps));
+      Step();
+    }
+    if (release) app.PointerUp(b);
+    Step();
+  }
+  // Two fingers from a0/a1 to b0/b1; their drags begin at a0/a1 (pressed a little way off).
+  void Pinch(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1, int steps = 10) {
+    app.PointerDown(a0 + Vec2{0, 30}, 0);
+    app.PointerDown(a1 + Vec2{0, 30}, 1);
+    app.PointerMove(a0, 0);
+    app.PointerMove(a1, 1);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+      float t = static_cast<float>(i) / steps;
+      app.PointerMove(a0 + (b0 - a0) * t, 0);
+      app.PointerMove(a1 + (b1 - a1) * t, 1);
+      Step();
+    }
+    app.PointerUp(b0, 0);
+    app.PointerUp(b1, 1);
+    Step();
+  }
+};
+
+TEST(VGHogGameBgTest, TheZoomButtonTweensTwiceAsLargeAndBackToTheCentre) {
+  PanelFixture f;
+  ASSERT_TRUE(f.bg);
+  auto* icon = f.world.Find("Canvas/Hud/BtnZoom")->GetComponent<platform::Image>();
+  auto zoomIn = icon->GetSprite();
+  f.Tap("Canvas/Hud/BtnZoom");
+  EXPECT_TRUE(f.gc->IsZoomed.Value());
+  EXPECT_EQ(icon->GetSprite()->Name(), "sprites/ui/icon_zoom_out");
+  f.Step(5);  // 0.1 s of the 0.2 s tween
+  EXPECT_NEAR(f.bg->Scale(), 1.5f, 0.06f);
+  f.Step(8);
+  EXPECT_FLOAT_EQ(f.bg->Scale(), 2.0f);
+  f.Drag({960, 540}, {1260, 340});
+  EXPECT_NEAR(f.Pos().x, 300, 30);
+  f.Tap("Canvas/Hud/BtnZoom");
+  f.Step(14);
+  EXPECT_FALSE(f.gc->IsZoomed.Value());
+  EXPECT_EQ(icon->GetSprite()->Name(), zoomIn->Name());
+  EXPECT_FLOAT_EQ(f.bg->Scale(), 1.0f);
+  EXPECT_NEAR(f.Pos().x, 0, 0.01f);
+  EXPECT_NEAR(f.Pos().y, 0, 0.01f);
+}
+
+TEST(VGHogGameBgTest, DraggingStopsAtTheEdgesOfThePicture) {
+  PanelFixture f;
+  ASSERT_TRUE(f.bg);
+  // At scale 1 the picture moves neither sideways nor down, and up only by the bar's height.
+  f.Drag({960, 700}, {1500, 300});
+  EXPECT_FLOAT_EQ(f.Pos().x, 0);
+  EXPECT_FLOAT_EQ(f.Pos().y, 0);
+  f.Drag({960, 300}, {960, 900});
+  EXPECT_FLOAT_EQ(f.Pos().y, 200);
+
+  f.gc->IsZoomed.Next(true);
+  f.Step(15);
+  ASSERT_FLOAT_EQ(f.bg->Scale(), 2.0f);
+  struct Case {
+    Vec2 from, to;
+    Vec2 expected;
+  } cases[] = {
+      {{200, 500}, {1900, 500}, {960, -1}},  // right edge: (2 - 1) * 960
+      {{1900, 500}, {10, 500}, {-960, -1}},  // left edge
+      {{960, 260}, {960, 1070}, {-1, 740}},  // top: 540 + 200
+      {{960, 1000}, {960, 10}, {-1, -540}},  // bottom
+  };
+  for (const Case& c : cases) {
+    f.Drag(c.from, c.to, 10);
+    f.Drag(c.from, c.to, 10);  // a second pull goes no further
+    f.StepSeconds(1.5f);       // nor does the glide after it
+    if (c.expected.x != -1) {
+      EXPECT_FLOAT_EQ(f.Pos().x, c.expected.x);
+    }
+    if (c.expected.y != -1) {
+      EXPECT_FLOAT_EQ(f.Pos().y, c.expected.y);
+    }
+  }
+}
+
+TEST(VGHogGameBgTest, PinchZoomsAroundItsCentreBetweenOneAndThreeTimes) {
+  PanelFixture f;
+  ASSERT_TRUE(f.bg);
+  int zoomChanges = 0;
+  auto sub = f.gc->IsZoomed.Subscribe([&](const bool&) { ++zoomChanges; });
+  // Fingers 440 apart around x = 1260 (300 right of the centre) spread to 880.
+  f.Pinch({1040, 540}, {1480, 540}, {820, 540}, {1700, 540});
+  EXPECT_NEAR(f.bg->Scale(), 2.0f, 0.01f);
+  EXPECT_TRUE(f.gc->IsZoomed.Value());
+  EXPECT_EQ(zoomChanges, 1);
+  // The picture point under the fingers' centre stayed there: c - (c - 0) * 2 = -300.
+  EXPECT_NEAR(f.Pos().x, -300, 3);
+  f.Pinch({760, 540}, {1160, 540}, {160, 540}, {1760, 540});
+  EXPECT_FLOAT_EQ(f.bg->Scale(), 3.0f);
+  EXPECT_LE(std::abs(f.Pos().x), 2 * 960.0f);
+  // Back down: never below 1, and then the picture is centred and no longer zoomed.
+  f.Pinch({160, 540}, {1760, 540}, {900, 540}, {1020, 540});
+  EXPECT_FLOAT_EQ(f.bg->Scale(), 1.0f);
+  EXPECT_FALSE(f.gc->IsZoomed.Value());
+  EXPECT_FLOAT_EQ(f.Pos().x, 0);
+  EXPECT_EQ(zoomChanges, 2);
+  // The button still means 1x <-> 2x.
+  f.Tap("Canvas/Hud/BtnZoom");
+  f.Step(15);
+  EXPECT_FLOAT_EQ(f.bg->Scale(), 2.0f);
+}
+
+TEST(VGHogGameBgTest, AFlickGlidesOnAndStopsWhileAHeldFingerDoesNot) {
+  PanelFixture f;
+  ASSERT_TRUE(f.bg);
+  f.gc->IsZoomed.Next(true);
+  f.Step(15);
+  f.Drag({700, 540}, {1000, 540}, 10);  // 30 units a frame
+  float atRelease = f.Pos().x;
+  f.Step(10);
+  EXPECT_GT(f.Pos().x, atRelease + 50);
+  f.StepSeconds(3);
+  EXPECT_EQ(f.bg->Velocity().x, 0);
+  float rest = f.Pos().x;
+  EXPECT_LE(rest, 960);
+  f.Step(10);
+  EXPECT_FLOAT_EQ(f.Pos().x, rest);
+
+  f.Drag({1000, 540}, {800, 540}, 10, false);
+  f.Step(12);  // the finger rests 0.2 s before it lifts
+  f.app.PointerUp({800, 540});
+  f.Step();
+  float held = f.Pos().x;
+  f.Step(10);
+  EXPECT_FLOAT_EQ(f.Pos().x, held);
+}
+
+// A drag that starts on a hidden object pans too, and a tap beside the objects is a miss.
+TEST(VGHogGameBgTest, DragsFromObjectsPanAndMissesGiveTheWrongFeedback) {
+  PanelFixture f;
+  ASSERT_TRUE(f.bg);
+  f.gc->IsZoomed.Next(true);
+  f.Step(15);
+  HogGameObject* obj = f.gc->HiddenObjects()[2];  // the one still on screen at 2x
+  Vec2 p = f.ScreenPoint(obj->gameObject());
+  f.Drag(p, p + Vec2{200, 0});
+  EXPECT_GT(f.Pos().x, 100);
+  EXPECT_EQ(f.gc->RemainingObjects().size(), 3u);
+  f.app.Tap({960, 900});
+  f.Step();
+  EXPECT_TRUE(f.world.Find("Canvas/Viewport/Panel/Fx/Wrong")->GetComponent<platform::Image>()->GetSprite());
+  EXPECT_EQ(f.gc->RemainingObjects().size(), 3u);
+}
+
+}  // namespace
