@@ -401,4 +401,61 @@ TEST_F(RenderDrawList, TextWrapsAndAligns) {
   EXPECT_EQ(list.items.size(), 10u);
 }
 
+// Words in the bar and names in popups shrink to fit their box, between a minimum and the set size.
+TEST_F(RenderDrawList, BestFitShrinksOnlyWhatDoesNotFit) {
+  GameObject* canvas = AddCanvas("C", 0);
+  auto* t = world.CreateObject("T", canvas)->AddComponent<Text>();
+  t->Rect()->SetSizeDelta({200, 90});
+  t->SetFontSize(48);
+  t->SetHorizontalOverflow(Text::HorizontalOverflow::Overflow);
+  t->SetBestFit(true);
+  t->SetMinFontSize(16);
+  struct Case {
+    const char* text;
+    bool atSetSize, atMinimum;
+  };
+  for (Case c : {Case{"Cat", true, false}, Case{"Watering can", false, false},
+                 Case{"A very long name that never fits in the box", false, true}}) {
+    t->SetText(c.text);
+    const int size = t->LaidOutFontSize();
+    EXPECT_EQ(size == 48, c.atSetSize) << c.text << " " << size;
+    EXPECT_EQ(size == 16, c.atMinimum) << c.text << " " << size;
+    if (!c.atMinimum) {
+      EXPECT_LE(t->PreferredSize().x, 200.5f) << c.text;
+      EXPECT_LE(t->PreferredSize().y, 90.5f) << c.text;
+    }
+  }
+  // a wider box gives the medium word its set size back
+  t->SetText("Watering can");
+  t->Rect()->SetSizeDelta({600, 90});
+  EXPECT_EQ(t->LaidOutFontSize(), 48);
+  BuildDrawList(world, list);
+  ASSERT_EQ(list.items.size(), 1u);
+  EXPECT_EQ(list.items[0].pixelSize, 48);
+}
+
+TEST_F(RenderDrawList, CrLfIsOneBreakAndALogKeepsItsLastLines) {
+  GameObject* canvas = AddCanvas("C", 0);
+  auto* t = world.CreateObject("T", canvas)->AddComponent<Text>();
+  t->Rect()->SetSizeDelta({300, 100});
+  t->SetFontSize(20);
+  t->SetText("first\r\nsecond\n\r\nfourth");
+  ASSERT_EQ(t->Lines().size(), 4u);
+  EXPECT_EQ(t->Lines()[0].text, "first");
+  EXPECT_EQ(t->Lines()[1].text, "second");
+  EXPECT_EQ(t->Lines()[2].text, "");
+  EXPECT_EQ(t->Lines()[3].text, "fourth");
+
+  t->SetText("l0\r\nl1\r\nl2\r\nl3\r\nl4\r\nl5\r\nl6\r\nl7\r\nl8\r\nl9");
+  t->SetKeepLastLines(true);
+  BuildDrawList(world, list);
+  const auto fit = static_cast<std::size_t>(100 / t->LineHeight());
+  ASSERT_GT(fit, 1u);
+  ASSERT_EQ(list.items.size(), fit);
+  EXPECT_EQ(*list.items.back().text, "l9");
+  EXPECT_EQ(*list.items.front().text, "l" + std::to_string(10 - fit));
+  // the newest line is drawn lowest
+  EXPECT_LT(list.items.back().v[0].pos.y, list.items.front().v[0].pos.y);
+}
+
 }  // namespace

@@ -35,12 +35,11 @@ void WrapParagraph(const Font& font, std::string_view para, float maxWidth, std:
 
 std::uint64_t Text::LayoutCount() { return g_layouts; }
 
-void Text::Relayout(float width) const {
+void Text::LayoutAt(int size, float width) const {
   ++g_layouts;
   m_lines.clear();
-  m_metrics = Font::Get(m_font, m_fontSize);
-  m_dirty = false;
-  m_layoutWidth = width;
+  m_metrics = Font::Get(m_font, size);
+  m_layoutSize = size;
   if (!m_metrics) return;
   std::string_view all = m_text;
   std::size_t start = 0;
@@ -48,6 +47,7 @@ void Text::Relayout(float width) const {
     std::size_t nl = all.find('\n', start);
     if (nl == std::string_view::npos) nl = all.size();
     std::string_view para = all.substr(start, nl - start);
+    if (!para.empty() && para.back() == '\r') para.remove_suffix(1);  // "\r\n" is one break
     if (m_hOverflow == HorizontalOverflow::Wrap)
       WrapParagraph(*m_metrics, para, width, m_lines);
     else
@@ -56,15 +56,49 @@ void Text::Relayout(float width) const {
   }
 }
 
+void Text::Relayout(Vec2 box) const {
+  m_dirty = false;
+  m_layoutBox = box;
+  const float width = m_hOverflow == HorizontalOverflow::Wrap ? box.x : 0;
+  LayoutAt(m_fontSize, width);
+  if (!m_bestFit || !m_metrics || m_minFontSize >= m_fontSize) return;
+  auto fits = [&] {
+    float w = 0;
+    for (auto& l : m_lines) w = std::max(w, l.width);
+    return w <= box.x + 0.5f && LineHeight() * static_cast<float>(m_lines.size()) <= box.y + 0.5f;
+  };
+  if (fits()) return;
+  // the largest size that fits, found by halving the range of sizes
+  int lo = std::max(1, m_minFontSize), hi = m_fontSize - 1, best = lo;
+  while (lo <= hi) {
+    int mid = (lo + hi) / 2;
+    LayoutAt(mid, width);
+    if (fits()) {
+      best = mid;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  if (m_layoutSize != best) LayoutAt(best, width);
+}
+
 const std::vector<Text::Line>& Text::Lines() const {
-  float width = m_hOverflow == HorizontalOverflow::Wrap ? Rect()->Width() : 0;
-  if (m_dirty || width != m_layoutWidth) Relayout(width);
+  // only best fit depends on the height
+  Vec2 box{m_hOverflow == HorizontalOverflow::Wrap || m_bestFit ? Rect()->Width() : 0,
+           m_bestFit ? Rect()->Height() : 0};
+  if (m_dirty || box != m_layoutBox) Relayout(box);
   return m_lines;
+}
+
+int Text::LaidOutFontSize() const {
+  Lines();
+  return m_layoutSize;
 }
 
 float Text::LineHeight() const {
   Lines();
-  return m_metrics ? m_metrics->LineSkip() * m_lineSpacing : m_fontSize * m_lineSpacing;
+  return m_metrics ? m_metrics->LineSkip() * m_lineSpacing : m_layoutSize * m_lineSpacing;
 }
 
 Vec2 Text::PreferredSize() const {
@@ -78,10 +112,11 @@ void Text::Populate(DrawList& list, const DrawContext& ctx) const {
   if (!m_metrics || m_text.empty()) return;
   platform::Rect r = Rect()->GetRect();
   float lh = LineHeight();
-  std::size_t count = lines.size();
+  std::size_t count = lines.size(), first = 0;
   if (m_vOverflow == VerticalOverflow::Truncate && lh > 0) {
     std::size_t fit = static_cast<std::size_t>(std::floor((r.height + 0.5f) / lh));
     count = std::min(count, std::max<std::size_t>(fit, 1));
+    if (m_keepLast) first = lines.size() - count;
   }
   int a = static_cast<int>(m_alignment);
   int col = a % 3, row = a / 3;
@@ -90,7 +125,7 @@ void Text::Populate(DrawList& list, const DrawContext& ctx) const {
   // The run is rendered at the size it has on screen, so it stays sharp at every scale.
   float scale = std::sqrt(std::fabs(ctx.toScreen.a * ctx.toScreen.d - ctx.toScreen.b * ctx.toScreen.c));
   if (scale < 1e-6f) return;
-  int pixelSize = std::max(1, static_cast<int>(std::lround(m_fontSize * scale)));
+  int pixelSize = std::max(1, static_cast<int>(std::lround(m_layoutSize * scale)));
   const Affine2& m = ctx.toScreen;
   bool axisAligned = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
   // unturned runs start on a whole pixel, so they stay crisp
@@ -101,7 +136,7 @@ void Text::Populate(DrawList& list, const DrawContext& ctx) const {
   // the quad takes the rendered run's own size, so glyphs are drawn one texel per pixel
   float h = static_cast<float>(drawFont->Height()) / scale;
   for (std::size_t i = 0; i < count; ++i) {
-    const Line& line = lines[i];
+    const Line& line = lines[first + i];
     if (line.text.empty()) continue;
     if (line.drawnSize != pixelSize) {
       line.drawnPixels = drawFont->Measure(line.text);
@@ -110,7 +145,8 @@ void Text::Populate(DrawList& list, const DrawContext& ctx) const {
     float w = static_cast<float>(line.drawnPixels) / scale;
     float x = col == 0 ? r.xMin() : col == 1 ? r.Center().x - w / 2 : r.xMax() - w;
     float y = top - lh * static_cast<float>(i + 1) + (lh - h) / 2;
-    DrawItem& item = AddQuad(list, ctx, {snap(x, m.a, m.tx), snap(y, m.d, m.ty), w, h}, {0, 0}, {1, 1}, c, nullptr, gameObject());
+    DrawItem& item = AddQuad(list, ctx, {snap(x, m.a, m.tx), snap(y, m.d, m.ty), w, h}, {0, 0}, {1, 1}, c,
+                             nullptr, gameObject());
     item.font = drawFont;
     item.pixelSize = pixelSize;
     item.text = &line.text;

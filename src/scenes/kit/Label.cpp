@@ -11,6 +11,10 @@ Text* LabelOn(GameObject* go, const std::string& text, const LabelLook& look) {
   t->SetColor(look.color);
   t->SetAlignment(look.align);
   t->SetHorizontalOverflow(look.wrap ? Text::HorizontalOverflow::Wrap : Text::HorizontalOverflow::Overflow);
+  if (look.minSize > 0) {
+    t->SetBestFit(true);
+    t->SetMinFontSize(look.minSize);
+  }
   t->SetRaycastTarget(false);
   return t;
 }

@@ -16,6 +16,7 @@ struct LabelLook {
   platform::Color color = kInk;
   platform::TextAnchor align = platform::TextAnchor::MiddleCenter;
   bool wrap = true;
+  int minSize = 0;  // above 0: shrinks from size down to this until the text fits (best fit)
 };
 
 platform::Text* Label(platform::GameObject* parent, const std::string& name, const Place& at,
