@@ -5,6 +5,7 @@
 #include "platform/image/ImageCodec.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/FileName.h"
+#include "platform/render/TextureCache.h"
 #include "util/Print.h"
 
 namespace Kibero {
@@ -91,6 +92,7 @@ platform::Routine ImageDownloader::Download(std::string url, std::string filenam
   if (!bytes || !platform::DataFolder::WriteBytes(*local, *bytes)) {
     platform::Log::Warningf("picture {} could not be cached: {}", *local, bytes ? "write failed" : error);
   }
+  platform::TextureCache::EvictDataFile(*local);  // a copy decoded from the old file is stale now
   response.Data = std::make_shared<platform::Texture>(std::move(*picture), *local);
   if (result) result(std::move(response));
 }

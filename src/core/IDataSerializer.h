@@ -21,14 +21,23 @@ class IDataSerializer {
     return SaveText(platform::WriteRecord(data, isPrettyPrint), path);
   }
 
-  // The record in the file, or nullopt when there is no file. A file that does not hold a T is
-  // moved aside under a new name first, so saving defaults afterwards destroys nothing.
+  // The record in the file, or nullopt when there is no file. A file that does not hold a T (it
+  // does not parse, or it is a non-empty object with none of T's keys, such as a misspelt top-level
+  // key that would read as an empty record) is moved aside under a new name first, so saving
+  // defaults afterwards destroys nothing.
   template <typename T>
   std::optional<T> Load(const std::filesystem::path& path) {
     if (!Exists(path)) return std::nullopt;
     std::string error = "cannot read the file";
     std::optional<T> record;
-    if (auto text = LoadText(path)) record = platform::ParseRecord<T>(*text, &error);
+    if (auto text = LoadText(path)) {
+      if (auto doc = platform::ParseJson(*text, &error)) {
+        if (platform::HoldsNoKeyOf<T>(*doc))
+          error = "it holds none of the keys of the record";
+        else
+          record = platform::RecordFrom<T>(*doc, &error);
+      }
+    }
     if (!record) {
       auto aside = KeepAside(path);
       platform::Log::Warningf("{} is unreadable ({}); kept as {}", path.string(), error,

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "ReleaseText.h"
-#include "support/TempFolder.h"
-#include "core/JsonDataSerializer.h"
 #include "content/ProgressModel.h"
+#include "core/JsonDataSerializer.h"
+#include "support/TempFolder.h"
 
 using namespace Velgra::Hog;
 using namespace peeklet::test;
@@ -162,13 +162,28 @@ TEST_F(SerializerTest, SavesLoadsAndDeletes) {
 
 TEST_F(SerializerTest, UnreadableFilesAreKeptAside) {
   const fs::path file = dir / "hogprogress.json";
-  for (std::string_view broken : {"{\"progressHogs\":[{\"id\":", "{\"progressHogs\":\"nope\"}"}) {
-    Write(file, broken);
+  const std::string broken[] = {
+      "{\"progressHogs\":[{\"id\":",                       // does not parse
+      "{\"progressHogs\":\"nope\"}",                       // wrong type
+      "{\"progresHogs\":[{\"id\":\"p1\",\"games\":[]}]}",  // misspelt: would read as empty
+      "{\"progressHogs\":[{\"id\":\"p1\",\"games\":[{\"gameMode\":\"normal\",\"gameplays\":[{\"gameMode\":"
+      "\"word\","
+      "\"levels\":[true]}]}]}],\"x\":1e400}",  // a number out of every range
+  };
+  for (const std::string& text : broken) {
+    SCOPED_TRACE(text);
+    Write(file, text);
     EXPECT_FALSE(serializer.Load<ProgressModel>(file).has_value());
     EXPECT_FALSE(fs::exists(file));
   }
-  EXPECT_EQ(Read(dir / "hogprogress.json.unreadable-1"), "{\"progressHogs\":[{\"id\":");
-  EXPECT_EQ(Read(dir / "hogprogress.json.unreadable-2"), "{\"progressHogs\":\"nope\"}");
+  for (std::size_t i = 0; i < std::size(broken); ++i)
+    EXPECT_EQ(Read(dir / ("hogprogress.json.unreadable-" + std::to_string(i + 1))), broken[i]);
+  // an empty object and a file with one known key among unknown ones are read as they are
+  for (std::string_view fine : {"{}", "{\"progressHogs\":[],\"later\":true}"}) {
+    Write(file, fine);
+    EXPECT_TRUE(serializer.Load<ProgressModel>(file).has_value()) << fine;
+    EXPECT_TRUE(fs::exists(file));
+  }
 }
 
 // The content system's order: load (or start empty), merge the built-in release, save; merge each

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ TEST(GuiAnimator, SamplesTracksOntoTheObject) {
   clip->position = {{0, {0, 0}}, {1, {100, 50}}};
   clip->rotation = {{0, 0}, {0.5f, 90}};
   clip->alpha = {{0, 1}, {1, 0}};
-  auto s1 = Sprite::FromTexture(Texture::Solid(1, 1, 1, 1, 1)), s2 = Sprite::FromTexture(Texture::Solid(1, 1, 2, 2, 2));
+  auto s1 = Sprite::FromTexture(Texture::Solid(1, 1, 1, 1, 1)),
+       s2 = Sprite::FromTexture(Texture::Solid(1, 1, 2, 2, 2));
   clip->sprite = {{0, s1}, {0.5f, s2}};
   anim->AddClip(clip);
   ASSERT_TRUE(anim->Play("Move"));
@@ -75,8 +77,8 @@ TEST(GuiAnimator, DeliversNamedEventsOncePerPass) {
   anim->AddClip(clip);
   anim->Play("Loop");
   for (int i = 0; i < 25; ++i) anim->Advance(0.1f);  // 2.5 s
-  EXPECT_EQ(log->seen, (std::vector<std::string>{"Start(Loop)", "Half()", "End(Loop)", "Start(Loop)", "Half()", "End(Loop)",
-                                                 "Start(Loop)", "Half()"}));
+  EXPECT_EQ(log->seen, (std::vector<std::string>{"Start(Loop)", "Half()", "End(Loop)", "Start(Loop)",
+                                                 "Half()", "End(Loop)", "Start(Loop)", "Half()"}));
   // a listener that switches clips stops the rest of the old clip's events
   auto other = Clip("Other", 1, false);
   other->AddEvent({0, "OtherStart", ""});
@@ -100,7 +102,8 @@ TEST(GuiAnimator, DefaultClipStartsWithTheFrameLoop) {
   anim->AddClip(clip);
   anim->SetDefaultClip("Idle");
   for (int i = 0; i < 40; ++i) world.Step(1.0f / 60);
-  EXPECT_EQ(log->seen, (std::vector<std::string>{"HandleAnimationStart(Idle)", "HandleAnimationComplete(Idle)"}));
+  EXPECT_EQ(log->seen,
+            (std::vector<std::string>{"HandleAnimationStart(Idle)", "HandleAnimationComplete(Idle)"}));
 }
 
 TEST(GuiParticles, BurstsRateLifetimeAndGravity) {
@@ -162,6 +165,42 @@ TEST(GuiParticles, LoopingRepeatsBurstsAndCapsTheCount) {
   EXPECT_EQ(p->Particles().size(), 70u);
   p->Stop(true);
   EXPECT_FALSE(p->IsPlaying());
+}
+
+// A frame of any finite length (an automation client once asked for dt 1e8 and hung the game in
+// the animator) is one step of constant work.
+TEST(GuiTimeLoops, AnyFiniteDtIsOneStep) {
+  for (float dt : {1e8f, 1e30f, 3.4e38f}) {
+    SCOPED_TRACE(dt);
+    World world;
+    GameObject* go = world.CreateObject("A");
+    auto* log = go->AddComponent<EventLog>();
+    auto* anim = go->AddComponent<Animator>();
+    auto loop = Clip("Loop", 0.25f, true);
+    loop->AddEvent({0.1f, "Tick", ""});
+    anim->AddClip(loop);
+    ASSERT_TRUE(anim->Play("Loop"));
+    const auto start = std::chrono::steady_clock::now();
+    anim->Advance(dt);
+    anim->Advance(0.05f);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));  // bounds a hang
+    EXPECT_GE(anim->Time(), 0.0f);
+    EXPECT_LT(anim->Time(), 0.25f);
+    EXPECT_LE(log->seen.size(), 3u);
+
+    auto* p = world.CreateObject("P")->AddComponent<ParticleEmitter>();
+    ParticleEmitter::Settings s;
+    s.duration = 0.5f;
+    s.loop = true;
+    s.rateOverTime = 1000;
+    s.maxParticles = 50;
+    p->SetSettings(s);
+    p->Play();
+    p->Simulate(dt);
+    p->Simulate(0.01f);
+    EXPECT_LE(p->Particles().size(), 50u);
+    EXPECT_TRUE(p->IsPlaying());
+  }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -13,8 +15,9 @@ namespace {
 class IoDataFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("peeklet-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() /
+          ("peeklet-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     DataFolder::SetPath(dir);
   }
@@ -59,6 +62,45 @@ TEST_F(IoDataFolderTest, InterruptedWriteLeavesTheOldFileIntact) {
   EXPECT_EQ(DataFolder::ReadText("arcadesplat.json"), "{\"best\":7}");
 }
 
+// Writes killed half-way in earlier runs left their temporary files; the next run removes them
+// (hundreds piled up in a kill loop) and nothing else.
+TEST_F(IoDataFolderTest, TemporaryFilesOfEarlierRunsAreSweptAtStart) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);  // a writer that is gone
+  const std::string gone = std::to_string(child), me = std::to_string(::getpid());
+
+  ASSERT_TRUE(DataFolder::WriteText("hogprogress.json", "{}"));
+  DataFolder::InterruptNextWriteAfter(2);
+  EXPECT_FALSE(DataFolder::WriteText("hogprogress.json", "{\"progressHogs\":[]}"));
+  std::vector<fs::path> partial;
+  for (auto& e : fs::directory_iterator(dir)) {
+    if (e.path().filename() != "hogprogress.json") partial.push_back(e.path());
+  }
+  ASSERT_EQ(partial.size(), 1u);  // the interrupted write's temporary file
+  fs::rename(partial[0], dir / ("hogprogress.json.tmp" + gone + "-1"));
+
+  const std::vector<std::string> swept = {"cat.png.tmp" + gone + "-17",
+                                          "peekletprogress.json.tmp" + gone + "-2"};
+  const std::vector<std::string> kept = {"hogprogress.json", "hogprogress.json.tmp" + me + "-5",
+                                         "notes.tmp",        "a.tmpx-1",
+                                         "photo.tmp123-",    ".tmp" + gone + "-1"};
+  for (const auto& name : swept) ASSERT_TRUE(DataFolder::WriteText(name, "partial"));
+  for (const auto& name : kept) {
+    if (name != "hogprogress.json") {
+      ASSERT_TRUE(DataFolder::WriteText(name, "keep"));
+    }
+  }
+
+  DataFolder::SetPath(dir);  // the next start
+  DataFolder::Path();
+  EXPECT_FALSE(fs::exists(dir / ("hogprogress.json.tmp" + gone + "-1")));
+  for (const auto& name : swept) EXPECT_FALSE(fs::exists(dir / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
+  EXPECT_EQ(DataFolder::ReadText("hogprogress.json"), "{}");
+}
+
 TEST_F(IoDataFolderTest, NamesThatLeaveTheFolderAreRefused) {
   for (const char* name : {"../escape.json", "/etc/passwd", "a/../../b", "", "a\\b", "./x"}) {
     SCOPED_TRACE(name);
@@ -70,9 +112,13 @@ TEST_F(IoDataFolderTest, NamesThatLeaveTheFolderAreRefused) {
 }
 
 TEST(IoFileNameTest, PlainFileNameKeepsTheLastSegment) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"backgrounds/level_01.jpg", "level_01.jpg"}, {"level_01.jpg", "level_01.jpg"}, {"a\\b\\c.png", "c.png"},
-      {"../..", ""}, {"x/", ""}, {"ab\ncd\t.png", "abcd.png"}, {"https://cdn/x/y.png?v=1", "y.png?v=1"}};
+  const std::pair<const char*, const char*> cases[] = {{"backgrounds/level_01.jpg", "level_01.jpg"},
+                                                       {"level_01.jpg", "level_01.jpg"},
+                                                       {"a\\b\\c.png", "c.png"},
+                                                       {"../..", ""},
+                                                       {"x/", ""},
+                                                       {"ab\ncd\t.png", "abcd.png"},
+                                                       {"https://cdn/x/y.png?v=1", "y.png?v=1"}};
   for (auto [in, out] : cases) EXPECT_EQ(PlainFileName(in), out) << in;
 }
 

@@ -52,7 +52,44 @@ TEST(ContentTool, CheckReportsSummaryAndProblems) {
 TEST(ContentTool, SoundContentExitsZero) {
   auto r = RunTool({"check", "--assets", F("assets"), "--cdn", F("cdn"), F("builtin.json")});
   EXPECT_EQ(r.exitCode, kExitSound) << r.out << r.err;
-  EXPECT_TRUE(Has(r.out, "missing pictures: none\ncontent is sound\n")) << r.out;
+  EXPECT_TRUE(Has(r.out, "missing pictures: none\nwarnings: none\ncontent is sound\n")) << r.out;
+}
+
+// Content the game reads without complaint but that is almost surely a mistake: warnings that
+// name the place, and a failing exit only with --strict.
+TEST(ContentTool, CheckWarnsAboutSuspiciousContent) {
+  const char* where = "pack \"p1\", game \"normal\", gameplay \"word\", level 1, object ";
+  const std::string expected[] = {
+      std::string(where) + "\"cat\": size -5x40 is not positive",
+      std::string(where) + "\"dog\": size 0x0 is not positive",
+      std::string(where) + "\"far\": at (5000, 0) it lies outside the 1920x1080 picture",
+      std::string(where) + "\"low\": at (0, -900) it lies outside the 1920x1080 picture",
+      std::string(where) + "\"spin\": turned 7200 degrees",
+      std::string(where) + "\"123 !?\": the word clean-up leaves nothing to show",
+      std::string(where) + "\"cup\": the same object twice (same picture and place)",
+      "warnings.json patch 1, pack \"p1\", game \"normal\", gameplay \"word\", level 1, object 9: unknown "
+      "key \"xx\"",
+      "pack \"p1\", game \"nromal\": unknown game mode (the game knows \"normal\" and \"bonus\")",
+      "pack \"p2\": unknown category \"space\"",
+      "pack (no id) \"Nameless\": empty pack id",
+      "warnings.json patch 1, pack \"p2\": pack id \"p2\" used again in this file",
+      "nopatches.json: no patches",
+  };
+  auto r = RunTool({"check", F("warnings.json"), F("nopatches.json")});
+  EXPECT_EQ(r.exitCode, kExitSound) << r.out;
+  for (const std::string& w : expected)
+    EXPECT_TRUE(Has(r.out, "  warning: " + w + "\n")) << "missing: " << w << "\nin:\n" << r.out;
+  EXPECT_TRUE(Has(r.out, "warnings: 13\n")) << r.out;
+  EXPECT_TRUE(Has(r.out, "13 warning(s)\n")) << r.out;
+  EXPECT_FALSE(Has(r.out, "content is sound"));
+
+  auto strict = RunTool({"check", "--strict", F("warnings.json"), F("nopatches.json")});
+  EXPECT_EQ(strict.exitCode, kExitProblems);
+  EXPECT_TRUE(Has(strict.out, "(--strict: failing)")) << strict.out;
+  // sound content stays sound under --strict
+  EXPECT_EQ(
+      RunTool({"check", "--strict", "--assets", F("assets"), "--cdn", F("cdn"), F("builtin.json")}).exitCode,
+      kExitSound);
 }
 
 TEST(ContentTool, BadFilesAndArgumentsGiveAMessage) {

@@ -22,7 +22,7 @@ constexpr std::uintmax_t kMaxFileBytes = 32u * 1024u * 1024u;
 
 const char* kUsage =
     "usage:\n"
-    "  peeklet-content check [--assets DIR] [--cdn DIR] RELEASE...\n"
+    "  peeklet-content check [--assets DIR] [--cdn DIR] [--strict] RELEASE...\n"
     "  peeklet-content merge [--progress FILE] RELEASE...\n";
 
 std::optional<std::string> ReadFile(const fs::path& file, std::string& error) {
@@ -51,7 +51,8 @@ std::optional<std::string> ReadFile(const fs::path& file, std::string& error) {
 }
 
 template <typename T>
-std::optional<T> LoadRecord(const fs::path& file, const char* topKey, const char* what, std::string& error) {
+std::optional<T> LoadRecord(const fs::path& file, const char* topKey, const char* what, std::string& error,
+                            platform::Json* docOut = nullptr) {
   auto text = ReadFile(file, error);
   if (!text) return std::nullopt;
   std::string why;
@@ -66,13 +67,131 @@ std::optional<T> LoadRecord(const fs::path& file, const char* topKey, const char
   }
   auto record = platform::RecordFrom<T>(*doc, &why);
   if (!record) error = fmt::format("{}: not {} ({})", file.string(), what, why);
+  if (docOut) *docOut = std::move(*doc);
   return record;
+}
+
+// ---- warnings: content the game accepts but that is almost certainly a mistake
+
+// The object layer is the 1920x1080 background panel, centred on (0, 0).
+constexpr int kLayerHalfWidth = 960;
+constexpr int kLayerHalfHeight = 540;
+constexpr int kMaxTurnDegrees = 360;
+const char* const kGameModes[] = {"normal", "bonus"};
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string PackName(const HogModel& h) { return h.id.empty() ? "(no id) " + Quoted(h.name) : Quoted(h.id); }
+
+std::string LevelWhere(const HogModel& h, const GameModel& g, const GameplayModel& gp, std::size_t level) {
+  return fmt::format("pack {}, game {}, gameplay {}, level {}", PackName(h), Quoted(g.mode), Quoted(gp.mode),
+                     level + 1);
+}
+
+// Keys a record does not know, anywhere in a release document (a misspelt "x" reads as 0).
+template <typename T>
+void UnknownKeys(const platform::Json& j, const std::string& where, std::vector<std::string>& out) {
+  if (!j.is_object()) return;
+  const auto& known = JsonRecordKeys(static_cast<const T*>(nullptr));
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (std::find(known.begin(), known.end(), it.key()) == known.end())
+      out.push_back(fmt::format("{}: unknown key {}", where, Quoted(it.key())));
+  }
+}
+
+template <typename T, typename F>
+void EachIn(const platform::Json& j, const char* key, F&& visit) {
+  if (!j.is_object() || !j.contains(key) || !j[key].is_array()) return;
+  const auto& list = j[key];
+  for (std::size_t i = 0; i < list.size(); ++i) visit(list[i], i);
+}
+
+std::string Str(const platform::Json& j, const char* key) {
+  return j.is_object() && j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string();
+}
+
+void ReleaseWarnings(const fs::path& file, const platform::Json& doc, const ReleaseModel& release,
+                     std::vector<std::string>& out) {
+  const std::string name = file.filename().string();
+  if (release.patches.empty()) out.push_back(fmt::format("{}: no patches", name));
+  UnknownKeys<ReleaseModel>(doc, name, out);
+  std::set<std::string> ids;
+  EachIn<PatchModel>(doc, "patches", [&](const platform::Json& patch, std::size_t pi) {
+    const std::string inPatch = fmt::format("{} patch {}", name, pi + 1);
+    UnknownKeys<PatchModel>(patch, inPatch, out);
+    EachIn<CategoryModel>(patch, "categories", [&](const platform::Json& c, std::size_t) {
+      UnknownKeys<CategoryModel>(c, fmt::format("{}, category {}", inPatch, Quoted(Str(c, "id"))), out);
+    });
+    EachIn<HogModel>(patch, "hogs", [&](const platform::Json& h, std::size_t) {
+      const std::string id = Str(h, "id");
+      const std::string pack = fmt::format("{}, pack {}", inPatch, Quoted(id));
+      if (!ids.insert(id).second)
+        out.push_back(fmt::format("{}: pack id {} used again in this file", pack, Quoted(id)));
+      UnknownKeys<HogModel>(h, pack, out);
+      EachIn<GameModel>(h, "games", [&](const platform::Json& g, std::size_t) {
+        const std::string game = fmt::format("{}, game {}", pack, Quoted(Str(g, "mode")));
+        UnknownKeys<GameModel>(g, game, out);
+        EachIn<GameplayModel>(g, "gamePlays", [&](const platform::Json& gp, std::size_t) {
+          const std::string gameplay = fmt::format("{}, gameplay {}", game, Quoted(Str(gp, "mode")));
+          UnknownKeys<GameplayModel>(gp, gameplay, out);
+          EachIn<LevelModel>(gp, "levels", [&](const platform::Json& l, std::size_t li) {
+            const std::string level = fmt::format("{}, level {}", gameplay, li + 1);
+            UnknownKeys<LevelModel>(l, level, out);
+            EachIn<HiddenObjectModel>(l, "items", [&](const platform::Json& item, std::size_t ii) {
+              UnknownKeys<HiddenObjectModel>(item, fmt::format("{}, object {}", level, ii + 1), out);
+            });
+          });
+        });
+      });
+    });
+  });
+}
+
+void CatalogueWarnings(const AppModel& app, std::vector<std::string>& out) {
+  std::set<std::string> categories;
+  for (const auto& c : app.categories) categories.insert(c->id);
+  for (const auto& h : app.hogs) {
+    if (h->id.empty()) out.push_back(fmt::format("pack {}: empty pack id", PackName(*h)));
+    if (!categories.count(h->category))
+      out.push_back(fmt::format("pack {}: unknown category {}", PackName(*h), Quoted(h->category)));
+    for (const auto& g : h->games) {
+      if (std::find(std::begin(kGameModes), std::end(kGameModes), g->mode) == std::end(kGameModes))
+        out.push_back(
+            fmt::format("pack {}, game {}: unknown game mode (the game knows \"normal\" and \"bonus\")",
+                        PackName(*h), Quoted(g->mode)));
+      for (const auto& gp : g->gamePlays) {
+        for (std::size_t li = 0; li < gp->levels.size(); ++li) {
+          const std::string where = LevelWhere(*h, *g, *gp, li);
+          std::set<std::string> seen;  // collector levels repeat a name on purpose, not a place
+          for (const auto& o : gp->levels[li]->items) {
+            const std::string obj = fmt::format("{}, object {}", where, Quoted(o.name));
+            if (o.w <= 0 || o.h <= 0)
+              out.push_back(fmt::format("{}: size {}x{} is not positive", obj, o.w, o.h));
+            const long long left =
+                std::abs(static_cast<long long>(o.x)) - std::abs(static_cast<long long>(o.w)) / 2;
+            const long long top =
+                std::abs(static_cast<long long>(o.y)) - std::abs(static_cast<long long>(o.h)) / 2;
+            if (left > kLayerHalfWidth || top > kLayerHalfHeight)
+              out.push_back(fmt::format("{}: at ({}, {}) it lies outside the {}x{} picture", obj, o.x, o.y,
+                                        2 * kLayerHalfWidth, 2 * kLayerHalfHeight));
+            if (std::abs(static_cast<long long>(o.r)) > kMaxTurnDegrees)
+              out.push_back(fmt::format("{}: turned {} degrees", obj, o.r));
+            if (Settings::CleanUpWord(o.name).find_first_not_of(' ') == std::string::npos)
+              out.push_back(fmt::format("{}: the word clean-up leaves nothing to show", obj));
+            if (!seen.insert(fmt::format("{}\n{}\n{},{},{},{}", o.name, o.img, o.x, o.y, o.w, o.h)).second)
+              out.push_back(fmt::format("{}: the same object twice (same picture and place)", obj));
+          }
+        }
+      }
+    }
+  }
 }
 
 struct Options {
   std::string command;
   std::vector<fs::path> releases;
   std::optional<fs::path> assets, cdn, progress;
+  bool strict = false;
 };
 
 std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::string& error) {
@@ -96,7 +215,9 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       slot = args[++i];
       return true;
     };
-    if (o.command == "check" && a == "--assets") {
+    if (o.command == "check" && a == "--strict") {
+      o.strict = true;
+    } else if (o.command == "check" && a == "--assets") {
       if (!value(o.assets)) return std::nullopt;
     } else if (o.command == "check" && a == "--cdn") {
       if (!value(o.cdn)) return std::nullopt;
@@ -139,7 +260,8 @@ void ForEachLevel(const AppModel& app, F&& visit) {
   }
 }
 
-ToolResult Check(const Options& o, const std::vector<ReleaseModel>& releases) {
+ToolResult Check(const Options& o, const std::vector<ReleaseModel>& releases,
+                 const std::vector<platform::Json>& docs) {
   ToolResult r;
   for (const auto& dir : {o.assets, o.cdn}) {
     std::error_code ec;
@@ -239,8 +361,22 @@ ToolResult Check(const Options& o, const std::vector<ReleaseModel>& releases) {
     problems += static_cast<int>(missing.size());
   }
 
-  out += problems == 0 ? "content is sound\n" : fmt::format("{} problem(s) found\n", problems);
-  r.exitCode = problems == 0 ? kExitSound : kExitProblems;
+  std::vector<std::string> warnings;
+  for (std::size_t i = 0; i < releases.size(); ++i)
+    ReleaseWarnings(o.releases[i], docs[i], releases[i], warnings);
+  CatalogueWarnings(app, warnings);
+  out += fmt::format("warnings: {}\n", warnings.empty() ? "none" : std::to_string(warnings.size()));
+  for (const auto& w : warnings) out += "  warning: " + w + "\n";
+
+  const bool failed = problems > 0 || (o.strict && !warnings.empty());
+  if (problems == 0 && warnings.empty()) {
+    out += "content is sound\n";
+  } else if (problems == 0) {
+    out += fmt::format("{} warning(s){}\n", warnings.size(), o.strict ? " (--strict: failing)" : "");
+  } else {
+    out += fmt::format("{} problem(s) found\n", problems);
+  }
+  r.exitCode = failed ? kExitProblems : kExitSound;
   return r;
 }
 
@@ -271,8 +407,8 @@ ToolResult Merge(const Options& o, const std::vector<ReleaseModel>& releases) {
 
 }  // namespace
 
-std::optional<ReleaseModel> LoadRelease(const fs::path& file, std::string& error) {
-  return LoadRecord<ReleaseModel>(file, "patches", "a release", error);
+std::optional<ReleaseModel> LoadRelease(const fs::path& file, std::string& error, platform::Json* doc) {
+  return LoadRecord<ReleaseModel>(file, "patches", "a release", error, doc);
 }
 
 void PictureIndex::AddFolder(const fs::path& folder) {
@@ -312,8 +448,9 @@ ToolResult Run(const std::vector<std::string>& args) {
     return r;
   }
   std::vector<ReleaseModel> releases;
+  std::vector<platform::Json> docs;
   for (const auto& file : options->releases) {
-    auto release = LoadRelease(file, error);
+    auto release = LoadRelease(file, error, &docs.emplace_back());
     if (!release) {
       r.err = "peeklet-content: " + error + "\n";
       r.exitCode = kExitError;
@@ -321,7 +458,7 @@ ToolResult Run(const std::vector<std::string>& args) {
     }
     releases.push_back(std::move(*release));
   }
-  return options->command == "check" ? Check(*options, releases) : Merge(*options, releases);
+  return options->command == "check" ? Check(*options, releases, docs) : Merge(*options, releases);
 }
 
 }  // namespace peeklet::content_tool

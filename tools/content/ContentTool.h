@@ -8,6 +8,7 @@
 
 #include "content/AppModel.h"
 #include "content/ProgressModel.h"
+#include "platform/json/JsonRecord.h"
 
 namespace peeklet::content_tool {
 
@@ -25,8 +26,10 @@ constexpr int kExitError = 2;
 // Runs the tool on its arguments (without the program name).
 ToolResult Run(const std::vector<std::string>& args);
 
-// Reads a release file; on failure returns nullopt and a message that names the file.
-std::optional<Velgra::Hog::ReleaseModel> LoadRelease(const std::filesystem::path& file, std::string& error);
+// Reads a release file (and its document, when doc is given); on failure returns nullopt and a
+// message that names the file.
+std::optional<Velgra::Hog::ReleaseModel> LoadRelease(const std::filesystem::path& file, std::string& error,
+                                                     platform::Json* doc = nullptr);
 
 // Where pictures may be found: every file below a folder, by file name and by name without
 // extension.

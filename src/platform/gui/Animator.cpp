@@ -1,5 +1,7 @@
 #include "platform/gui/Animator.h"
 
+#include <cmath>
+
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
@@ -31,6 +33,7 @@ void Animator::Advance(float dt) {
   if (!m_current) return;
   ClipPtr clip = m_current;
   float from = m_time, to = m_time + dt * m_speed;
+  if (!std::isfinite(to)) return;
   float length = clip->length > 0 ? clip->length : 0;
   if (to >= length && !clip->loop) {
     m_time = length;
@@ -42,7 +45,7 @@ void Animator::Advance(float dt) {
   if (clip->loop && length > 0 && to >= length) {
     Fire(from, length);
     if (m_current != clip) return;
-    while (to >= length) to -= length;
+    to = std::fmod(to, length);  // any dt in one step; the events of skipped cycles are not repeated
     m_firedStart = false;
     from = 0;
   }
@@ -72,8 +75,10 @@ void Animator::Apply(float t) {
   auto* rt = go->GetComponent<RectTransform>();
   if (!c.position.empty()) {
     Vec2 p = SampleTrack(c.position, t);
-    if (rt) rt->SetAnchoredPosition(p);
-    else transform().SetLocalPosition({p.x, p.y, transform().LocalPosition().z});
+    if (rt)
+      rt->SetAnchoredPosition(p);
+    else
+      transform().SetLocalPosition({p.x, p.y, transform().LocalPosition().z});
   }
   if (!c.scale.empty()) {
     Vec2 s = SampleTrack(c.scale, t);
@@ -82,14 +87,19 @@ void Animator::Apply(float t) {
   if (!c.rotation.empty()) transform().SetLocalRotation(SampleTrack(c.rotation, t));
   if (!c.alpha.empty()) {
     float a = SampleTrack(c.alpha, t);
-    if (auto* g = go->GetComponent<CanvasGroup>()) g->SetAlpha(a);
-    else if (auto* gr = go->GetComponent<Graphic>()) gr->SetAlpha(a);
-    else if (auto* sr = go->GetComponent<SpriteRenderer>()) sr->SetAlpha(a);
+    if (auto* g = go->GetComponent<CanvasGroup>())
+      g->SetAlpha(a);
+    else if (auto* gr = go->GetComponent<Graphic>())
+      gr->SetAlpha(a);
+    else if (auto* sr = go->GetComponent<SpriteRenderer>())
+      sr->SetAlpha(a);
   }
   if (!c.sprite.empty()) {
     SpritePtr s = SampleTrack(c.sprite, t);
-    if (auto* img = go->GetComponent<Image>()) img->SetSprite(s);
-    else if (auto* sr = go->GetComponent<SpriteRenderer>()) sr->SetSprite(s);
+    if (auto* img = go->GetComponent<Image>())
+      img->SetSprite(s);
+    else if (auto* sr = go->GetComponent<SpriteRenderer>())
+      sr->SetSprite(s);
   }
 }
 

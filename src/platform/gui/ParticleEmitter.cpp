@@ -41,6 +41,7 @@ void ParticleEmitter::Emit(int count) {
 }
 
 void ParticleEmitter::Simulate(float dt) {
+  if (!std::isfinite(dt) || dt < 0) return;
   for (auto& p : m_particles) {
     p.age += dt;
     p.velocity += m_settings.gravity * dt;
@@ -54,13 +55,15 @@ void ParticleEmitter::Simulate(float dt) {
   // bursts are listed in time order; each fires once per cycle
   for (; m_nextBurst < s.bursts.size() && s.bursts[m_nextBurst].time <= m_time; ++m_nextBurst)
     Emit(s.bursts[m_nextBurst].count);
-  m_rateCarry += s.rateOverTime * dt;
-  int n = static_cast<int>(m_rateCarry);
-  m_rateCarry -= static_cast<float>(n);
+  // never more than the emitter can hold, whatever dt is
+  m_rateCarry += std::max(0.0f, s.rateOverTime) * dt;
+  const float cap = static_cast<float>(std::max(0, s.maxParticles));
+  int n = m_rateCarry >= cap ? static_cast<int>(cap) : static_cast<int>(m_rateCarry);
+  m_rateCarry = m_rateCarry >= cap ? 0.0f : m_rateCarry - static_cast<float>(n);
   Emit(n);
   if (m_time >= s.duration) {
     if (s.loop) {
-      m_time -= s.duration;
+      m_time = s.duration > 0 ? std::fmod(m_time, s.duration) : 0.0f;
       m_nextBurst = 0;
     } else {
       m_emitting = false;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,6 +40,34 @@ fs::path DefaultFolder() {
   return fs::current_path() / "peeklet-data";
 }
 
+constexpr std::string_view kTempMark = ".tmp";
+
+// "<name>.tmp<pid>-<n>": the temporary file of an atomic write; the pid of the writer, or nullopt.
+std::optional<long> TempFileWriter(const std::string& fileName) {
+  const auto mark = fileName.rfind(kTempMark);
+  if (mark == std::string::npos || mark == 0) return std::nullopt;
+  const std::string rest = fileName.substr(mark + kTempMark.size());
+  const auto dash = rest.find('-');
+  if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size()) return std::nullopt;
+  auto digits = [](std::string_view d) {
+    return d.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9) return std::nullopt;
+  return std::stol(rest.substr(0, dash));
+}
+
+bool WriterIsGone(long pid) {
+  return pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Makes a rename in folder durable (a power cut after this keeps the new file).
+void SyncFolder(const fs::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
   while (size > 0) {
     ssize_t n = ::write(fd, data, size);
@@ -67,6 +96,7 @@ const fs::path& DataFolder::Path() {
     fs::create_directories(s.folder, ec);
     if (ec) Log::Errorf("data folder {}: {}", s.folder.string(), ec.message());
     s.created = true;
+    SweepTemporaryFiles(s.folder);
   }
   return s.folder;
 }
@@ -128,12 +158,27 @@ bool DataFolder::Rename(std::string_view from, std::string_view to) {
   return !ec;
 }
 
+std::size_t SweepTemporaryFiles(const fs::path& folder) {
+  std::size_t removed = 0;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    std::error_code fileEc;
+    if (!it->is_regular_file(fileEc)) continue;
+    const auto writer = TempFileWriter(it->path().filename().string());
+    if (writer && WriterIsGone(*writer) && fs::remove(it->path(), fileEc)) ++removed;
+  }
+  if (removed > 0)
+    Log::Infof("removed {} temporary file(s) left by earlier runs in {}", removed, folder.string());
+  return removed;
+}
+
 void DataFolder::InterruptNextWriteAfter(std::optional<std::size_t> bytes) { S().interruptAfter = bytes; }
 
 bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {
   State& s = S();
   fs::path temp = path;
-  temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++s.tempCounter);
+  temp += std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(++s.tempCounter);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     Log::Errorf("cannot write {}: {}", path.string(), std::strerror(errno));
@@ -155,6 +200,7 @@ bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
+  if (ok) SyncFolder(path.parent_path());
   if (!ok) {
     Log::Errorf("cannot write {}: {}", path.string(), std::strerror(errno));
     std::error_code ec;

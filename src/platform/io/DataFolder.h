@@ -1,8 +1,10 @@
 #pragma once
 // The app's persistent data folder: SDL_GetPrefPath unless set (--data-dir). Files are named
 // relative to the folder ("hogprogress.json"); names that would leave it are refused.
-// Every write goes to a temporary file in the same folder, is flushed and renamed over the
-// target, so an interrupted write leaves the old file as it was.
+// Every write goes to a temporary file in the same folder, is flushed, renamed over the target and
+// the folder synced, so an interrupted write leaves the old file as it was and a finished one
+// survives a power cut. Temporary files that earlier runs left behind (killed mid-write) are
+// removed when the folder is first used.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -38,5 +40,9 @@ class DataFolder {
 
 // Writes bytes to path through a temporary file in the same folder and a rename.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// Removes the temporary files of atomic writes in folder whose writing process is gone; returns
+// how many.
+std::size_t SweepTemporaryFiles(const std::filesystem::path& folder);
 
 }  // namespace platform
