@@ -22,12 +22,12 @@ class KArcShootSystem;
 
 class KArcShootGameController : public platform::Component, public Core::ISceneController {
  public:
-  platform::Event<const TappedObjectEv&> OnObjectTapped;
-  platform::Event<const InitGameEv&> OnInitGame;
-  platform::Event<> OnStartGame;
-  platform::Event<> OnEndGame;
-  platform::Event<float> OnRemainingTime;  // seconds left
-  platform::Event<const CountingDownEv&> OnPreStart;
+  platform::Event<KArcShootGameController, const TappedObjectEv&> OnObjectTapped;
+  platform::Event<KArcShootGameController, const InitGameEv&> OnInitGame;
+  platform::Event<KArcShootGameController> OnStartGame;
+  platform::Event<KArcShootGameController> OnEndGame;
+  platform::Event<KArcShootGameController, float> OnRemainingTime;  // seconds left
+  platform::Event<KArcShootGameController, const CountingDownEv&> OnPreStart;
 
   Generic::KObservable<int> CurrentScore{0};
   Generic::KObservable<int> HighScore{0};

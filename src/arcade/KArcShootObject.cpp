@@ -13,7 +13,7 @@ void KArcShootObject::InitObject(KArcShootObjectContainer& container, platform::
   // objects that have flown on from under the finger.
   m_press = std::make_unique<UI::CGestureHandler>(gameObject());
   m_press->SetPressable();
-  m_press->OnStartPressListeners += [this] { m_container->OnTappedObject(*this); };
+  Listen(m_press->OnStartPressListeners, [this] { m_container->OnTappedObject(*this); });
   SetIsActive(false);
 }
 

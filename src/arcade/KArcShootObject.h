@@ -17,7 +17,8 @@ class KArcShootObjectContainer;
 
 class KArcShootObject : public platform::Component {
  public:
-  platform::Event<> OnHit;  // tapped and scored
+  platform::Event<KArcShootObject> OnHit;  // tapped and scored
+  void RaiseHit() { OnHit.Invoke(); }
 
   virtual bool IsActive() const { return _isActive; }
   // Moves the object to its parking position and shows or hides it.

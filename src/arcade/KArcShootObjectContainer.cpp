@@ -64,7 +64,7 @@ void KArcShootObjectContainer::UpdateGameObject(float dt) {
 
 void KArcShootObjectContainer::OnTappedObject(KArcShootObject& obj) {
   if (!m_controller || !obj.IsActive() || !m_controller->OnTappedObject(obj)) return;
-  obj.OnHit.Invoke();
+  obj.RaiseHit();
   DeactivateObject(obj);
   if (_activeObjects.empty()) ActivateObject();
 }

@@ -14,10 +14,11 @@ void PLSplatGame::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter)
   KArcShootGameController::InitSceneController(sceneStarter);
   _sfx = FindSfx(*this);
   _particlePool = FindParticlePool(*this);
-  if (auto* engine = sceneStarter.Engine()) _sceneLoader = engine->GetSystem<Kibero::Tasks::KTaskQueue>(false);
+  if (auto* engine = sceneStarter.Engine())
+    _sceneLoader = engine->GetSystem<Kibero::Tasks::KTaskQueue>(false);
   if (screenManager) screenManager->InitScreenManager(&sceneStarter);
-  OnEndGame += [this] { OnEnd(); };
-  IsPaused.Subscribe([this](const bool&) { PlayTapSfx(); });
+  Listen(OnEndGame, [this] { OnEnd(); });
+  Listen(IsPaused, [this](const bool&) { PlayTapSfx(); });
 }
 
 void PLSplatGame::UpdateSceneController(float dt) {
@@ -44,7 +45,8 @@ void PLSplatGame::OnEnd() {
   if (screenManager) screenManager->ShowScreen(std::string(ScreenEnd));
   if (Kibero::MathExtensions::RandomBetween(0, 2) == 1) {
     const auto& cheers = VGSettings::SfxGoodJobs;
-    PlaySfx(cheers[static_cast<std::size_t>(Kibero::MathExtensions::RandomBetween(0, static_cast<int>(cheers.size())))]);
+    PlaySfx(cheers[static_cast<std::size_t>(
+        Kibero::MathExtensions::RandomBetween(0, static_cast<int>(cheers.size())))]);
   } else {
     PlaySfx(sfxSmartyParty);
   }

@@ -20,7 +20,8 @@ using Kibero::ArcadeShooting::KArcShootObjectModel;
 std::vector<PLSplatObject::ObjectModel> PLSplatObject::LoadModels(std::string_view resource) {
   std::string error = "missing";
   std::optional<std::vector<ObjectModel>> list;
-  if (auto text = platform::Resources::LoadText(resource)) list = platform::ParseRecord<std::vector<ObjectModel>>(*text, &error);
+  if (auto text = platform::Resources::LoadText(resource))
+    list = platform::ParseRecord<std::vector<ObjectModel>>(*text, &error);
   if (!list) {
     platform::Log::Errorf("arcade objects '{}' cannot be read ({})", resource, error);
     return {};
@@ -32,9 +33,9 @@ std::vector<PLSplatObject::ObjectModel> PLSplatObject::LoadModels(std::string_vi
 void PLSplatObject::InitObject(KArcShootObjectContainer& container, platform::Vec2 initPos, int direction) {
   _img = gameObject()->GetComponent<platform::Image>();
   if (container.GameController()) _sfx = FindSfx(*container.GameController());
-  OnHit += [this] {
+  Listen(OnHit, [this] {
     if (_sfx && CurObject()) _sfx->PlaySound(CurObject()->hitSfx);
-  };
+  });
   // Size to the pictures before the base parks the object one width outside the lane.
   if (!models.empty()) ShowModel(0);
   KArcShootObject::InitObject(container, initPos, direction);
@@ -55,7 +56,7 @@ void PLSplatObject::ShowModel(int idx) {
   const platform::Vec2 px = picture->PixelSize();
   const float larger = std::max(px.x, px.y);
   const float scale = larger > MaxPictureSide ? MaxPictureSide / larger : 1.0f;
-  RectTransform()->SetSizeDelta(px * scale);
+  platform::AddRectTransform(gameObject())->SetSizeDelta(px * scale);
 }
 
 const KArcShootObjectModel* PLSplatObject::Model() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The splash picture and particles where an object was hit.
 #include <memory>
+#include <vector>
 
 #include "anim/Interpolations.h"
 #include "arcade/IGameObject.h"
@@ -18,11 +19,15 @@ class PLSplatSplash : public platform::Component, public Kibero::ArcadeShooting:
  public:
   static constexpr float MaxSide = 175;
 
+  // Scene data: pictures to pick from at random for each splash (its own picture when empty).
+  std::vector<platform::SpritePtr> sprites;
+
   void InitGameObject(Kibero::ArcadeShooting::KArcShootGameController& gc) override;
   void UpdateGameObject(float dt) override;
 
  private:
   void Fade(float c);
+  void FitPicture();
 
   platform::Ref<platform::Image> _img;
   std::unique_ptr<Kibero::Anim::InterpolationFloat> _tweener;

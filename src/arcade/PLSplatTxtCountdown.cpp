@@ -14,12 +14,12 @@ using Kibero::ArcadeShooting::CountingDownEv;
 void PLSplatTxtCountdown::InitGameObject(Kibero::ArcadeShooting::KArcShootGameController& gc) {
   _txt = gameObject()->GetComponent<platform::Text>();
   _sfx = FindSfx(gc);
-  gc.OnPreStart += [this](const CountingDownEv& ev) { OnPreStart(ev); };
-  gc.OnStartGame += [this] {
+  Listen(gc.OnPreStart, [this](const CountingDownEv& ev) { OnPreStart(ev); });
+  Listen(gc.OnStartGame, [this] {
     _tweener.reset();
     gameObject()->SetActive(false);
-  };
-  gc.IsPaused.Subscribe([this, &gc](const bool& paused) {
+  });
+  Listen(gc.IsPaused, [this, &gc](const bool& paused) {
     if (!gc.IsPlaying() && gc.IsCountingDown()) gameObject()->SetActive(!paused);
   });
 }
@@ -34,10 +34,10 @@ void PLSplatTxtCountdown::OnPreStart(const CountingDownEv& ev) {
     if (!_tweener) {
       _tweener = std::make_unique<Kibero::Anim::InterpolationFloat>(
           std::make_shared<Kibero::Anim::Timing>(0.5f, Kibero::Tween::Easing::OutQuad), 0.0f, 1.0f);
-      _tweener->OnLerp += [this](float t) { Grow(t); };
-      _tweener->OnDone += [this] {
+      Listen(_tweener->OnLerp, [this](float t) { Grow(t); });
+      Listen(_tweener->OnDone, [this] {
         if (_sfx) _sfx->PlaySound(sfxDing);
-      };
+      });
     }
     _tweener->Start();
     Grow(0);

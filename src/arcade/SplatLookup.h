@@ -16,7 +16,8 @@ inline Kibero::Audio::KSfxManager* FindSfx(const Kibero::ArcadeShooting::KArcSho
   return audio ? audio->GetManager<Kibero::Audio::KSfxManager>() : nullptr;
 }
 
-inline Kibero::TwoDee::KParticlePool* FindParticlePool(const Kibero::ArcadeShooting::KArcShootGameController& gc) {
+inline Kibero::TwoDee::KParticlePool* FindParticlePool(
+    const Kibero::ArcadeShooting::KArcShootGameController& gc) {
   auto* starter = gc.SceneStarter();
   return starter ? starter->GetController<Kibero::TwoDee::KParticlePool>(false) : nullptr;
 }

@@ -2,12 +2,14 @@
 
 #include "platform/scene/World.h"
 #include "scenes/GameHiddenObjects.h"
+#include "scenes/SplatScene.h"
 
 namespace scenes {
 
 void RegisterGameScenes(platform::World& world) {
   // One line per scene: world.RegisterScene("Menu", BuildMenu);
   world.RegisterScene("GameHiddenObjects", BuildGameHiddenObjects);
+  world.RegisterScene(kSplatScene, BuildSplat);
 }
 
 const char* StartScene(const platform::World& world) { return world.HasScene("Menu") ? "Menu" : "Showcase"; }

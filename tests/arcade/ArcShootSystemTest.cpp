@@ -41,13 +41,15 @@ TEST_F(ArcShootSystem, WritesTheFileAtStartKeepingAStoredBestScore) {
     const char* stored;  // nullptr: no file
     int best;
   };
-  for (Case c : {Case{nullptr, 0}, Case{R"({"highScore":42})", 42}, Case{R"({"other":1, "highScore":7})", 7}}) {
+  for (Case c :
+       {Case{nullptr, 0}, Case{R"({"highScore":42})", 42}, Case{R"({"other":1, "highScore":7})", 7}}) {
     SCOPED_TRACE(c.stored ? c.stored : "no file");
     std::filesystem::remove(KArcShootSystem::ProgressDataPath());
     if (c.stored) WriteFile(KArcShootSystem::ProgressDataPath(), c.stored);
     platform::World w;
     EXPECT_EQ(StartEngine(w)->HighScore(), c.best);
-    EXPECT_EQ(ReadFile(KArcShootSystem::ProgressDataPath()), "{\"highScore\":" + std::to_string(c.best) + "}");
+    EXPECT_EQ(ReadFile(KArcShootSystem::ProgressDataPath()),
+              "{\"highScore\":" + std::to_string(c.best) + "}");
   }
 }
 

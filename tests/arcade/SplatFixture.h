@@ -53,7 +53,8 @@ struct LaneSpec {
   float distanceAppearance = 400;
 };
 
-inline KArcShootObjectModel Model(int score, float speed, float frequency, float magnitude, std::string tag = "splat") {
+inline KArcShootObjectModel Model(int score, float speed, float frequency, float magnitude,
+                                  std::string tag = "splat") {
   return {score, speed, frequency, magnitude, std::move(tag)};
 }
 

@@ -19,15 +19,15 @@ TEST_F(SplatGame, CountsDownThreeTwoOneThenPlaysSixtySecondsAndEndsOnce) {
   Start();
   std::vector<int> numbers;
   std::vector<float> counters;
-  game->OnPreStart += [&](const CountingDownEv& ev) {
+  auto sub1 = game->OnPreStart += [&](const CountingDownEv& ev) {
     counters.push_back(ev.Counter);
     if (numbers.empty() || numbers.back() != ev.IntCounter()) numbers.push_back(ev.IntCounter());
   };
   std::vector<float> remaining;
-  game->OnRemainingTime += [&](float s) { remaining.push_back(s); };
+  auto sub2 = game->OnRemainingTime += [&](float s) { remaining.push_back(s); };
   int starts = 0, ends = 0;
-  game->OnStartGame += [&] { ++starts; };
-  game->OnEndGame += [&] { ++ends; };
+  auto sub3 = game->OnStartGame += [&] { ++starts; };
+  auto sub4 = game->OnEndGame += [&] { ++ends; };
 
   int frames = 1;  // the starter's frame already counted down once
   while (!game->IsPlaying() && frames < 1000) {
@@ -75,7 +75,7 @@ TEST_F(SplatGame, APressOnAnObjectScoresItsPointsSplashesAndParksItWhileTapsOuts
   Start({{0, StartAppearance::Left, Model(5, 300, 2.8f, 2.4f, "bonus")},
          {-300, StartAppearance::Right, Model(1, 300, 2.8f, 2.4f)}});
   std::vector<TappedObjectEv> taps;
-  game->OnObjectTapped += [&](const TappedObjectEv& ev) { taps.push_back(ev); };
+  auto sub5 = game->OnObjectTapped += [&](const TappedObjectEv& ev) { taps.push_back(ev); };
   KArcShootObject* parked = lanes[0]->ActiveObjects().front();
 
   // counting down: the object waits outside the screen and a press does nothing

@@ -19,7 +19,7 @@ std::vector<platform::Template> EngineSystemTemplates() {
   t.push_back(BuildParentalSystem);  // parental gate (PLParentalSystem)
   // promo (VGPromoSystem)
   // rate-us (VGRateUs)
-  // arcade best score (KArcShootSystem)
+  t.push_back(BuildArcadeSystem);  // arcade best score (KArcShootSystem)
   // on-screen log (VGLogger)
   return t;
 }

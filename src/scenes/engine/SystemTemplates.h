@@ -15,6 +15,7 @@ platform::GameObject* BuildLoaderSystem(platform::GameObject* parent);
 platform::GameObject* BuildContentSystem(platform::GameObject* parent);
 platform::GameObject* BuildAppSystem(platform::GameObject* parent);
 platform::GameObject* BuildParentalSystem(platform::GameObject* parent);
+platform::GameObject* BuildArcadeSystem(platform::GameObject* parent);
 // Music from the playlists data file.
 platform::GameObject* BuildAudioSystem(platform::GameObject* parent);
 platform::GameObject* BuildAudioSystem(platform::GameObject* parent,
