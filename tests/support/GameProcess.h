@@ -1,0 +1,33 @@
+#pragma once
+// The built game running headless under automation, driven one command at a time: each command
+// line is written to its standard input and its answer line read back from its standard output.
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/json/JsonText.h"
+
+namespace peeklet::test {
+
+class GameProcess {
+ public:
+  // Starts `program --headless --automation` with the extra arguments.
+  GameProcess(const std::string& program, const std::vector<std::string>& args);
+  ~GameProcess();
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
+
+  bool Running() const { return m_pid > 0; }
+  // Sends one command and returns its answer (an object with "ok" false when the game is gone).
+  platform::OrderedJson Send(const platform::OrderedJson& command);
+  // Sends quit and waits for the exit; the exit status.
+  int Quit();
+
+ private:
+  pid_t m_pid = -1;
+  int m_in = -1, m_out = -1;
+  std::string m_buffer;
+};
+
+}  // namespace peeklet::test
