@@ -19,7 +19,7 @@
 #include "scenes/kit/Canvases.h"
 #include "scenes/kit/Label.h"
 #include "scenes/kit/Look.h"
-#include "scenes/kit/Particles.h"
+#include "scenes/kit/ParticleEffect.h"
 #include "scenes/kit/Picture.h"
 #include "scenes/kit/Place.h"
 #include "scenes/kit/Screen.h"
@@ -35,7 +35,6 @@ using Velgra::Peeklet::PLSplatObject;
 namespace {
 
 constexpr float kHudHeight = 130;  // the top strip; no flying picture reaches into it
-constexpr Color kWhite = Color::White();
 
 struct Lane {
   float y;
@@ -56,7 +55,7 @@ Template FlyingObject(std::vector<PLSplatObject::ObjectModel> models) {
     GameObject* go = kit::Node(
         parent, "Flyer", kit::Center({0, 0}, {PLSplatObject::MaxPictureSide, PLSplatObject::MaxPictureSide}));
     kit::PictureOn(go, nullptr, {.fit = kit::Fit::Aspect, .hit = true});
-    kit::TapArea(go, "HitArea", kit::Fill(-36))->SetColor(Color(1, 1, 1, 0));
+    kit::TapArea(go, "HitArea", kit::Fill(-36));
     go->AddComponent<PLSplatObject>()->models = models;
     return go;
   };
@@ -144,28 +143,42 @@ void BuildEndScreen(GameObject* screens, PLSplatGame* game) {
   })->sfx.clear();
 }
 
+// One effect of several pictures: the first burst on the effect's root, the others below it,
+// playing and stopping with it.
+Template Bursts(const std::string& name, std::vector<kit::EffectLook> looks) {
+  return [name, looks](GameObject* parent) {
+    GameObject* root = kit::ParticleEffect(name, looks.front())(parent);
+    for (std::size_t i = 1; i < looks.size(); ++i)
+      kit::ParticleEffect(name + std::to_string(i), looks[i])(root);
+    return root;
+  };
+}
+
+kit::EffectLook Drops(int colour) {
+  return {.sprite = "sprites/arcade/splat_" + std::to_string(colour),
+          .count = 3,
+          .speed = {260, 560},
+          .lifetime = {0.45f, 0.8f},
+          .size = {34, 64},
+          .gravity = {0, -1200}};
+}
+
 std::vector<Kibero::TwoDee::KParticlePool::TemplateConfig> SplatEffects() {
-  const auto splat = kit::ParticleEffect(
-      "Splat", {"sprites/arcade/splat_0", "sprites/arcade/splat_2", "sprites/arcade/splat_4"},
-      {.count = 3, .speed = {260, 560}, .life = {0.45f, 0.8f}, .size = {34, 64}, .gravity = {0, -1200}});
-  const auto bonus =
-      kit::ParticleEffect("Bonus", {"sprites/fx/star", "sprites/fx/sparkle"},
-                          {.count = 7, .speed = {300, 650}, .life = {0.5f, 0.9f}, .size = {40, 80}});
-  const auto end =
-      kit::ParticleEffect("End",
-                          {"sprites/fx/confetti_0", "sprites/fx/confetti_1", "sprites/fx/confetti_2",
-                           "sprites/fx/confetti_3", "sprites/fx/confetti_4", "sprites/fx/star"},
-                          {.count = 14,
-                           .speed = {700, 1300},
-                           .life = {1.6f, 2.4f},
-                           .size = {30, 54},
-                           .gravity = {0, -900},
-                           .direction = 90,
-                           .spread = 140,
-                           .from = kWhite,
-                           .to = Color(1, 1, 1, 0),
-                           .endSize = 0.8f});
-  return {{splat, "splat", 4, true}, {bonus, "bonus", 2, true}, {end, "end", 1, false}};
+  kit::EffectLook sparkles = kit::StarBurst();
+  sparkles.sprite = "sprites/fx/sparkle";
+  sparkles.count = 8;
+  kit::EffectLook stars = kit::StarBurst();
+  stars.count = 8;
+  kit::EffectLook bigStars = kit::StarBurst();
+  bigStars.count = 10;
+  bigStars.speed = {700, 1200};
+  bigStars.lifetime = {1.2f, 1.8f};
+  bigStars.spread = 70;
+  return {{Bursts("Splat", {Drops(0), Drops(2), Drops(4)}), "splat", 4, true},
+          {Bursts("Bonus", {stars, sparkles}), "bonus", 2, true},
+          {Bursts("End", {kit::Confetti(0), kit::Confetti(1), kit::Confetti(2), kit::Confetti(3),
+                          kit::Confetti(4), bigStars}),
+           "end", 1, false}};
 }
 
 }  // namespace
