@@ -62,6 +62,11 @@ class AdNetwork {
   AdNetworkSettings& Settings() { return m_settings; }
 
   void Initialize(std::function<void(const InitializationStatus&)> onComplete);
+  // Applies to every request made after it.
+  void SetRequestConfiguration(const RequestConfiguration& configuration) { m_configuration = configuration; }
+  const RequestConfiguration& GetRequestConfiguration() const { return m_configuration; }
+  // Every load request so far, in order.
+  const std::vector<AdRequestRecord>& Requests() const { return m_requests; }
   bool Initialized() const { return m_initialized; }
   void SetIosAppPauseOnBackground(bool pause) { m_iosAppPause = pause; }
   bool IosAppPauseOnBackground() const { return m_iosAppPause; }
@@ -83,6 +88,9 @@ class AdNetwork {
   // Internal to the ad classes.
   void After(float seconds, std::function<void()> action);
   bool LoadFails(const std::string& unitId) const;
+  void RecordRequest(AdKind kind, const std::string& unitId, const AdRequest& request) {
+    m_requests.push_back({kind, unitId, request, m_configuration});
+  }
   void Display(ShownAd ad, std::function<void()> onOpened, std::function<void()> onReward,
                std::function<void()> onClosed);
   void AddBanner(BannerView* banner);
@@ -100,6 +108,8 @@ class AdNetwork {
     std::function<void()> action;
   };
   AdNetworkSettings m_settings;
+  RequestConfiguration m_configuration;
+  std::vector<AdRequestRecord> m_requests;
   bool m_initialized = false;
   bool m_iosAppPause = false;
   bool m_consentForm = false;

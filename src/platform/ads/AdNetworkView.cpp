@@ -5,6 +5,7 @@
 
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/BannerView.h"
+#include "platform/ads/ConsentInformation.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasScaler.h"
 #include "platform/gui/Image.h"
@@ -92,8 +93,9 @@ void AdNetworkView::Build() {
   GameObject* consent =
       Node(root, "ConsentForm", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1200, 600});
   Solid(consent, Color::White());
-  Label(consent, "Label", {0, 60}, {1100, 120}, 64, "Test consent form", kAdBackground);
-  Label(consent, "Note", {0, -80}, {1100, 100}, 40, "The simulated user answers in a moment", kAdBackground);
+  Label(consent, "Label", {0, 150}, {1100, 120}, 64, "Test consent form", kAdBackground);
+  m_consentPurpose = Label(consent, "Purpose", {0, 0}, {1100, 140}, 40, "", kAdBackground);
+  Label(consent, "Note", {0, -180}, {1100, 100}, 36, "The simulated user answers in a moment", kAdBackground);
   consent->SetActive(false);
   m_consent = consent;
 }
@@ -119,6 +121,11 @@ void AdNetworkView::Refresh() {
     if (m_close) m_close->SetActive(shown->CanClose());
   }
   if (m_consent) m_consent->SetActive(net.ConsentFormShowing());
+  if (m_consentPurpose && net.ConsentFormShowing())
+    m_consentPurpose->SetText(
+        ConsentInformation::LastParameters().tagForUnderAgeOfConsent
+            ? "This app is for young children: its ads are child-directed and never personalised"
+            : "This app asks whether it may show personalised ads");
   bool top = false, bottom = false;
   for (const BannerView* b : net.VisibleBanners()) (b->Position() == AdPosition::Top ? top : bottom) = true;
   if (m_bannerTop) m_bannerTop->SetActive(top);

@@ -30,7 +30,7 @@ class AdNetworkView : public Component {
   void Build();
   bool m_built = false;
   Ref<GameObject> m_ad, m_close, m_consent, m_bannerTop, m_bannerBottom;
-  Ref<Text> m_label, m_countdown;
+  Ref<Text> m_label, m_countdown, m_consentPurpose;
 };
 
 }  // namespace platform::ads

@@ -9,7 +9,27 @@ struct AdError {
   std::string message;
 };
 
-struct AdRequest {};
+// One load request. nonPersonalizedAds asks for ads that use nothing about the user.
+struct AdRequest {
+  bool nonPersonalizedAds = false;
+};
+
+// Network-wide treatment of every later request (a game for children sets all of it).
+struct RequestConfiguration {
+  bool tagForChildDirectedTreatment = false;
+  bool tagForUnderAgeOfConsent = false;
+  std::string maxAdContentRating;  // "G" for general audiences; empty: the network's default
+};
+
+enum class AdKind { Interstitial, Rewarded, Banner };
+
+// What the network was asked for, kept for inspection.
+struct AdRequestRecord {
+  AdKind kind = AdKind::Interstitial;
+  std::string unitId;
+  AdRequest request;
+  RequestConfiguration configuration;
+};
 
 struct Reward {
   std::string type = "coins";

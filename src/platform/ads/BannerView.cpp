@@ -11,9 +11,10 @@ BannerView::BannerView(std::string unitId, AdSize size, AdPosition position)
 
 BannerView::~BannerView() { Destroy(); }
 
-void BannerView::LoadAd(const AdRequest&) {
+void BannerView::LoadAd(const AdRequest& request) {
   if (m_destroyed) return;
   AdNetwork& net = AdNetwork::Get();
+  net.RecordRequest(AdKind::Banner, m_unitId, request);
   std::weak_ptr<const char> alive = m_alive;
   net.After(net.Settings().loadDelay, [this, alive] {
     if (alive.expired() || m_destroyed) return;

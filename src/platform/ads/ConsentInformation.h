@@ -13,6 +13,8 @@ class ConsentInformation {
   using Callback = std::function<void(std::optional<AdError>)>;
 
   static void Update(const ConsentRequestParameters& params, Callback onDone);
+  // The parameters of the last update (the form words itself for them).
+  static const ConsentRequestParameters& LastParameters();
   static void LoadAndShowConsentFormIfRequired(Callback onDismissed);
   static ConsentStatus Status();
   static bool CanRequestAds();

@@ -11,6 +11,8 @@ namespace scenes {
 platform::GameObject* BuildSceneLoaderSystem(platform::GameObject* parent);
 platform::GameObject* BuildAlertSystem(platform::GameObject* parent);
 platform::GameObject* BuildLoaderSystem(platform::GameObject* parent);
+// The ad system (KAdSystem) with its provider and one ad of each kind.
+platform::GameObject* BuildAdSystem(platform::GameObject* parent);
 // The content system (PLHogSystem) on the built-in pools, and the kids app system (PLSystem).
 platform::GameObject* BuildContentSystem(platform::GameObject* parent);
 platform::GameObject* BuildAppSystem(platform::GameObject* parent);
