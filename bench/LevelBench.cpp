@@ -3,6 +3,7 @@
 // first drawn frame; and the process's peak memory while a level is played.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -39,7 +40,7 @@ double PeakRssMb() {
   return 0;
 }
 
-// The game headless at 1920x1080 on the engine, with the timed pack's challenge level 5 (15
+// The game headless at 1920x1080 on the engine, with the timed pack's challenge level 4 (15
 // objects, word bar, timer, hints) selected.
 struct LevelBoot {
   platform::World world;
@@ -56,7 +57,7 @@ struct LevelBoot {
     world.LoadSceneNow("Boot");
     content = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::Hog::HogSystem>();
     for (int i = 0; i < 600 && !content->HasInit.Value(); ++i) app.StepFrames(1, kDt);
-    content->SelectLevel("traditional", "traditional", "normal", "challenge", 4);
+    content->SelectLevel("traditional", "traditional", "normal", "challenge", 3);
   }
   Velgra::Hog::HogGameController* Gc() {
     auto all = world.FindAll<Velgra::Hog::HogGameController>();
@@ -92,12 +93,24 @@ void BM_LevelSceneLoad(benchmark::State& state) {
   LevelBoot boot;
   boot.world.LoadSceneNow("GameHiddenObjects");  // the background is decoded and cached once
   boot.app.StepFrames(2, kDt);
+  using Clock = std::chrono::steady_clock;
+  double build = 0, frame = 0, render = 0;
   for (auto _ : state) {
-    boot.world.LoadSceneNow("GameHiddenObjects");
-    boot.app.Frame(kDt);  // controllers start: the level is built
-    boot.app.Render();    // and drawn
+    auto t0 = Clock::now();
+    boot.world.LoadSceneNow("GameHiddenObjects");  // the scene's objects
+    auto t1 = Clock::now();
+    boot.app.Frame(kDt);  // controllers start: the level is built, laid out, its draw list made
+    auto t2 = Clock::now();
+    boot.app.Render();  // and drawn (here by the software rasteriser)
+    auto t3 = Clock::now();
+    build += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    frame += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    render += std::chrono::duration<double, std::milli>(t3 - t2).count();
   }
-  state.counters["peak_rss_mb"] = PeakRssMb();
+  const double n = static_cast<double>(state.iterations());
+  state.counters["scene_ms"] = build / n;
+  state.counters["first_frame_ms"] = frame / n;
+  state.counters["render_ms"] = render / n;
 }
 BENCHMARK(BM_LevelSceneLoad)->Unit(benchmark::kMillisecond)->Iterations(20);
 

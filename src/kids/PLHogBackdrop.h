@@ -1,5 +1,5 @@
 #pragma once
-// Fills the screen around the level picture (on screens wider than the picture) with the same
+// Fills the screen around the level picture (on screens of another shape than the picture) with the same
 // picture, tinted: it follows the source image's sprite.
 #include "platform/gui/Image.h"
 #include "platform/scene/Component.h"

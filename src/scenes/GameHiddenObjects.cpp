@@ -64,7 +64,7 @@ Velgra::Hog::VGHogGameBg* Panel(GameObject* canvas, HogGameController* gc) {
   viewport->AddComponent<RectMask>();
   GameObject* panelObj = kit::Node(viewport, "Panel", kit::Fill());
   // A calm sky until the picture is there.
-  gc->bg = kit::PictureOn(panelObj, SpritePtr{}, {.color = Color::Rgb255(176, 214, 240), .hit = true});
+  gc->bg = kit::PictureOn(panelObj, Sprite::White(), {.color = Color::Rgb255(176, 214, 240), .hit = true});
   auto* mirror = canvas->AddComponent<Velgra::Peeklet::Hog::PLHogBackdrop>();
   mirror->source = gc->bg;
   mirror->img = backdrop;

@@ -10,8 +10,9 @@ namespace platform {
 
 void LayoutGroup::OnAttached() { AddRectTransform(gameObject()); }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-  std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+  std::vector<RectTransform*>& out = m_layoutChildren;
+  out.clear();
   GameObject* self = gameObject();
   for (std::size_t i = 0; i < self->ChildCount(); ++i) {
     GameObject* c = self->Child(i);
@@ -41,7 +42,7 @@ void LayoutGroup::Place(RectTransform* child, float x, float y, Vec2 size) const
 }
 
 void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
-  auto children = LayoutChildren();
+  const auto& children = LayoutChildren();
   if (children.empty()) return;
   Vec2 inner = InnerSize();
   const int along = m_vertical ? 1 : 0;
@@ -74,21 +75,27 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     float acrossFree = get(inner, 1 - along) - get(s, 1 - along);
     float acrossPos = (m_vertical ? m_padding.left : m_padding.top) +
                       acrossFree * static_cast<float>(m_vertical ? al % 3 : al / 3) / 2;
-    if (m_vertical) Place(children[i], acrossPos, cursor, s);
-    else Place(children[i], cursor, acrossPos, s);
+    if (m_vertical)
+      Place(children[i], acrossPos, cursor, s);
+    else
+      Place(children[i], cursor, acrossPos, s);
     cursor += get(s, along) + m_spacing;
   }
 }
 
 void GridLayoutGroup::ApplyLayout() {
-  auto children = LayoutChildren();
+  const auto& children = LayoutChildren();
   if (children.empty()) return;
   int n = static_cast<int>(children.size());
   Vec2 inner = InnerSize();
   int cols = 1;
-  if (m_constraint == Constraint::FixedColumnCount) cols = m_count;
-  else if (m_constraint == Constraint::FixedRowCount) cols = (n + m_count - 1) / m_count;
-  else cols = std::max(1, static_cast<int>(std::floor((inner.x + m_spacing.x + 0.001f) / (m_cell.x + m_spacing.x))));
+  if (m_constraint == Constraint::FixedColumnCount)
+    cols = m_count;
+  else if (m_constraint == Constraint::FixedRowCount)
+    cols = (n + m_count - 1) / m_count;
+  else
+    cols = std::max(
+        1, static_cast<int>(std::floor((inner.x + m_spacing.x + 0.001f) / (m_cell.x + m_spacing.x))));
   cols = std::min(cols, n);
   int rows = (n + cols - 1) / cols;
   Vec2 block{cols * m_cell.x + (cols - 1) * m_spacing.x, rows * m_cell.y + (rows - 1) * m_spacing.y};

@@ -28,8 +28,9 @@ class LayoutGroup : public UiComponent {
 
  protected:
   void OnAttached() override;
-  // Active children with a rectangle, in order.
-  std::vector<RectTransform*> LayoutChildren() const;
+  // Active children with a rectangle, in order (a list reused from call to call: a steady layout
+  // allocates nothing).
+  const std::vector<RectTransform*>& LayoutChildren() const;
   // Places a child of size size with its upper-left corner at (x, y) measured from the
   // upper-left corner of this rectangle (y grows downwards).
   void Place(RectTransform* child, float x, float y, Vec2 size) const;
@@ -38,6 +39,7 @@ class LayoutGroup : public UiComponent {
   Vec2 InnerSize() const;
 
   Padding m_padding;
+  mutable std::vector<RectTransform*> m_layoutChildren;
   TextAnchor m_alignment = TextAnchor::UpperLeft;
 };
 

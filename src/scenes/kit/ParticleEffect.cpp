@@ -34,27 +34,40 @@ EffectLook Confetti(int colour) {
           .spread = 70};
 }
 
+namespace {
+void AddBurst(GameObject* go, const EffectLook& look) {
+  auto* emitter = go->AddComponent<ParticleEmitter>();
+  ParticleEmitter::Settings s;
+  s.duration = 0.1f;
+  s.bursts = {{0, look.count}};
+  s.speed = look.speed;
+  s.lifetime = look.lifetime;
+  s.size = look.size;
+  s.rotation = {0, 360};
+  s.angularVelocity = {-180, 180};
+  s.gravity = look.gravity;
+  s.startColor = look.startColor;
+  s.endColor = look.endColor;
+  s.endSizeFactor = look.endSizeFactor;
+  s.spread = look.spread;
+  s.direction = look.direction;
+  emitter->SetSettings(s);
+  SpritePtr sprite = Sprite::Load(look.sprite);
+  emitter->SetSprite(sprite ? sprite : Kibero::UI::UiShapes::Disc());
+}
+}  // namespace
+
 Template ParticleEffect(const std::string& name, const EffectLook& look) {
-  return [name, look](GameObject* parent) {
+  return ParticleEffect(name, std::vector<EffectLook>{look});
+}
+
+Template ParticleEffect(const std::string& name, const std::vector<EffectLook>& looks) {
+  return [name, looks](GameObject* parent) {
+    // The first burst on the effect's own object, the others on its children: the pool plays the
+    // emitters below the object it takes.
     GameObject* go = parent->world().CreateObject(name, parent);
-    auto* emitter = go->AddComponent<ParticleEmitter>();
-    ParticleEmitter::Settings s;
-    s.duration = 0.1f;
-    s.bursts = {{0, look.count}};
-    s.speed = look.speed;
-    s.lifetime = look.lifetime;
-    s.size = look.size;
-    s.rotation = {0, 360};
-    s.angularVelocity = {-180, 180};
-    s.gravity = look.gravity;
-    s.startColor = look.startColor;
-    s.endColor = look.endColor;
-    s.endSizeFactor = look.endSizeFactor;
-    s.spread = look.spread;
-    s.direction = look.direction;
-    emitter->SetSettings(s);
-    SpritePtr sprite = Sprite::Load(look.sprite);
-    emitter->SetSprite(sprite ? sprite : Kibero::UI::UiShapes::Disc());
+    for (std::size_t i = 0; i < looks.size(); ++i)
+      AddBurst(i == 0 ? go : parent->world().CreateObject(name + std::to_string(i), go), looks[i]);
     return go;
   };
 }

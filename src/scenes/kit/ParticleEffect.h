@@ -35,6 +35,8 @@ EffectLook SparkleTrail();
 EffectLook Confetti(int colour);
 
 platform::Template ParticleEffect(const std::string& name, const EffectLook& look);
+// Several bursts that play together as one effect (confetti of every colour with stars).
+platform::Template ParticleEffect(const std::string& name, const std::vector<EffectLook>& looks);
 Kibero::TwoDee::KParticlePool* ParticlePool(
     platform::GameObject* parent, const std::string& name,
     std::vector<Kibero::TwoDee::KParticlePool::TemplateConfig> templates);

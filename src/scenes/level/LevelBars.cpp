@@ -30,7 +30,8 @@ GameObject* WordItem(GameObject* parent) {
       kit::Picture(go, "Plate", kit::Fill(), "sprites/ui/button_blue",
                    {.color = Color::Rgb255(255, 255, 255), .slice = kit::kButtonSlice, .hit = true});
   item->imgBase->SetBorderScale(0.45f);
-  item->txt = kit::Label(go, "Text", kit::Fill(10), "", {.size = 34, .color = Color::White(), .wrap = false});
+  item->txt = kit::Label(go, "Text", kit::Span({0, 0}, {1, 1}, {12, 4}, {-30, -4}), "",
+                         {.size = 34, .color = Color::White(), .wrap = false, .minSize = 20});
   item->imgCheck = kit::Picture(go, "Check", kit::At(kit::kRight, {6, 8}, {52, 52}), "sprites/ui/check",
                                 {.fit = kit::Fit::Aspect});
   item->imgCheck->gameObject()->SetActive(false);

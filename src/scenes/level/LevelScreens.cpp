@@ -27,7 +27,7 @@ void ObjectPopup(GameObject* canvas) {
                                {.fit = kit::Fit::Aspect});
   popup->imgObj->Rect()->SetLocalScale({2, 2, 1});
   popup->txtTitle = kit::Label(box->gameObject(), "Title", kit::Center({0, -220}, {560, 90}), "",
-                               {.size = 60, .color = kit::kCoral});
+                               {.size = 60, .color = kit::kCoral, .minSize = 30});
   auto* close = kit::Picture(box->gameObject(), "Close", kit::At(kit::kTopRight, {30, 30}, {120, 120}),
                              "sprites/ui/icon_close", {.fit = kit::Fit::Aspect, .hit = true});
   popup->closeTriggers = {dim->gameObject(), box->gameObject(), close->gameObject()};

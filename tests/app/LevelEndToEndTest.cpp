@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+extern char** environ;
+
+namespace {
+
+using nlohmann::json;
+
+// The real game, headless, driven through its automation interface on stdin / stdout.
+class Game {
+ public:
+  explicit Game(const std::string& dataDir) {
+    int in[2], out[2];
+    EXPECT_EQ(::pipe(in), 0);
+    EXPECT_EQ(::pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string program = std::string(PEEKLET_BINARY_DIR) + "/peeklet";
+    std::vector<std::string> args = {
+        program, "--headless", "--automation",      "--size",        "1920x1080",         "--data-dir",
+        dataDir, "--scene",    "GameHiddenObjects", "--content-url", "http://127.0.0.1:9"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    m_in = fdopen(in[1], "w");
+    m_out = fdopen(out[0], "r");
+  }
+  ~Game() {
+    if (m_in) Send({{"cmd", "quit"}});
+    if (m_in) fclose(m_in);
+    if (m_out) fclose(m_out);
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+  }
+
+  json Send(const json& cmd) {
+    std::string line = cmd.dump() + "\n";
+    fputs(line.c_str(), m_in);
+    fflush(m_in);
+    std::string answer;
+    for (int c; (c = fgetc(m_out)) != EOF && c != '\n';) answer += static_cast<char>(c);
+    json a = json::parse(answer, nullptr, false);
+    EXPECT_TRUE(a.is_object() && a.value("ok", false)) << cmd.dump() << " -> " << answer;
+    return a;
+  }
+  void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
+  json Find(const std::string& path) { return Send({{"cmd", "find"}, {"path", path}}); }
+  bool Active(const std::string& path) {
+    json f = Find(path);
+    return f.value("found", false) && f["object"].value("active", false);
+  }
+  // The hidden objects still in the picture, with their screen rectangles (names may repeat).
+  std::vector<json> Objects() {
+    json tree = Send({{"cmd", "tree"}});
+    std::vector<json> out;
+    for (auto& root : tree["roots"]) {
+      if (root["name"] != "Canvas") continue;
+      for (auto& a : root["children"])
+        if (a["name"] == "Viewport")
+          for (auto& panel : a["children"])
+            for (auto& layer : panel["children"])
+              if (layer["name"] == "Objects")
+                for (auto& o : layer["children"])
+                  if (o.value("active", false)) out.push_back(o);
+    }
+    return out;
+  }
+
+ private:
+  pid_t m_pid = 0;
+  FILE* m_in = nullptr;
+  FILE* m_out = nullptr;
+};
+
+// A level of every gameplay mode: each object found where it is on the screen and tapped there,
+// the end screen, on to the next level; the progress file shows the levels done.
+TEST(LevelEndToEndTest, EveryGameplayModeIsPlayedThroughTheAutomationInterface) {
+  peeklet::test::TempFolder data("peeklet-e2e");
+  {
+    Game game(data.Path().string());
+    game.Step(120);  // start-up: the loader stays up while the patch file is asked for
+    struct Mode {
+      const char* hog;
+      const char* gameplay;
+    } modes[] = {{"park", "word"},
+                 {"park", "picture"},
+                 {"park", "collector"},
+                 {"park", "challenge"},
+                 {"bonus", "bonus"}};
+    for (const Mode& m : modes) {
+      SCOPED_TRACE(m.gameplay);
+      json level = game.Send({{"cmd", "level"}, {"hog", m.hog}, {"gameplay", m.gameplay}, {"level", 0}});
+      game.Step(10);
+      const std::size_t count = game.Objects().size();
+      ASSERT_GE(count, 3u);
+      for (std::size_t i = 0; i < count; ++i) {
+        // The first object still there: tapped at the centre of its rectangle on the screen.
+        std::vector<json> left = game.Objects();
+        ASSERT_EQ(left.size(), count - i) << "a tap did not find its object";
+        const json& r = left.front()["rect"];
+        ASSERT_TRUE(r.is_object()) << left.front().dump();
+        float x = r["x"].get<float>() + r["width"].get<float>() / 2;
+        float y = r["y"].get<float>() + r["height"].get<float>() / 2;
+        game.Send({{"cmd", "tap"}, {"x", x}, {"y", y}});
+        game.Step(2);
+      }
+      EXPECT_TRUE(game.Objects().empty());
+      game.Step(60);
+      ASSERT_TRUE(game.Active("Canvas/Screens/Screen_end/Box/Buttons/BtnNext"));
+      game.Send({{"cmd", "tap"}, {"path", "Canvas/Screens/Screen_end/Box/Buttons/BtnNext"}});
+      game.Step(180);  // the curtain, the ad and the next level
+      if (game.Active("AdNetwork/TestAd/BtnClose")) {
+        game.Send({{"cmd", "tap"}, {"path", "AdNetwork/TestAd/BtnClose"}});
+        game.Step(30);
+      }
+      EXPECT_FALSE(game.Active("Canvas/Screens/Screen_end")) << "still on the end screen";
+      EXPECT_FALSE(game.Objects().empty()) << "the next level has objects to find";
+    }
+  }
+  std::FILE* f = std::fopen((data.Path() / "hogprogress.json").c_str(), "r");
+  ASSERT_TRUE(f);
+  std::string text;
+  for (int c; (c = fgetc(f)) != EOF;) text += static_cast<char>(c);
+  std::fclose(f);
+  json progress = json::parse(text, nullptr, false);
+  ASSERT_TRUE(progress.is_object()) << text;
+  // Level 0 of each played gameplay mode is done, level 1 is not.
+  int done = 0;
+  std::function<void(const json&)> walk = [&](const json& j) {
+    if (j.is_object() && j.contains("gameMode") && j.contains("levels")) {
+      const std::string mode = j["gameMode"];
+      const auto& levels = j["levels"];
+      const bool played = mode == "word" || mode == "picture" || mode == "collector" || mode == "challenge" ||
+                          mode == "bonus";
+      if (played && !levels.empty() && levels[0].get<bool>()) ++done;
+      if (levels.size() > 1) {
+        EXPECT_FALSE(levels[1].get<bool>()) << mode;
+      }
+    }
+    if (j.is_object() || j.is_array())
+      for (const auto& v : j) walk(v);
+  };
+  walk(progress);
+  EXPECT_EQ(done, 5) << text;
+}
+
+}  // namespace
