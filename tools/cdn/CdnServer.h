@@ -1,10 +1,14 @@
 #pragma once
-// peeklet-cdn: serves one folder over HTTP on a loopback address, with optional added latency
-// and a fraction of failed requests for demos and tests.
+// peeklet-cdn: serves one folder over HTTP on a loopback address, for development and tests (in
+// production any static web server or CDN serves cdn/). One thread reads the request heads of
+// every connection at once, with a deadline and size limits, so slow or idle clients hold no
+// worker; complete requests go to a pool of workers that send the answers with a write time-out.
+// Optional latency and faults (failures, stalls, truncated and garbage bodies) play a bad network.
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -12,25 +16,10 @@
 #include <thread>
 #include <vector>
 
-namespace httplib {
-class Server;
-}
+#include "CdnOptions.h"
+#include "RequestHead.h"
 
 namespace peeklet::cdn {
-
-struct CdnOptions {
-  std::filesystem::path root = "cdn";
-  std::string host = "127.0.0.1";
-  int port = 8787;  // 0: any free port
-  double latencySeconds = 0;
-  double failFraction = 0;  // 0..1 of requests answered with 503
-  bool quiet = false;
-};
-
-// Parses the command line (without the program name). nullopt with an error for bad arguments;
-// nullopt with an empty error for --help.
-std::optional<CdnOptions> ParseArgs(const std::vector<std::string>& args, std::string& error);
-extern const char* const kUsage;
 
 // The file a request path names below root, or nullopt when the path would leave root (through
 // "..", a backslash, a NUL or a link) or names no regular file.
@@ -58,7 +47,7 @@ class CdnServer {
   CdnServer(const CdnServer&) = delete;
   CdnServer& operator=(const CdnServer&) = delete;
 
-  // Binds; false (with a logged reason) when the folder is missing or the port is taken.
+  // Binds and listens; false (with a logged reason) when the folder is missing or the port is taken.
   bool Bind();
   int Port() const { return m_port; }
   std::string Url() const;
@@ -68,14 +57,40 @@ class CdnServer {
   void Stop();
 
  private:
+  struct Pending {
+    int fd;
+    std::string received;
+    double deadline;
+  };
+  struct Job {
+    int fd;
+    RequestHead head;
+  };
+
   void Log(const std::string& line);
+  void AcceptAll();
+  // Reads what arrived; true when the connection is finished with (answered, handed on or closed).
+  bool ReadHead(Pending& p, double now);
+  void Answer(int fd, int status, std::string_view reason, std::string_view method = {},
+              std::string_view path = {});
+  void Work();
+  void Serve(const Job& job);
 
   CdnOptions m_options;
   std::filesystem::path m_root;
   LogSink m_log;
-  std::unique_ptr<httplib::Server> m_server;
   FailurePlan m_failures;
+  int m_listenFd = -1;
+  int m_wakeFds[2] = {-1, -1};
   int m_port = 0;
+  std::atomic<bool> m_stop{false};
+  std::atomic<bool> m_running{false};
+  std::vector<Pending> m_pending;
+  std::deque<Job> m_jobs;
+  std::vector<int> m_serving;  // connections a worker is answering (shut down on Stop)
+  std::mutex m_jobMutex;
+  std::condition_variable m_jobCv;
+  std::vector<std::thread> m_workers;
   std::thread m_thread;
   std::mutex m_logMutex;
 };
