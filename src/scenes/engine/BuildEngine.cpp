@@ -17,9 +17,9 @@ std::vector<platform::Template> EngineSystemTemplates() {
   t.push_back(BuildContentSystem);                                           // content (PLHogSystem)
   t.push_back(BuildAppSystem);                                               // app (PLSystem)
   t.push_back(BuildParentalSystem);  // parental gate (PLParentalSystem)
-  // promo (VGPromoSystem)
-  // rate-us (VGRateUs)
-  t.push_back(BuildArcadeSystem);  // arcade best score (KArcShootSystem)
+  t.push_back(BuildPromoSystem);     // promo (VGPromoSystem)
+  t.push_back(BuildRateUsSystem);    // rate-us (VGRateUs)
+  t.push_back(BuildArcadeSystem);    // arcade best score (KArcShootSystem)
   // on-screen log (VGLogger)
   return t;
 }

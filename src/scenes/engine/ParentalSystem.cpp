@@ -41,7 +41,7 @@ constexpr float kKeyGap = 24;
 // One keypad: 1 to 5 over 6 to 9 and 0, the key of the wanted digit marked correct.
 GameObject* Keypad(GameObject* question, const std::string& name, int wanted) {
   GameObject* pad = kit::Node(
-      question, name, kit::Center({0, -205}, {5 * kKeySize.x + 4 * kKeyGap, 2 * kKeySize.y + kKeyGap}));
+      question, name, kit::Center({0, -215}, {5 * kKeySize.x + 4 * kKeyGap, 2 * kKeySize.y + kKeyGap}));
   SpritePtr key = kit::SlicedSprite("sprites/ui/button_blue", kit::kButtonSlice);
   for (int i = 0; i < 10; ++i) {
     const int digit = (i + 1) % 10;
@@ -61,9 +61,9 @@ GameObject* Keypad(GameObject* question, const std::string& name, int wanted) {
 void Question(GameObject* box, int index, const GateQuestion& q) {
   GameObject* go = kit::Node(box, "Question" + std::to_string(index), kit::Fill());
   auto* question = go->AddComponent<PLParentalQuestion>();
-  kit::Label(go, "Ask", kit::Center({0, 180}, {1100, 60}), "Tap the number", {.size = 44});
-  kit::Label(go, "Words", kit::Center({0, 110}, {1180, 80}), q.words, {.size = 60, .color = kit::kCoral});
-  Image* slot = kit::Picture(go, "Entered", kit::Center({0, 8}, {360, 100}), UiShapes::RoundedPanel(),
+  kit::Label(go, "Ask", kit::Center({0, 200}, {1100, 60}), "Tap the number", {.size = 44});
+  kit::Label(go, "Words", kit::Center({0, 130}, {1180, 80}), q.words, {.size = 60, .color = kit::kCoral});
+  Image* slot = kit::Picture(go, "Entered", kit::Center({0, 28}, {380, 110}), UiShapes::RoundedPanel(),
                              {.color = Color::Rgb255(236, 230, 250)});
   question->txtEntered = kit::LabelOn(slot->gameObject(), "", {.size = 64});
   for (std::size_t d = 0; d < q.digits.size(); ++d)
@@ -82,8 +82,8 @@ GameObject* BuildParentalSystem(GameObject* parent) {
 
   SpritePtr panel = kit::SlicedSprite("sprites/ui/panel", kit::kPanelSlice);
   if (!panel) panel = UiShapes::RoundedPanel();
-  const kit::Place boxAt = kit::Center({0, 0}, {1320, 900});
-  kit::Picture(root, "Shadow", kit::Center({0, -10}, {1320, 900}), panel,
+  const kit::Place boxAt = kit::Center({0, 0}, {1320, 880});
+  kit::Picture(root, "Shadow", kit::Center({0, -10}, {1320, 880}), panel,
                {.color = Color(0.2f, 0.15f, 0.35f, 0.3f)});
   GameObject* box = kit::Picture(root, "Box", boxAt, panel, {.hit = true})->gameObject();
   gate->box = box->GetComponent<RectTransform>();

@@ -17,6 +17,8 @@ platform::GameObject* BuildAdSystem(platform::GameObject* parent);
 platform::GameObject* BuildContentSystem(platform::GameObject* parent);
 platform::GameObject* BuildAppSystem(platform::GameObject* parent);
 platform::GameObject* BuildParentalSystem(platform::GameObject* parent);
+platform::GameObject* BuildPromoSystem(platform::GameObject* parent);
+platform::GameObject* BuildRateUsSystem(platform::GameObject* parent);
 platform::GameObject* BuildArcadeSystem(platform::GameObject* parent);
 // Music from the playlists data file.
 platform::GameObject* BuildAudioSystem(platform::GameObject* parent);
