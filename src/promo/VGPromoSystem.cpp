@@ -60,8 +60,11 @@ void VGPromoSystem::DropBadLinks(PromoAppModel& model) {
 platform::Routine VGPromoSystem::DownloadRoutine() {
   const std::string url = CatalogueUrl();
   std::optional<Kibero::DownloadResponse<PromoAppModel>> response;
-  co_await _showingDownloader.Download(
-      url, [&response](Kibero::DownloadResponse<PromoAppModel> r) { response.emplace(std::move(r)); });
+  // callbacks and routines are named locals: g++ 12 mishandles temporaries in a co_await
+  Kibero::JsonDownloader<PromoAppModel>::Result onCatalogue =
+      [&response](Kibero::DownloadResponse<PromoAppModel> r) { response.emplace(std::move(r)); };
+  platform::Routine fetch = _showingDownloader.Download(url, onCatalogue);
+  co_await fetch;
   if (!response || response->IsError || !response->Data) {
     const std::string error = response ? response->Error : std::string("no answer");
     Kibero::Print::LogColor("cyan", "error when downloading " + url + ", err = " + error);
@@ -72,11 +75,13 @@ platform::Routine VGPromoSystem::DownloadRoutine() {
   DropBadLinks(*_appModel);
 
   for (auto& group : _appModel->groups) {
-    for (const Kibero::Promo::PromoLinkModel& link : group.Links()) {
+    const std::vector<Kibero::Promo::PromoLinkModel> links = group.Links();
+    for (const Kibero::Promo::PromoLinkModel& link : links) {
       const auto& image = link.ImageModel;
       if (image.FileExists() || image.Filename().empty()) continue;
       // one at a time; a failed picture leaves its link without a sprite
-      co_await _imgDownloader.Download(_appModel->ImageUrl(image), image.Filename());
+      platform::Routine picture = _imgDownloader.Download(_appModel->ImageUrl(image), image.Filename());
+      co_await picture;
     }
     OnGroupDownloaded.Invoke(group);
   }
