@@ -54,13 +54,18 @@ TEST_F(Showcase, ButtonCountsTapsAndListScrollsWithinItsEnds) {
   auto* content = world.Find("Canvas/ListFrame/Viewport/Content")->GetComponent<RectTransform>();
   float start = content->AnchoredPosition().y;
   Vec2 list = CentreOf("Canvas/ListFrame/Viewport");
-  app.Drag(list, list + Vec2{0, 100}, 5, 1.0f / 60);  // 100 px up on a 2/3 scale screen = 150 units
-  EXPECT_NEAR(content->AnchoredPosition().y, start + 150, 1);
+  // 100 px up on a 2/3 scale screen: 150 units less the drag threshold, and it glides on a little
+  app.Drag(list, list + Vec2{0, 100}, 5, 1.0f / 60);
+  EXPECT_GT(content->AnchoredPosition().y, start + 100);
+  // flung far past either end, it comes back to that end
   app.Drag(list, list + Vec2{0, 3000}, 5, 1.0f / 60);
-  float overflow = content->Height() - world.Find("Canvas/ListFrame/Viewport")->GetComponent<RectTransform>()->Height();
-  EXPECT_NEAR(content->AnchoredPosition().y, overflow, 1e-3f);
+  app.StepFrames(120, 1.0f / 60);
+  float overflow =
+      content->Height() - world.Find("Canvas/ListFrame/Viewport")->GetComponent<RectTransform>()->Height();
+  EXPECT_NEAR(content->AnchoredPosition().y, overflow, 0.01f);
   app.Drag(list, list - Vec2{0, 3000}, 5, 1.0f / 60);
-  EXPECT_NEAR(content->AnchoredPosition().y, 0, 1e-3f);
+  app.StepFrames(120, 1.0f / 60);
+  EXPECT_NEAR(content->AnchoredPosition().y, 0, 0.01f);
 }
 
 TEST_F(Showcase, AnimatorEventsReachTheCounter) {
@@ -73,8 +78,10 @@ TEST_F(Showcase, AnimatorEventsReachTheCounter) {
 // After an intended change of the look, regenerate it with PEEKLET_UPDATE_GOLDEN=1 and look at it.
 TEST_F(Showcase, MatchesTheGoldenImage) {
   app.StepFrames(30, 1.0f / 60);
-  const std::filesystem::path golden = std::filesystem::path(PEEKLET_SOURCE_DIR) / "tests/platform/golden/showcase_1280x720.png";
-  const std::filesystem::path actual = std::filesystem::path(PEEKLET_BINARY_DIR) / "showcase_1280x720.actual.png";
+  const std::filesystem::path golden =
+      std::filesystem::path(PEEKLET_SOURCE_DIR) / "tests/platform/golden/showcase_1280x720.png";
+  const std::filesystem::path actual =
+      std::filesystem::path(PEEKLET_BINARY_DIR) / "showcase_1280x720.actual.png";
   ASSERT_TRUE(app.SaveScreenshot(actual.string()));
   if (const char* update = std::getenv("PEEKLET_UPDATE_GOLDEN"); update && std::string(update) == "1") {
     std::filesystem::copy_file(actual, golden, std::filesystem::copy_options::overwrite_existing);
@@ -106,7 +113,8 @@ TEST_F(Showcase, MatchesTheGoldenImage) {
   long total = static_cast<long>(a->w) * a->h;
   SDL_FreeSurface(a);
   SDL_FreeSurface(b);
-  EXPECT_LE(differing, total / 500) << differing << " pixels differ; compare " << actual << " with " << golden;
+  EXPECT_LE(differing, total / 500) << differing << " pixels differ; compare " << actual << " with "
+                                    << golden;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "scenes/kit/Label.h"
 #include "scenes/kit/Picture.h"
 #include "scenes/kit/Screen.h"
+#include "scenes/kit/ScrollList.h"
+#include "ui/VGLoader.h"
 
 using namespace platform;
 namespace kit = scenes::kit;
@@ -31,7 +33,8 @@ struct KitScene {
   Kibero::UI::KScreenManager* screens = nullptr;
   Velgra::VGButton* home = nullptr;
   Velgra::VGButton* next = nullptr;
-  int homeTaps = 0;
+  platform::ScrollView* list = nullptr;
+  int homeTaps = 0, cardTaps = 0;
 
   void Build(World& world) {
     scenes::BuildEngine(world);
@@ -43,6 +46,12 @@ struct KitScene {
                            "sprites/ui/icon_home", [this] { ++homeTaps; });
     next = kit::PillButton(main->gameObject(), "Next", kit::Center({0, -200}, {380, 110}), "Next",
                            kit::Pill::Green, [this] { screens->ShowScreen("second"); });
+    list = kit::ScrollList(main->gameObject(), "List",
+                           kit::Span(kit::kBottomLeft, kit::kBottomRight, {0, 20}, {0, 260}),
+                           {.spacing = 40, .padding = {40, 40, 0, 0}});
+    for (int i = 0; i < 12; ++i)
+      kit::IconButton(list->Content()->gameObject(), "Card" + std::to_string(i),
+                      kit::Center({0, 0}, {200, 200}), "sprites/ui/icon_play", [this] { ++cardTaps; });
     kit::Label(second->gameObject(), "Title", kit::At(kit::kTop, {0, -60}, {900, 120}), "Second",
                {.size = 80});
     world.CreateObject("Driver")->AddComponent<ScreensDriver>()->manager = screens;
@@ -129,6 +138,43 @@ TEST_P(SceneKitTest, ScreenShowsAndHidesWithItsTransition) {
   Rect title = ScreenRect("Canvas/Screens/Screen_second/Title");
   EXPECT_NEAR(title.yMax(), GetParam().height - 60 * Scale(), 1);
   EXPECT_EQ(second->transform().LocalScale().x, 1.0f);
+}
+
+// A row of buttons scrolls when a drag starts on one of them; a tap still presses it.
+TEST_P(SceneKitTest, ScrollListLaysOutItsItemsAndScrollsThroughButtons) {
+  const float s = Scale();
+  Rect first = ScreenRect("Canvas/Screens/Screen_main/List/Content/Card0");
+  Rect second = ScreenRect("Canvas/Screens/Screen_main/List/Content/Card1");
+  EXPECT_NEAR(first.x, 40 * s, 1);
+  EXPECT_NEAR(second.x - first.xMax(), 40 * s, 1);
+  EXPECT_NEAR(first.Center().y, (20 + 120) * s, 1);
+
+  app.Drag(first.Center() + Vec2{300 * s, 0}, first.Center() - Vec2{100 * s, 0}, 10, kDt);
+  app.StepFrames(60, kDt);
+  EXPECT_EQ(scene.cardTaps, 0);
+  EXPECT_LT(scene.list->Content()->AnchoredPosition().x, -300);
+  // the first card wholly on the screen now
+  for (int i = 0; i < 12; ++i) {
+    Rect card = ScreenRect(("Canvas/Screens/Screen_main/List/Content/Card" + std::to_string(i)).c_str());
+    if (card.x < 0) continue;
+    app.Tap(card.Center());
+    break;
+  }
+  EXPECT_EQ(scene.cardTaps, 1);
+}
+
+TEST_P(SceneKitTest, NothingCanBeTappedWhileTheBusyIndicatorShows) {
+  auto* loader = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGLoader>();
+  const Vec2 home = ScreenRect("Canvas/Screens/Screen_main/Home").Center();
+  loader->Show(true);
+  app.StepFrames(1, kDt);
+  app.Tap(home);
+  app.Tap({1, 1});
+  EXPECT_EQ(scene.homeTaps, 0);
+  loader->Show(false);
+  app.StepFrames(1, kDt);
+  app.Tap(home);
+  EXPECT_EQ(scene.homeTaps, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SceneKitTest,

@@ -201,4 +201,80 @@ TEST_F(TouchInputTest, DraggableStartsAndEndsOncePerPress) {
   EXPECT_EQ(starts, 2);
 }
 
+// A panel that pans under objects that only listen for taps (hidden objects on a background).
+TEST_F(TouchInputTest, DragStartingOnATappableChildReachesItsParent) {
+  platform::GameObject* panel = Box("Panel", {960, 540}, {1000, 800});
+  platform::GameObject* object = Box("Object", {960, 540}, {200, 200}, panel);
+  int taps = 0, swipes = 0;
+  CTapHandler tap(object, [&] { ++taps; });
+  CGestureHandler pan(panel);
+  pan.SetDraggable();
+  auto sub = pan.OnSwipingListeners.Subscribe([&](const SwipeEventData&) { ++swipes; });
+
+  Drag({960, 540}, {1160, 540});
+  EXPECT_GT(swipes, 0);
+  EXPECT_EQ(taps, 0);
+  Tap({960, 540});
+  EXPECT_EQ(taps, 1);
+
+  // a child that does listen for drags keeps them
+  CGestureHandler own(object);
+  own.SetDraggable();
+  int ownSwipes = 0;
+  auto ownSub = own.OnSwipingListeners.Subscribe([&](const SwipeEventData&) { ++ownSwipes; });
+  swipes = 0;
+  Drag({960, 540}, {1160, 540});
+  EXPECT_GT(ownSwipes, 0);
+  EXPECT_EQ(swipes, 0);
+}
+
+class PinchRecorder : public platform::Component, public platform::IPinchHandler {
+ public:
+  std::vector<std::string> calls;
+  float scale = 0;
+  platform::Vec2 center;
+  void OnBeginPinch(const platform::PinchEventData&) override { calls.push_back("begin"); }
+  void OnPinch(const platform::PinchEventData& e) override {
+    if (calls.empty() || calls.back() != "pinch") calls.push_back("pinch");
+    scale = e.scale;
+    center = e.center;
+  }
+  void OnEndPinch(const platform::PinchEventData&) override { calls.push_back("end"); }
+};
+
+// Every event keeps its finger's id; two fingers on one pinch handler pinch it.
+TEST_F(TouchInputTest, TwoFingersPinchAndEachFingerKeepsItsId) {
+  platform::GameObject* panel = Box("Panel", {960, 540}, {1600, 900});
+  auto* pinch = panel->AddComponent<PinchRecorder>();
+  std::vector<int> dragIds;
+  CGestureHandler pan(panel);
+  pan.SetDraggable();
+  auto* receiver = platform::PointerEventReceiver::On(panel);
+  receiver->Listen(receiver->BeginDrag, [&](const PointerEventData& e) { dragIds.push_back(e.pointerId); });
+
+  input.PointerDown(0, {760, 540});
+  EXPECT_TRUE(pinch->calls.empty());  // one finger is no pinch
+  input.PointerDown(3, {1160, 540});
+  ASSERT_EQ(pinch->calls, (std::vector<std::string>{"begin"}));
+  for (int i = 1; i <= 4; ++i) {
+    input.PointerMove(0, {760.0f - 50 * i, 540});
+    input.PointerMove(3, {1160.0f + 50 * i, 540});
+  }
+  EXPECT_FLOAT_EQ(pinch->scale, 2.0f);  // 400 apart, then 800
+  EXPECT_EQ(pinch->center, (Vec2{960, 540}));
+  EXPECT_EQ(dragIds, (std::vector<int>{0, 3}));
+  input.PointerUp(3, {1360, 540});
+  EXPECT_EQ(pinch->calls, (std::vector<std::string>{"begin", "pinch", "end"}));
+  input.PointerMove(0, {500, 540});  // the finger left behind only drags
+  input.PointerUp(0, {500, 540});
+  EXPECT_EQ(pinch->calls.size(), 3u);
+
+  // fingers on two different objects do not pinch
+  Box("Other", {1700, 200}, {200, 200});
+  input.PointerDown(0, {960, 540});
+  input.PointerDown(1, {1700, 200});
+  EXPECT_EQ(pinch->calls.size(), 3u);
+  input.CancelAll();
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/input/EventSystem.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/input/Raycaster.h"
@@ -13,9 +14,8 @@ float EventSystem::DragThresholdPixels() const {
   return m_thresholdPoints * (dpi > 0 ? dpi / 160.0f : 1.0f);
 }
 
-template <typename T>
-void EventSystem::Deliver(const Ref<GameObject>& target, const PointerEventData& e,
-                          void (T::*fn)(const PointerEventData&)) {
+template <typename T, typename E>
+void EventSystem::Deliver(const Ref<GameObject>& target, const E& e, void (T::*fn)(const E&)) {
   GameObject* obj = target.Get();
   if (!obj || !obj->ActiveInHierarchy()) return;
   // collect first: a handler may add or remove components
@@ -47,6 +47,66 @@ void EventSystem::PointerDown(int id, Vec2 screen) {
   PointerEventData e = p.data;
   m_pointers[id] = p;
   Deliver(down, e, &IPointerDownHandler::OnPointerDown);
+  TryBeginPinch(id);
+}
+
+void EventSystem::TryBeginPinch(int id) {
+  if (m_pinch.target || m_pointers.size() < 2) return;
+  auto it = m_pointers.find(id);
+  if (it == m_pointers.end()) return;
+  GameObject* target = FindHandler<IPinchHandler>(it->second.data.hit);
+  if (!target) return;
+  for (auto& [other, p] : m_pointers) {
+    if (other == id || FindHandler<IPinchHandler>(p.data.hit) != target) continue;
+    m_pinch = {};
+    m_pinch.a = other;
+    m_pinch.b = id;
+    m_pinch.target = target;
+    m_pinch.camera = p.data.pressEventCamera;
+    Vec2 pa = p.data.position, pb = it->second.data.position;
+    m_pinch.startDistance = m_pinch.lastDistance = std::max(1.0f, Vec2::Distance(pa, pb));
+    m_pinch.lastCenter = (pa + pb) * 0.5f;
+    PinchEventData e = PinchData();
+    Deliver(m_pinch.target, e, &IPinchHandler::OnBeginPinch);
+    return;
+  }
+}
+
+PinchEventData EventSystem::PinchData() {
+  PinchEventData e;
+  e.pointerA = m_pinch.a;
+  e.pointerB = m_pinch.b;
+  e.target = m_pinch.target.Get();
+  e.pressEventCamera = m_pinch.camera;
+  auto a = m_pointers.find(m_pinch.a), b = m_pointers.find(m_pinch.b);
+  if (a == m_pointers.end() || b == m_pointers.end()) {
+    e.center = m_pinch.lastCenter;
+    e.scale = m_pinch.lastDistance / m_pinch.startDistance;
+    return e;
+  }
+  Vec2 pa = a->second.data.position, pb = b->second.data.position;
+  float distance = std::max(1.0f, Vec2::Distance(pa, pb));
+  e.center = (pa + pb) * 0.5f;
+  e.centerDelta = e.center - m_pinch.lastCenter;
+  e.scale = distance / m_pinch.startDistance;
+  e.scaleDelta = distance / m_pinch.lastDistance;
+  m_pinch.lastDistance = distance;
+  m_pinch.lastCenter = e.center;
+  return e;
+}
+
+void EventSystem::MovePinch() {
+  if (!m_pinch.target) return;
+  PinchEventData e = PinchData();
+  Deliver(m_pinch.target, e, &IPinchHandler::OnPinch);
+}
+
+void EventSystem::EndPinch(int id) {
+  if (!m_pinch.target || (id != m_pinch.a && id != m_pinch.b)) return;
+  PinchEventData e = PinchData();
+  Ref<GameObject> target = m_pinch.target;
+  m_pinch = {};
+  Deliver(target, e, &IPinchHandler::OnEndPinch);
 }
 
 void EventSystem::PointerMove(int id, Vec2 screen) {
@@ -71,12 +131,16 @@ void EventSystem::PointerMove(int id, Vec2 screen) {
     Ref<GameObject> target = it->second.drag;
     Deliver(target, e, &IDragHandler::OnDrag);
   }
+  if (id == m_pinch.a || id == m_pinch.b) MovePinch();
 }
 
 void EventSystem::PointerUp(int id, Vec2 screen) {
   auto it = m_pointers.find(id);
   if (it == m_pointers.end()) return;
   if (screen != it->second.data.position) PointerMove(id, screen);
+  it = m_pointers.find(id);
+  if (it == m_pointers.end()) return;
+  EndPinch(id);
   it = m_pointers.find(id);
   if (it == m_pointers.end()) return;
   Pointer p = it->second;
@@ -95,6 +159,7 @@ void EventSystem::CancelAll() {
   std::vector<std::pair<int, Vec2>> live;
   for (auto& [id, p] : m_pointers) live.push_back({id, p.data.position});
   for (auto& [id, pos] : live) {
+    EndPinch(id);
     auto it = m_pointers.find(id);
     if (it == m_pointers.end()) continue;
     Pointer p = it->second;

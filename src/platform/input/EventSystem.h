@@ -3,7 +3,9 @@
 // down, up, click, begin drag, drag and end drag. The handler of each kind is found by walking up
 // from the topmost raycast target. A press becomes a drag once it moves beyond the drag
 // threshold (physical size, scaled by dpi); a click reaches its handler only when released on
-// it without a drag. Pointers are independent.
+// it without a drag. Pointers are independent: every event carries its pointer id, so a handler
+// can follow one finger and ignore the others. Two fingers on one pinch handler also pinch it.
+// A receiver that nobody listens to for a kind of event passes that kind on to its parents.
 #include <map>
 
 #include "platform/base/Math.h"
@@ -43,16 +45,30 @@ class EventSystem {
     Ref<GameObject> up, click, drag;
     bool dragBegun = false;
   };
-  template <typename T>
-  void Deliver(const Ref<GameObject>& target, const PointerEventData& e, void (T::*fn)(const PointerEventData&));
+  struct Pinch {
+    int a = -1, b = -1;
+    Ref<GameObject> target;
+    float startDistance = 0, lastDistance = 0;
+    Vec2 lastCenter;
+    Camera* camera = nullptr;
+  };
+  void TryBeginPinch(int id);
+  void MovePinch();
+  void EndPinch(int id);
+  PinchEventData PinchData();
+
+  template <typename T, typename E>
+  void Deliver(const Ref<GameObject>& target, const E& e, void (T::*fn)(const E&));
 
   World& m_world;
   std::map<int, Pointer> m_pointers;
+  Pinch m_pinch;
   float m_thresholdPoints = 10;
 };
 
 }  // namespace platform
 
+#include "platform/input/PointerEventReceiver.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -61,8 +77,11 @@ template <typename T>
 GameObject* EventSystem::FindHandler(GameObject* obj) {
   for (; obj; obj = obj->Parent()) {
     if (!obj->ActiveInHierarchy()) continue;
-    for (auto& c : obj->Components())
-      if (c->Enabled() && dynamic_cast<T*>(c.get())) return obj;
+    for (auto& c : obj->Components()) {
+      if (!c->Enabled() || !dynamic_cast<T*>(c.get())) continue;
+      if (auto* r = dynamic_cast<PointerEventReceiver*>(c.get()); r && !r->template Listens<T>()) continue;
+      return obj;
+    }
   }
   return nullptr;
 }

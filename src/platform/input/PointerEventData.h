@@ -13,10 +13,21 @@ struct PointerEventData {
   Vec2 delta;          // since the previous event of this pointer
   Vec2 pressPosition;  // where it went down
   bool dragging = false;
-  GameObject* hit = nullptr;           // topmost raycast target under the pointer now
-  GameObject* pressTarget = nullptr;   // handler that got the pointer down
-  GameObject* dragTarget = nullptr;    // handler that gets the drag events
+  GameObject* hit = nullptr;          // topmost raycast target under the pointer now
+  GameObject* pressTarget = nullptr;  // handler that got the pointer down
+  GameObject* dragTarget = nullptr;   // handler that gets the drag events
   // The camera of the canvas that was hit (null for overlay canvases).
+  Camera* pressEventCamera = nullptr;
+};
+
+// Two fingers on one pinch handler. Screen pixels, y-up.
+struct PinchEventData {
+  int pointerA = 0, pointerB = 0;
+  Vec2 center;           // half-way between the fingers
+  Vec2 centerDelta;      // movement of the centre since the previous pinch event
+  float scale = 1;       // finger distance now over the distance when the pinch began
+  float scaleDelta = 1;  // finger distance now over the distance at the previous pinch event
+  GameObject* target = nullptr;
   Camera* pressEventCamera = nullptr;
 };
 
@@ -49,6 +60,16 @@ class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(const PointerEventData& e) = 0;
+};
+
+// Gets a pinch when a second finger goes down on the same handler as a first one that is still
+// down; the fingers' own pointer events go on as usual.
+class IPinchHandler {
+ public:
+  virtual ~IPinchHandler() = default;
+  virtual void OnBeginPinch(const PinchEventData&) {}
+  virtual void OnPinch(const PinchEventData& e) = 0;
+  virtual void OnEndPinch(const PinchEventData&) {}
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/gui/ParticleEmitter.h"
 #include "platform/gui/RectMask.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/ScrollView.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/World.h"
 #include "scenes/demo/DemoWidgets.h"
@@ -159,8 +160,9 @@ void ScrollList(GameObject* canvas, const SpritePtr& panel) {
     Caption(item->gameObject(), "Masked list item " + std::to_string(i + 1), 30, TextAnchor::MiddleLeft,
             kit::kInk, Span({0, 0}, {1, 1}, {20, 0}, {0, 0}));
   }
-  auto* scroll = viewport->gameObject()->AddComponent<ShowcaseScroll>();
+  auto* scroll = viewport->gameObject()->AddComponent<ScrollView>();
   scroll->SetContent(content->GetComponent<RectTransform>());
+  scroll->SetHorizontal(false);
 }
 
 void TapButton(GameObject* canvas, const SpritePtr& panel) {

@@ -29,16 +29,6 @@ void ShowcaseButton::Update(float dt) {
   transform().SetLocalScale({s, s, 1});
 }
 
-void ShowcaseScroll::OnDrag(const platform::PointerEventData& e) {
-  if (!m_content) return;
-  auto* viewport = gameObject()->GetComponent<platform::RectTransform>();
-  // screen pixels to the viewport's units
-  float unitsPerPixel = 1.0f / std::max(1e-6f, viewport->transform().WorldMatrix().Scale().y);
-  float y = m_content->AnchoredPosition().y + e.delta.y * unitsPerPixel;
-  float overflow = std::max(0.0f, m_content->Height() - viewport->Height());
-  m_content->SetAnchoredPosition({m_content->AnchoredPosition().x, std::clamp(y, 0.0f, overflow)});
-}
-
 void ShowcaseBounceCounter::OnAnimationEvent(const platform::AnimationEvent& e) {
   if (e.functionName != "Bounce") return;
   ++m_count;

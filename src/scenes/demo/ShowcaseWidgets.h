@@ -1,6 +1,6 @@
 #pragma once
-// The interactive pieces of the showcase: a button that counts taps and a list dragged inside
-// its mask.
+// The interactive pieces of the showcase: a button that counts taps and a counter of animation
+// events.
 #include <functional>
 
 #include "platform/gui/Animator.h"
@@ -35,19 +35,6 @@ class ShowcaseButton : public platform::Component,
   int m_taps = 0;
   bool m_pressed = false;
   float m_pop = 0;
-};
-
-// Drags its content vertically inside the viewport it sits on, clamped to the content's ends.
-class ShowcaseScroll : public platform::Component,
-                       public platform::IBeginDragHandler,
-                       public platform::IDragHandler {
- public:
-  void SetContent(platform::RectTransform* content) { m_content = content; }
-  void OnBeginDrag(const platform::PointerEventData&) override {}
-  void OnDrag(const platform::PointerEventData& e) override;
-
- private:
-  platform::RectTransform* m_content = nullptr;
 };
 
 // Counts the animator's "Bounce" events on its label.
