@@ -26,7 +26,8 @@ CTweenChainer& CTweenChainer::Add(const std::vector<ITween*>& nodes) {
 CTweenChainer& CTweenChainer::Add(ITween* node) {
   if (!node) return *this;
   node->Setup();
-  if (std::none_of(m_tweens.begin(), m_tweens.end(), [node](const TweenLink& l) { return l.Is(node); }))
+  if (std::none_of(m_tweens.begin(), m_tweens.end(),
+                   [node](const platform::Ref<ITween>& l) { return l == node; }))
     m_tweens.emplace_back(node);
   return *this;
 }
@@ -60,13 +61,13 @@ void CTweenChainer::PlayExistingAll(OnCompleteCallback callback) {
 
 std::vector<ITween*> CTweenChainer::Registry() const {
   std::vector<ITween*> out;
-  for (const TweenLink& l : m_tweens)
+  for (const platform::Ref<ITween>& l : m_tweens)
     if (ITween* t = l.Get()) out.push_back(t);
   return out;
 }
 
 bool CTweenChainer::IsTweenPlaying(std::string_view id) const {
-  return std::any_of(m_tweens.begin(), m_tweens.end(), [&](const TweenLink& l) {
+  return std::any_of(m_tweens.begin(), m_tweens.end(), [&](const platform::Ref<ITween>& l) {
     ITween* t = l.Get();
     return t && TweenIdEquals(t->TweenId(), id) && t->IsPlaying();
   });
@@ -77,14 +78,14 @@ bool CTweenChainer::IsTweensPlaying(const std::vector<std::string_view>& ids) co
 }
 
 ITween* CTweenChainer::GetExistingTween(std::string_view id) const {
-  for (const TweenLink& l : m_tweens)
+  for (const platform::Ref<ITween>& l : m_tweens)
     if (ITween* t = l.Get(); t && TweenIdEquals(t->TweenId(), id)) return t;
   return nullptr;
 }
 
 std::vector<ITween*> CTweenChainer::GetExistingTweens(std::string_view id) const {
   std::vector<ITween*> out;
-  for (const TweenLink& l : m_tweens)
+  for (const platform::Ref<ITween>& l : m_tweens)
     if (ITween* t = l.Get(); t && TweenIdEquals(t->TweenId(), id)) out.push_back(t);
   return out;
 }

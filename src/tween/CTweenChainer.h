@@ -49,7 +49,7 @@ class CTweenChainer {
 
  private:
   TweenPlayer m_tweener;
-  std::vector<TweenLink> m_tweens;
+  std::vector<platform::Ref<ITween>> m_tweens;
 };
 
 }  // namespace Kibero::Tween

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/Component.h"
 #include "tween/TweenIds.h"
 
 namespace Kibero::Tween {
@@ -10,20 +11,21 @@ TweenChunk::TweenChunk(const std::vector<ITween*>& tweens, OnCompleteCallback ca
     : m_callback(std::move(callback)) {
   m_tweens.reserve(tweens.size());
   for (ITween* t : tweens) {
-    if (t && std::none_of(m_tweens.begin(), m_tweens.end(), [t](const TweenLink& l) { return l.Is(t); }))
+    if (t && std::none_of(m_tweens.begin(), m_tweens.end(),
+                          [t](const platform::Ref<ITween>& l) { return l == t; }))
       m_tweens.emplace_back(t);
   }
 }
 
 std::vector<ITween*> TweenChunk::Tweens() const {
   std::vector<ITween*> out;
-  for (const TweenLink& l : m_tweens)
+  for (const platform::Ref<ITween>& l : m_tweens)
     if (ITween* t = l.Get()) out.push_back(t);
   return out;
 }
 
 void TweenChunk::Start() {
-  for (const TweenLink& l : m_tweens)
+  for (const platform::Ref<ITween>& l : m_tweens)
     if (ITween* t = l.Get()) t->Play();
 }
 
@@ -38,17 +40,17 @@ bool TweenChunk::UpdateChunk(float dt) {
 }
 
 void TweenChunk::FastForward() {
-  for (const TweenLink& l : m_tweens)
+  for (const platform::Ref<ITween>& l : m_tweens)
     if (ITween* t = l.Get()) t->FastForward();
 }
 
 void TweenChunk::Stop() {
-  for (const TweenLink& l : m_tweens)
+  for (const platform::Ref<ITween>& l : m_tweens)
     if (ITween* t = l.Get()) t->Stop();
 }
 
 void TweenChunk::Stop(std::string_view tweenId) {
-  std::erase_if(m_tweens, [&](const TweenLink& l) {
+  std::erase_if(m_tweens, [&](const platform::Ref<ITween>& l) {
     ITween* t = l.Get();
     if (!t) return true;
     if (!TweenIdEquals(t->TweenId(), tweenId)) return false;

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "tween/ITween.h"
-#include "tween/TweenLink.h"
 
 namespace Kibero::Tween {
 
@@ -25,7 +25,7 @@ class TweenChunk {
   std::vector<ITween*> Tweens() const;
 
  private:
-  std::vector<TweenLink> m_tweens;
+  std::vector<platform::Ref<ITween>> m_tweens;
   OnCompleteCallback m_callback;
 };
 

@@ -2,6 +2,7 @@
 // A row of tabs cloned from a bar template and a content template; one tab is current.
 #include <vector>
 
+#include "platform/base/Check.h"
 #include "platform/base/Event.h"
 #include "platform/base/Log.h"
 #include "platform/scene/World.h"
@@ -28,11 +29,10 @@ class TabController {
  public:
   TabController(Kibero::Core::ISceneStarter* sceneStarter, TabConfig config, int count)
       : _config(std::move(config)) {
-    platform::World* world = platform::World::Current();
-    for (int i = 0; i < count && world; ++i) {
-      auto* bar = Clone<ITabBar<TModel>>(*world, _config.templateBar, _config.rootBar);
+    for (int i = 0; i < count; ++i) {
+      auto* bar = Clone<ITabBar<TModel>>(_config.templateBar, _config.rootBar);
       if (bar) bar->InitTab(sceneStarter, this, i);
-      auto* content = Clone<ITabContent<TModel>>(*world, _config.templateContent, _config.rootContent);
+      auto* content = Clone<ITabContent<TModel>>(_config.templateContent, _config.rootContent);
       if (content) content->InitTab(sceneStarter, this, i);
       _tabGroups.emplace_back(bar, content);
     }
@@ -62,8 +62,10 @@ class TabController {
 
  private:
   template <typename T>
-  static T* Clone(platform::World& world, const platform::Template& tmpl, platform::GameObject* root) {
-    platform::GameObject* go = tmpl ? world.Instantiate(tmpl, root) : nullptr;
+  static T* Clone(const platform::Template& tmpl, platform::GameObject* root) {
+    if (!PEEKLET_CHECK(root, "", "a tab template is cloned below its root: set rootBar and rootContent"))
+      return nullptr;
+    platform::GameObject* go = tmpl ? root->world().Instantiate(tmpl, root) : nullptr;
     auto found = platform::FindComponents<T>(go);
     if (found.empty()) {
       platform::Log::Error("TabController: a tab template built no tab component");

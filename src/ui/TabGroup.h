@@ -1,7 +1,9 @@
 #pragma once
-// One tab: its bar and its content.
+// One tab: its bar and its content. Both are held weakly: a tab destroyed elsewhere drops out.
 #include <vector>
 
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "ui/ITab.h"
 
 namespace Velgra {
@@ -10,25 +12,28 @@ template <typename TModel>
 class TabGroup {
  public:
   TabGroup(ITabBar<TModel>* bar, ITabContent<TModel>* content) : Bar(bar), Content(content) {
-    if (bar) m_tabs.push_back(bar);
-    if (content) m_tabs.push_back(content);
+    if (bar) m_tabs.emplace_back(bar);
+    if (content) m_tabs.emplace_back(content);
   }
 
   void Show(bool flag) {
-    for (auto* t : m_tabs) t->OnTabShow(flag);
+    for (auto& t : m_tabs)
+      if (auto* tab = t.Get()) tab->OnTabShow(flag);
   }
   void SetData(const TModel* model) {
-    for (auto* t : m_tabs) t->SetTabData(model);
+    for (auto& t : m_tabs)
+      if (auto* tab = t.Get()) tab->SetTabData(model);
   }
   void Update(float dt) {
-    for (auto* t : m_tabs) t->UpdateTab(dt);
+    for (auto& t : m_tabs)
+      if (auto* tab = t.Get()) tab->UpdateTab(dt);
   }
 
-  ITabBar<TModel>* Bar;
-  ITabContent<TModel>* Content;
+  platform::Ref<ITabBar<TModel>> Bar;
+  platform::Ref<ITabContent<TModel>> Content;
 
  private:
-  std::vector<ITab<TModel>*> m_tabs;  // the bar, then the content
+  std::vector<platform::Ref<ITab<TModel>>> m_tabs;  // the bar, then the content
 };
 
 }  // namespace Velgra

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Check.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 
@@ -12,6 +13,11 @@ namespace Kibero {
 class GameObjectExt {
  public:
   using GameObject = platform::GameObject;
+
+  static bool HasParent(const GameObject* parent, const std::string& name) {
+    return PEEKLET_CHECK(parent, name,
+                         "a clone or a new object needs a parent; build roots with World::CreateObject");
+  }
 
   // Both present and the same object.
   static bool Same(const GameObject* g, const GameObject* other) { return g && other && g == other; }
@@ -48,9 +54,10 @@ class GameObjectExt {
     shouldRecursive(g);
     IterateChildren(g, shouldRecursive);
   }
+  // Needs a parent (a root is made with World::CreateObject).
   static GameObject* CreateGameObject(std::string name, GameObject* parent) {
-    platform::World* w = parent ? &parent->world() : platform::World::Current();
-    return w ? w->CreateObject(std::move(name), parent) : nullptr;
+    if (!HasParent(parent, name)) return nullptr;
+    return parent->world().CreateObject(std::move(name), parent);
   }
   template <typename T>
   static std::vector<T*> GetComponentsInChildrenWithCallback(
@@ -64,9 +71,8 @@ class GameObjectExt {
   // empty, and returns its T.
   template <typename T>
   static T* Clone(const platform::Template& tmpl, GameObject* parent, const std::string& name = {}) {
-    platform::World* w = parent ? &parent->world() : platform::World::Current();
-    if (!w || !tmpl) return nullptr;
-    GameObject* clone = w->Instantiate(tmpl, parent);
+    if (!HasParent(parent, name) || !tmpl) return nullptr;
+    GameObject* clone = parent->world().Instantiate(tmpl, parent);
     if (!clone) return nullptr;
     if (parent && clone->Parent() != parent) clone->SetParent(parent);
     if (!name.empty()) clone->SetName(name);

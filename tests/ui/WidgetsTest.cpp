@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/Text.h"
 #include "platform/render/Texture.h"
 #include "ui/CommonButton.h"
@@ -149,7 +150,60 @@ TEST_F(WidgetsTest, TabsActivateWithFewerModelsAndChangeOnlyOnANewIndex) {
   EXPECT_EQ(changes, (std::vector<int>{0, 2}));
   EXPECT_EQ(tabs.CurrentIndex(), 2);
   tabs.Update(0.1f);
-  for (auto& g : tabs.Groups()) EXPECT_EQ(static_cast<BarTab*>(g.Bar)->updates, 1);
+  for (auto& g : tabs.Groups()) EXPECT_EQ(static_cast<BarTab*>(g.Bar.Get())->updates, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Links to things destroyed first, then the frames go on (run under the sanitizers too).
+TEST_F(WidgetsTest, ButtonsOutliveWhatTheyPointAt) {
+  auto* btn = Box("Btn", {300, 300}, {100, 100});
+  int taps = 0;
+  Kibero::CommonButton pulse(btn, [&] { ++taps; });
+  Tap({300, 300});
+  EXPECT_EQ(taps, 1);
+  world.Destroy(btn);
+  Frames(1);
+  for (int i = 0; i < 5; ++i) pulse.Update(kDt);  // the pulse's target is gone: it just ends
+  EXPECT_FALSE(pulse.GetTweener().IsPlaying());
+  Tap({300, 300});
+  EXPECT_EQ(taps, 1);
+
+  auto* other = Box("Tinted", {600, 300}, {100, 100});
+  auto* button = Box("Plain", {900, 300}, {100, 100})->AddComponent<platform::Button>();
+  button->SetTargetGraphic(other->GetComponent<platform::Image>());
+  world.Destroy(other);
+  Frames(1);
+  EXPECT_EQ(button->TargetGraphic(), button->GetComponent<platform::Image>());
+  Tap({900, 300});
+  Frames(1);
+}
+
+TEST_F(WidgetsTest, TabsOutliveTheirDestroyedBarsAndContents) {
+  Velgra::TabConfig config{world.CreateObject("Bars"),
+                           [this](GameObject* parent) {
+                             auto* go = world.CreateObject("bar", parent);
+                             go->AddComponent<BarTab>();
+                             return go;
+                           },
+                           world.CreateObject("Contents"),
+                           [this](GameObject* parent) {
+                             auto* go = world.CreateObject("content", parent);
+                             go->AddComponent<ContentTab>();
+                             return go;
+                           }};
+  Velgra::TabController<std::string> tabs(nullptr, config, 2);
+  world.Destroy(config.rootBar->Child(1));
+  world.Destroy(config.rootContent);
+  Frames(1);
+  std::vector<std::string> models{"fruit", "toys"};
+  tabs.Activate(models);
+  tabs.ChangeTab(1);
+  tabs.Update(kDt);
+  EXPECT_EQ(tabs.Groups()[1].Bar.Get(), nullptr);
+  EXPECT_EQ(static_cast<BarTab*>(tabs.Groups()[0].Bar.Get())->updates, 1);
 }
 
 }  // namespace

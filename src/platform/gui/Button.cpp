@@ -9,7 +9,12 @@ namespace platform {
 
 void Button::OnAttached() { AddRectTransform(gameObject()); }
 
-Graphic* Button::TargetGraphic() const { return m_target ? m_target : gameObject()->GetComponent<Graphic>(); }
+void Button::SetTargetGraphic(Graphic* g) { m_target = g; }
+
+Graphic* Button::TargetGraphic() const {
+  Graphic* target = m_target.Get();
+  return target ? target : gameObject()->GetComponent<Graphic>();
+}
 
 bool Button::IsInteractable() const { return m_interactable && CanvasGroup::IsInteractable(gameObject()); }
 

@@ -6,6 +6,7 @@
 #include "platform/base/Math.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 
@@ -24,7 +25,7 @@ class Button : public Component,
   bool IsInteractable() const;
   // The graphic it tints: the one on its object unless set.
   Graphic* TargetGraphic() const;
-  void SetTargetGraphic(Graphic* g) { m_target = g; }
+  void SetTargetGraphic(Graphic* g);
   Color NormalColor() const { return m_normal; }
   void SetNormalColor(Color c) {
     m_normal = c;
@@ -51,7 +52,7 @@ class Button : public Component,
 
   bool m_interactable = true;
   bool m_isPressed = false;
-  Graphic* m_target = nullptr;
+  Ref<Graphic> m_target;  // once destroyed, the button tints its own graphic again
   Color m_normal = Color::White();
   Color m_pressed{0.8f, 0.8f, 0.8f, 1};
   Color m_disabled{0.6f, 0.6f, 0.6f, 0.5f};

@@ -9,16 +9,20 @@
 
 namespace platform {
 namespace {
-World* g_current = nullptr;
+// The live worlds in creation order; a world leaves the list wherever it is when it goes.
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
 
 double ThreadCpuSeconds() {
   timespec ts{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
-}
+}  // namespace
 
-World::World() : m_previousCurrent(g_current) { g_current = this; }
+World::World() { LiveWorlds().push_back(this); }
 
 World::~World() {
   m_shuttingDown = true;
@@ -27,10 +31,10 @@ World::~World() {
   m_routines.clear();
   while (!m_sceneRoots.empty()) DestroyNow(m_sceneRoots.back().get());
   while (!m_persistentRoots.empty()) DestroyNow(m_persistentRoots.back().get());
-  if (g_current == this) g_current = m_previousCurrent;
+  std::erase(LiveWorlds(), this);
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
 
 World::BuildScope::BuildScope(World& w) : m_world(w) { ++m_world.m_buildDepth; }
 World::BuildScope::~BuildScope() {

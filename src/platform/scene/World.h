@@ -33,7 +33,9 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The most recently created world that still exists.
+  // The most recently created world that still exists (null when none), for the few platform
+  // services that belong to no object (the HTTP client's frame poll, the simulated ad network).
+  // Code with an object uses its world(); builders are handed a World&.
   static World* Current();
 
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -157,7 +159,6 @@ class World {
   double m_lastStepCpuSeconds = 0;
   float m_dt = 0;
   double m_time = 0;
-  World* m_previousCurrent = nullptr;
   bool m_shuttingDown = false;
 };
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/base/Check.h"
 #include "platform/scene/World.h"
 
 namespace Kibero {
@@ -14,7 +15,9 @@ struct GameObjectListConfig {
   // A clone of the template under root, as its component T (searched in the clone's subtree).
   template <typename T>
   T* Clone() const {
-    platform::GameObject* go = platform::World::Current()->Instantiate(templ, root);
+    if (!PEEKLET_CHECK(root, "", "a game object list needs a root to clone its template under"))
+      return nullptr;
+    platform::GameObject* go = root->world().Instantiate(templ, root);
     return go ? go->GetComponentInChildren<T>(true) : nullptr;
   }
 };

@@ -9,7 +9,7 @@ namespace Kibero::Generic {
 void KObjectPool::Add(IPoolObject* obj) {
   if (!obj) return;
   obj->InitPoolObject(this);
-  _poolObjects[obj->ObjId()].push_back(obj);
+  _poolObjects[obj->ObjId()].emplace_back(obj);
 }
 
 IPoolObject* KObjectPool::Get(const std::string& id) {
@@ -20,10 +20,13 @@ IPoolObject* KObjectPool::Get(const std::string& id) {
     it = _poolObjects.find(id);
     if (it == _poolObjects.end() || it->second.empty()) return nullptr;
   }
-  IPoolObject* obj = it->second.front();
-  it->second.pop_front();
+  auto& idle = it->second;
+  while (!idle.empty() && !idle.front()) idle.pop_front();  // destroyed while idle
+  if (idle.empty()) return nullptr;
+  IPoolObject* obj = idle.front().Get();
+  idle.pop_front();
   obj->OnActivated();
-  m_activeObjects.push_back(obj);
+  m_activeObjects.emplace_back(obj);
   return obj;
 }
 
@@ -34,13 +37,21 @@ void KObjectPool::Release(IPoolObject* obj) {
   if (it == m_activeObjects.end()) return;
   obj->OnReleased();
   OnReleased.Invoke(obj);
-  std::erase(m_activeObjects, obj);
-  _poolObjects[obj->ObjId()].push_back(obj);
+  std::erase_if(m_activeObjects, [obj](const Link& l) { return l == obj || !l; });
+  _poolObjects[obj->ObjId()].emplace_back(obj);
+}
+
+std::vector<IPoolObject*> KObjectPool::ActiveObjects() const {
+  std::vector<IPoolObject*> out;
+  for (const Link& l : m_activeObjects)
+    if (IPoolObject* obj = l.Get()) out.push_back(obj);
+  return out;
 }
 
 bool KObjectPool::TryRelease(const std::string& id) {
-  for (IPoolObject* obj : m_activeObjects) {
-    if (Kibero::StringExt::CompareStandard(obj->ObjId(), id)) {
+  for (const Link& l : m_activeObjects) {
+    IPoolObject* obj = l.Get();
+    if (obj && Kibero::StringExt::CompareStandard(obj->ObjId(), id)) {
       Release(obj);
       return true;
     }
@@ -50,7 +61,9 @@ bool KObjectPool::TryRelease(const std::string& id) {
 
 std::size_t KObjectPool::IdleCount(const std::string& id) const {
   auto it = _poolObjects.find(id);
-  return it == _poolObjects.end() ? 0 : it->second.size();
+  if (it == _poolObjects.end()) return 0;
+  return static_cast<std::size_t>(
+      std::count_if(it->second.begin(), it->second.end(), [](const Link& l) { return l.Get(); }));
 }
 
 }  // namespace Kibero::Generic

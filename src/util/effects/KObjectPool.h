@@ -1,6 +1,7 @@
 #pragma once
 // Pool of reusable objects keyed by string id: each id has a first-in first-out queue of idle
-// objects; Get activates the oldest, Release puts it back at the end.
+// objects; Get activates the oldest, Release puts it back at the end. Pooled components that are
+// destroyed elsewhere drop out of the pool.
 #include <deque>
 #include <functional>
 #include <map>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "platform/base/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "util/effects/IPoolObject.h"
 
 namespace Kibero::Generic {
@@ -24,12 +27,14 @@ class KObjectPool {
   // Releases the first active object whose id matches by the standard comparison.
   bool TryRelease(const std::string& id);
 
-  const std::vector<IPoolObject*>& ActiveObjects() const { return m_activeObjects; }
+  // The objects handed out and not released, oldest first.
+  std::vector<IPoolObject*> ActiveObjects() const;
   std::size_t IdleCount(const std::string& id) const;
 
  private:
-  std::vector<IPoolObject*> m_activeObjects;
-  std::map<std::string, std::deque<IPoolObject*>, std::less<>> _poolObjects;
+  using Link = platform::Ref<IPoolObject>;
+  std::vector<Link> m_activeObjects;
+  std::map<std::string, std::deque<Link>, std::less<>> _poolObjects;
 };
 
 }  // namespace Kibero::Generic

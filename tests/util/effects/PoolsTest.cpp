@@ -160,3 +160,34 @@ TEST(CSequenceTest, WrongInputRestartsWithoutCountingAsFirstItem) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PooledThing : platform::Component, IPoolObject {
+  std::string ObjId() const override { return "fx"; }
+  void InitPoolObject(KObjectPool*) override {}
+  void OnActivated() override {}
+  void OnReleased() override {}
+};
+
+TEST(KObjectPoolTest, PooledComponentsDestroyedElsewhereDropOut) {
+  platform::World world;
+  KObjectPool pool;
+  auto* idle = world.CreateObject("Idle")->AddComponent<PooledThing>();
+  auto* busy = world.CreateObject("Busy")->AddComponent<PooledThing>();
+  auto* spare = world.CreateObject("Spare")->AddComponent<PooledThing>();
+  pool.Add(busy);
+  pool.Add(idle);
+  pool.Add(spare);
+  EXPECT_EQ(pool.Get("fx"), busy);
+  world.Destroy(busy->gameObject());
+  world.Destroy(idle->gameObject());
+  world.Step(0.1f);
+  EXPECT_TRUE(pool.ActiveObjects().empty());
+  EXPECT_FALSE(pool.TryRelease("fx"));
+  EXPECT_EQ(pool.IdleCount("fx"), 1u);
+  EXPECT_EQ(pool.Get("fx"), spare);  // the destroyed idle one is skipped
+  EXPECT_EQ(pool.Get("fx"), nullptr);
+}
+
+}  // namespace
