@@ -50,7 +50,7 @@ bool IsCached(const std::string& name) {
 
 }  // namespace
 
-HogSystem::HogSystem() = default;
+HogSystem::HogSystem() { _patchDownloader.SetRequestTimeout(DownloadTimeoutSeconds); }
 HogSystem::~HogSystem() = default;
 
 void HogSystem::InitSystem() {

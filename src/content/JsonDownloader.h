@@ -27,12 +27,18 @@ class JsonDownloader {
   // True from sending a request until its callback has run.
   bool Downloading() const { return *m_busy > 0; }
 
+  // A whole-request time-out of this downloader's own, below the client's (0: the client's).
+  void SetRequestTimeout(float seconds) { m_requestTimeout = seconds; }
+
   // Calls result exactly once when the request completes.
   platform::Routine Download(std::string url, Result result) {
     DownloadGuard busy(m_busy);
     platform::HttpClient& client = m_client ? *m_client : platform::HttpClient::Default();
     platform::HttpLimits limits = client.Limits();
     limits.maxBodyBytes = std::min(limits.maxBodyBytes, kMaxDocumentBytes);
+    if (m_requestTimeout > 0 &&
+        (limits.requestTimeoutSeconds <= 0 || m_requestTimeout < limits.requestTimeoutSeconds))
+      limits.requestTimeoutSeconds = m_requestTimeout;
     platform::HttpRequest request = client.Get(url, limits);
     const platform::HttpResponse& r = co_await request;
     DownloadResponse<T> response(nullptr, r);
@@ -50,6 +56,7 @@ class JsonDownloader {
 
  private:
   platform::HttpClient* m_client;
+  float m_requestTimeout = 0;
   std::shared_ptr<int> m_busy = std::make_shared<int>(0);
 };
 
