@@ -82,7 +82,9 @@ void PLSplatObject::MoveObject(float dt, int direction) {
     p.y += static_cast<float>(WaveFrameRate * m->magnitude * (std::cos(f * start) - std::cos(f * end)) / f);
   }
   SetPos(p);
-  RectTransform()->SetLocalScale({static_cast<float>(direction), 1, 1});
+  // the picture faces the way it flies
+  const float facing = CurObject()->facing < 0 ? -1.0f : 1.0f;
+  RectTransform()->SetLocalScale({static_cast<float>(direction) * facing, 1, 1});
 }
 
 }  // namespace Velgra::Peeklet

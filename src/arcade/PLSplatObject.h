@@ -26,6 +26,7 @@ class PLSplatObject : public Kibero::ArcadeShooting::KArcShootObject {
     std::string sprite;  // picture resource
     Kibero::ArcadeShooting::KArcShootObjectModel model;
     std::string hitSfx;
+    int facing = 1;               // the way the picture looks: 1 right, -1 left
     platform::SpritePtr picture;  // the loaded sprite (not in the file)
   };
 
@@ -59,6 +60,6 @@ class PLSplatObject : public Kibero::ArcadeShooting::KArcShootObject {
   Kibero::Audio::KSfxManager* _sfx = nullptr;
 };
 
-PEEKLET_JSON_RECORD(PLSplatObject::ObjectModel, sprite, model, hitSfx)
+PEEKLET_JSON_RECORD(PLSplatObject::ObjectModel, sprite, model, hitSfx, facing)
 
 }  // namespace Velgra::Peeklet

@@ -43,9 +43,9 @@ struct Lane {
 };
 // Three lanes between the HUD and the bottom edge, each wide enough for the highest wave.
 constexpr Lane kLanes[] = {
-    {205, StartAppearance::Left, 560},
-    {-65, StartAppearance::Right, 680},
-    {-335, StartAppearance::Left, 620},
+    {205, StartAppearance::Left, 380},
+    {-65, StartAppearance::Right, 460},
+    {-335, StartAppearance::Left, 420},
 };
 
 // One flying picture: its picture on the object, and an invisible, larger area around it that
@@ -143,17 +143,6 @@ void BuildEndScreen(GameObject* screens, PLSplatGame* game) {
   })->sfx.clear();
 }
 
-// One effect of several pictures: the first burst on the effect's root, the others below it,
-// playing and stopping with it.
-Template Bursts(const std::string& name, std::vector<kit::EffectLook> looks) {
-  return [name, looks](GameObject* parent) {
-    GameObject* root = kit::ParticleEffect(name, looks.front())(parent);
-    for (std::size_t i = 1; i < looks.size(); ++i)
-      kit::ParticleEffect(name + std::to_string(i), looks[i])(root);
-    return root;
-  };
-}
-
 kit::EffectLook Drops(int colour) {
   return {.sprite = "sprites/arcade/splat_" + std::to_string(colour),
           .count = 3,
@@ -174,10 +163,10 @@ std::vector<Kibero::TwoDee::KParticlePool::TemplateConfig> SplatEffects() {
   bigStars.speed = {700, 1200};
   bigStars.lifetime = {1.2f, 1.8f};
   bigStars.spread = 70;
-  return {{Bursts("Splat", {Drops(0), Drops(2), Drops(4)}), "splat", 4, true},
-          {Bursts("Bonus", {stars, sparkles}), "bonus", 2, true},
-          {Bursts("End", {kit::Confetti(0), kit::Confetti(1), kit::Confetti(2), kit::Confetti(3),
-                          kit::Confetti(4), bigStars}),
+  return {{kit::ParticleEffect("Splat", {Drops(0), Drops(2), Drops(4)}), "splat", 4, true},
+          {kit::ParticleEffect("Bonus", {stars, sparkles}), "bonus", 2, true},
+          {kit::ParticleEffect("End", {kit::Confetti(0), kit::Confetti(1), kit::Confetti(2), kit::Confetti(3),
+                                       kit::Confetti(4), bigStars}),
            "end", 1, false}};
 }
 

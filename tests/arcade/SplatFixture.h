@@ -51,6 +51,7 @@ struct LaneSpec {
   KArcShootObjectModel model;
   int maxObject = 5;
   float distanceAppearance = 400;
+  int facing = 1;
 };
 
 inline KArcShootObjectModel Model(int score, float speed, float frequency, float magnitude,
@@ -118,7 +119,7 @@ class SplatFixture : public ::testing::Test {
         AddRectTransform(go)->SetSizeDelta({188, 188});
         go->AddComponent<Image>();
         auto* obj = go->AddComponent<PLSplatObject>();
-        obj->models = {{"", spec.model, "splat", nullptr}};
+        obj->models = {{"", spec.model, "splat", spec.facing, nullptr}};
         return go;
       };
       lanes.push_back(lane);

@@ -253,6 +253,18 @@ TEST_F(SplatGame, LaneSpacesItsObjectsAndSendsTheNextInAtOnceWhenItsLastIsHit) {
   EXPECT_EQ(lane->PoolObjects(), (std::vector<KArcShootObject*>{first, second}));
 }
 
+TEST_F(SplatGame, PicturesFaceTheWayTheyFly) {
+  Start({{200, StartAppearance::Left, Model(1, 300, 0, 0), 3, 400, 1},
+         {0, StartAppearance::Right, Model(1, 300, 0, 0), 3, 400, 1},
+         {-200, StartAppearance::Left, Model(1, 300, 0, 0), 3, 400, -1},
+         {-400, StartAppearance::Right, Model(1, 300, 0, 0), 3, 400, -1}});
+  RunCountdown();
+  Frames(2);
+  const float expected[] = {1, -1, -1, 1};  // drawn looking right, or looking left
+  for (std::size_t i = 0; i < lanes.size(); ++i)
+    EXPECT_EQ(lanes[i]->ActiveObjects().front()->transform().LocalScale().x, expected[i]) << i;
+}
+
 TEST_F(SplatGame, ObjectsLeaveAtTheFarEdgeAndComeBackFromThePool) {
   Start({{0, StartAppearance::Left, Model(1, 600, 0, 0), 2, 150}});
   KArcShootObjectContainer* lane = lanes[0];

@@ -379,6 +379,8 @@ function interfaceSprites(icons) {
   const flyers = ['balloon', 'butterfly', 'lady-beetle', 'honeybee', 'tropical-fish', 'bird', 'red-apple', 'glowing-star', 'gem-stone', 'lollipop'];
   // The splat objects' models: pictures with score, speed, wave and tag ("bonus" scores more).
   const bonusFlyers = new Set(['glowing-star', 'gem-stone']);
+  // Pictures drawn looking left; the game turns every flyer the way it flies.
+  const leftFacing = new Set(['tropical-fish', 'bird']);
   const fr = rng.fork('flyers');
   writeJson(path.join(ASSETS, 'data/arcade/splat_objects.json'), flyers.map((f) => ({
     sprite: `sprites/arcade/fly_${pictureName(f)}`,
@@ -386,6 +388,7 @@ function interfaceSprites(icons) {
       ? { score: 5, moveSpeed: Math.round(fr.range(420, 480)), frequency: 4, magnitude: 3, tag: 'bonus' }
       : { score: 1, moveSpeed: Math.round(fr.range(240, 360)), frequency: Number(fr.range(2, 3.2).toFixed(1)), magnitude: Number(fr.range(1.5, 2.5).toFixed(1)), tag: 'splat' },
     hitSfx: bonusFlyers.has(f) ? 'splat_bonus' : 'splat',
+    ...(leftFacing.has(f) ? { facing: -1 } : {}),
   })));
   for (const f of flyers) out.push(renderPng(ui.svg(256, 256, icons.place(f, 128, 128, 220, 0, 'filter="url(#stk)"')), A(`fly_${pictureName(f)}`), 256, 256));
   const r = rng.fork('splats');

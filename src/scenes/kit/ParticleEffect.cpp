@@ -1,5 +1,6 @@
 #include "scenes/kit/ParticleEffect.h"
 
+#include <cstdint>
 #include <string>
 
 #include "platform/gui/RectTransform.h"
@@ -35,8 +36,9 @@ EffectLook Confetti(int colour) {
 }
 
 namespace {
-void AddBurst(GameObject* go, const EffectLook& look) {
+void AddBurst(GameObject* go, const EffectLook& look, std::uint32_t seed) {
   auto* emitter = go->AddComponent<ParticleEmitter>();
+  emitter->SetSeed(seed);  // bursts of one effect must not fly the same paths on top of each other
   ParticleEmitter::Settings s;
   s.duration = 0.1f;
   s.bursts = {{0, look.count}};
@@ -67,7 +69,8 @@ Template ParticleEffect(const std::string& name, const std::vector<EffectLook>& 
     // emitters below the object it takes.
     GameObject* go = parent->world().CreateObject(name, parent);
     for (std::size_t i = 0; i < looks.size(); ++i)
-      AddBurst(i == 0 ? go : parent->world().CreateObject(name + std::to_string(i), go), looks[i]);
+      AddBurst(i == 0 ? go : parent->world().CreateObject(name + std::to_string(i), go), looks[i],
+               static_cast<std::uint32_t>(12345 + 7919 * i));
     return go;
   };
 }
