@@ -36,7 +36,8 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture* t) {
   const Picture& p = t->Pixels();
   // a picture whose buffer is shorter than its size says is not uploaded
   if (p.Empty() || p.rgba.size() < static_cast<std::size_t>(p.width) * p.height * 4) return nullptr;
-  e.tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+  e.tex =
+      SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
   if (!e.tex) return nullptr;
   SDL_UpdateTexture(e.tex, nullptr, p.rgba.data(), p.width * 4);
   SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
@@ -86,6 +87,11 @@ void SdlRenderer::Evict() {
   }
 }
 
+namespace {
+// Largest side in pixels of one cell of a big quad.
+constexpr float kMaxCell = 512;
+}  // namespace
+
 void SdlRenderer::Draw(const DrawList& list) {
   ++m_frame;
   const Color& cc = list.clearColor;
@@ -105,7 +111,8 @@ void SdlRenderer::Draw(const DrawList& list) {
   auto flush = [&] {
     if (verts.empty()) return;
     if (batchClipped) {
-      SDL_Rect r{static_cast<int>(std::floor(batchClip.xMin())), static_cast<int>(std::floor(h - batchClip.yMax())),
+      SDL_Rect r{static_cast<int>(std::floor(batchClip.xMin())),
+                 static_cast<int>(std::floor(h - batchClip.yMax())),
                  static_cast<int>(std::ceil(batchClip.width)), static_cast<int>(std::ceil(batchClip.height))};
       SDL_RenderSetClipRect(m_renderer, &r);
     } else {
@@ -119,7 +126,8 @@ void SdlRenderer::Draw(const DrawList& list) {
   };
 
   for (const DrawItem& item : list.items) {
-    SDL_Texture* tex = item.text ? (item.font ? TextFor(item.font, *item.text) : nullptr) : TextureFor(item.texture);
+    SDL_Texture* tex =
+        item.text ? (item.font ? TextFor(item.font, *item.text) : nullptr) : TextureFor(item.texture);
     if (!tex) continue;
     if (tex != batchTex || item.clipped != batchClipped || (item.clipped && !(item.clip == batchClip))) {
       flush();
@@ -137,6 +145,31 @@ void SdlRenderer::Draw(const DrawList& list) {
     if (n == 0) continue;
     SDL_Color col{ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a)};
     int base = static_cast<int>(verts.size());
+    // The software rasteriser also maps big triangles wrongly (its fixed-point steps overflow):
+    // an axis-aligned picture that is big on screen goes as a grid of smaller cells.
+    const float qw = std::abs(clipped[2].pos.x - clipped[0].pos.x),
+                qh = std::abs(clipped[2].pos.y - clipped[0].pos.y);
+    const bool grid = !item.text && n == 4 && clipped[0].pos.x == clipped[1].pos.x &&
+                      clipped[0].pos.y == clipped[3].pos.y && (qw > kMaxCell || qh > kMaxCell);
+    if (grid) {
+      const int cols = static_cast<int>(std::ceil(qw / kMaxCell)),
+                rows = static_cast<int>(std::ceil(qh / kMaxCell));
+      const DrawVertex &a = clipped[0], &b = clipped[2];  // lower-left and upper-right corners
+      for (int r = 0; r <= rows; ++r)
+        for (int c = 0; c <= cols; ++c) {
+          const float fx = static_cast<float>(c) / static_cast<float>(cols);
+          const float fy = static_cast<float>(r) / static_cast<float>(rows);
+          const float x = a.pos.x + (b.pos.x - a.pos.x) * fx, y = a.pos.y + (b.pos.y - a.pos.y) * fy;
+          verts.push_back(SDL_Vertex{
+              {x, h - y}, col, {a.uv.x + (b.uv.x - a.uv.x) * fx, a.uv.y + (b.uv.y - a.uv.y) * fy}});
+        }
+      for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+          const int v00 = base + r * (cols + 1) + c, v10 = v00 + 1, v01 = v00 + cols + 1, v11 = v01 + 1;
+          for (int k : {v00, v01, v11, v00, v11, v10}) indices.push_back(k);
+        }
+      continue;
+    }
     for (int i = 0; i < n; ++i) {
       const DrawVertex& v = clipped[i];
       verts.push_back(SDL_Vertex{{v.pos.x, h - v.pos.y}, col, {v.uv.x, v.uv.y}});

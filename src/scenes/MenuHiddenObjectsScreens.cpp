@@ -1,0 +1,156 @@
+#include "scenes/MenuHiddenObjectsScreens.h"
+
+#include <string>
+
+#include "kids/PLHogMenu.h"
+#include "kids/PLHogMenuAnimBird.h"
+#include "kids/PLHogMenuBonusItem.h"
+#include "kids/PLHogMenuGameplayItem.h"
+#include "kids/PLHogMenuHogItem.h"
+#include "kids/PLHogMenuSelectBonus.h"
+#include "kids/PLHogMenuSelectGameplay.h"
+#include "kids/PLHogMenuSelectHog.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/LayoutGroup.h"
+#include "platform/gui/RectTransform.h"
+#include "scenes/MenuLook.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Label.h"
+#include "scenes/kit/Picture.h"
+
+namespace scenes::menu_hog {
+
+using namespace platform;
+using namespace Velgra::Peeklet;
+
+namespace {
+
+constexpr Vec2 kPackSize{460, 380};
+constexpr float kPackSpacing = 48;
+constexpr float kIcon = menu_look::kIconSize;
+
+// A screen of the level menu: a full-screen object whose group alpha fades it.
+template <typename TScreen>
+TScreen* MenuScreen(GameObject* screens, const std::string& name) {
+  GameObject* go = kit::Node(screens, name, kit::Fill());
+  auto* screen = go->AddComponent<TScreen>();
+  screen->canvasGroup = go->AddComponent<CanvasGroup>();
+  return screen;
+}
+
+// One card of the pack list; the list fills in the pack and its thumbnail.
+GameObject* PackCard(GameObject* parent) {
+  GameObject* go = kit::Node(parent, "Pack", kit::Center({0, 0}, kPackSize));
+  auto* item = go->AddComponent<PLHogMenuHogItem>();
+  kit::PictureOn(go, nullptr, {.hit = true});  // the whole card takes the tap
+  GameObject* content = kit::Node(go, "Content", kit::Fill());
+  kit::PictureOn(content, kit::SlicedSprite("sprites/ui/panel", kit::kPanelSlice));
+  item->imgContent =
+      kit::Picture(content, "Thumbnail", kit::Fill(30), platform::SpritePtr(), {.fit = kit::Fit::Aspect});
+  item->imgCheck =
+      kit::Picture(content, "Done", kit::At(kit::kTopRight, {28, 28}, {120, 120}), "sprites/ui/check");
+  return go;
+}
+
+// The row the pack cards are laid out in.
+GameObject* PackRow(GameObject* screen) {
+  GameObject* row = kit::Node(screen, "Packs", kit::Span({0, 0.5f}, {1, 0.5f}, {0, -230}, {0, 230}));
+  auto* layout = row->AddComponent<HorizontalLayoutGroup>();
+  layout->SetSpacing(kPackSpacing);
+  layout->SetPadding({kPackSpacing, kPackSpacing, 40, 40});
+  layout->SetChildAlignment(TextAnchor::MiddleLeft);
+  return row;
+}
+
+}  // namespace
+
+void SelectHogScreen(GameObject* screens, PLHogMenu* menu) {
+  auto* screen = MenuScreen<PLHogMenuSelectHog>(screens, "SelectHog");
+  GameObject* go = screen->gameObject();
+
+  auto* bird = kit::Picture(go, "Bird", kit::At(kit::kTopLeft, {260, -40}, {200, 200}), "sprites/ui/bird_0",
+                            {.fit = kit::Fit::Aspect})
+                   ->gameObject()
+                   ->AddComponent<PLHogMenuAnimBird>();
+  for (int i = 0; i < 6; ++i)
+    bird->sprites.push_back(kit::SpriteNamed("sprites/ui/bird_" + std::to_string(i)));
+  kit::Picture(go, "Logo", kit::At(kit::kTop, {0, -50}, {700, 210}), "sprites/ui/logo",
+               {.fit = kit::Fit::Aspect});
+
+  // packs in a row that scrolls sideways when it is wider than the screen
+  GameObject* content = PackRow(go);
+  screen->root = RectTransform::Of(content);
+  screen->itemTemplate = PackCard;
+
+  // the bonus game: the last card of the row
+  GameObject* bonus = kit::Node(content, "Bonus", kit::Center({0, 0}, kPackSize));
+  kit::PictureOn(bonus, kit::SlicedSprite("sprites/ui/panel_blue", kit::kPanelSlice), {.hit = true});
+  kit::Picture(bonus, "Thumbnail", kit::Fill(30), "sprites/thumbnails/thumb_bonus",
+               {.fit = kit::Fit::Aspect});
+  kit::Picture(bonus, "Icon", kit::At(kit::kTopRight, {30, 30}, {130, 130}), "sprites/ui/icon_bonus");
+  kit::ButtonOn(bonus, [menu] { menu->ToBonusLevel(); });
+}
+
+void SelectGameplayScreen(GameObject* screens, PLHogMenu* menu) {
+  auto* screen = MenuScreen<PLHogMenuSelectGameplay>(screens, "SelectGameplay");
+  GameObject* go = screen->gameObject();
+  screen->bgImg = menu_look::CoverRawImage(go, "LevelPicture");
+  menu->bgImg = screen->bgImg;
+  screen->imgBanner = kit::Picture(go, "Banner", kit::At(kit::kTop, {0, -50}, {760, 200}),
+                                   platform::SpritePtr(), {.fit = kit::Fit::Aspect});
+
+  kit::IconButton(go, "BtnBack", kit::At(kit::kTopLeft, {40 + kIcon + 30, -40}, {kIcon, kIcon}),
+                  "sprites/ui/icon_back", [menu] { menu->ToSelectHogScreen(); });
+  kit::IconButton(go, "BtnPrev", kit::At(kit::kLeft, {40, 60}, {170, 170}), "sprites/ui/icon_next",
+                  [screen] { screen->Prev(); })
+      ->gameObject()
+      ->transform()
+      .SetLocalScale({-1, 1, 1});  // the same arrow, pointing back
+  kit::IconButton(go, "BtnNext", kit::At(kit::kRight, {-40, 60}, {170, 170}), "sprites/ui/icon_next",
+                  [screen] { screen->Next(); });
+
+  // the cards, in a row along the bottom; each rises into place when the screen shows
+  GameObject* row = kit::Node(go, "Cards", kit::At(kit::kBottom, {0, 50}, {1560, 320}));
+  const char* modes[] = {"picture", "word", "collector", "challenge"};
+  for (int i = 0; i < 4; ++i) {
+    const std::string mode = modes[i];
+    GameObject* card = kit::Node(row, "Card_" + mode, kit::Center({-570.0f + 380 * i, 0}, {300, 300}));
+    auto* item = card->AddComponent<PLHogMenuGameplayItem>();
+    item->id = mode;
+    kit::PictureOn(card, kit::SpriteNamed("sprites/ui/mode_" + mode), {.hit = true});
+    item->imgSelected = kit::Picture(card, "Selected", kit::Fill(-12), "sprites/ui/card_selected");
+    item->imgDone =
+        kit::Picture(card, "Done", kit::At(kit::kTopRight, {30, 30}, {110, 110}), "sprites/ui/check");
+    screen->items.emplace_back(item);
+  }
+}
+
+void SelectBonusScreen(GameObject* screens, PLHogMenu* menu) {
+  auto* screen = MenuScreen<PLHogMenuSelectBonus>(screens, "SelectBonus");
+  GameObject* go = screen->gameObject();
+  kit::IconButton(go, "BtnBack", kit::At(kit::kTopLeft, {40 + kIcon + 30, -40}, {kIcon, kIcon}),
+                  "sprites/ui/icon_back", [menu] { menu->ToSelectHogScreen(); });
+  for (int i = 1; i <= 8; ++i)
+    screen->thumbnails.push_back(kit::SpriteNamed("sprites/bonus_thumbnails/bonus_" + std::to_string(i)));
+
+  // a page of four in a 2 x 2 grid
+  GameObject* grid = kit::Node(go, "Grid", kit::Center({0, -60}, {1120, 760}));
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 pos{i % 2 == 0 ? -290.0f : 290.0f, i < 2 ? 190.0f : -190.0f};
+    GameObject* slot = kit::Node(grid, "Slot" + std::to_string(i), kit::Center(pos, {540, 360}));
+    auto* item = slot->AddComponent<PLHogMenuBonusItem>();
+    kit::PictureOn(slot, kit::SlicedSprite("sprites/ui/panel", kit::kPanelSlice), {.hit = true});
+    item->imgContent =
+        kit::Picture(slot, "Thumbnail", kit::Fill(28), platform::SpritePtr(), {.fit = kit::Fit::Aspect});
+    item->imgCheck =
+        kit::Picture(slot, "Done", kit::At(kit::kTopRight, {26, 26}, {110, 110}), "sprites/ui/check");
+    screen->items.emplace_back(item);
+  }
+  screen->btnPrev = kit::IconButton(go, "BtnPrev", kit::At(kit::kLeft, {40, -60}, {170, 170}),
+                                    "sprites/ui/icon_next", [screen] { screen->Back(); });
+  screen->btnPrev->gameObject()->transform().SetLocalScale({-1, 1, 1});
+  screen->btnNext = kit::IconButton(go, "BtnNext", kit::At(kit::kRight, {-40, -60}, {170, 170}),
+                                    "sprites/ui/icon_next", [screen] { screen->Next(); });
+}
+
+}  // namespace scenes::menu_hog

@@ -1,0 +1,99 @@
+#include "scenes/MenuScene.h"
+
+#include "core/SceneStarter.h"
+#include "kids/PLMenuController.h"
+#include "kids/PLMenuScrMain.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/scene/World.h"
+#include "scenes/MenuLook.h"
+#include "scenes/engine/BuildEngine.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Canvases.h"
+#include "scenes/kit/Label.h"
+#include "scenes/kit/Look.h"
+#include "scenes/kit/ParticleEffect.h"
+#include "scenes/kit/Picture.h"
+#include "scenes/kit/Screen.h"
+#include "util/effects/KParticlePool.h"
+
+namespace scenes {
+
+using namespace platform;
+using Velgra::Peeklet::PLMenuController;
+using Velgra::Peeklet::PLMenuScrMain;
+
+namespace {
+
+constexpr const char* kArcadeScene = "Splat";
+
+// The main screen: the logo, and a row of big buttons that rise into place from below.
+void MainScreen(GameObject* screens, PLMenuController* menu) {
+  auto* screen = kit::Screen<PLMenuScrMain>(screens, menu->ScreenMain, kit::Fill(), {.isDefault = true});
+  GameObject* go = screen->gameObject();
+  kit::Picture(go, "Logo", kit::At(kit::kTop, {0, -70}, {1000, 300}), "sprites/ui/logo",
+               {.fit = kit::Fit::Aspect});
+
+  // the buttons rest 5 units above the row's bottom edge and start 300 below it, out of sight
+  GameObject* row = kit::Node(go, "Buttons", kit::At(kit::kBottom, {0, 90}, {1400, 300}));
+  const kit::Place play = kit::At(kit::kBottom, {0, 5}, {300, 300});
+  const kit::Place side = kit::At(kit::kBottom, {0, 5}, {230, 230});
+  auto* btnPlay =
+      kit::IconButton(row, "BtnPlay", play, "sprites/ui/icon_play", [menu] { menu->ToSceneSelect(); });
+  auto* btnMini =
+      kit::IconButton(row, "BtnArcade", side, "sprites/ui/icon_arcade", [menu] { menu->ToScreenMini(); });
+  auto* btnMore =
+      kit::IconButton(row, "BtnMoreGames", side, "sprites/ui/icon_more_games", [menu] { menu->MoreGames(); });
+  RectTransform::Of(btnMini->gameObject())->SetAnchoredPosition({-420, 5});
+  RectTransform::Of(btnMore->gameObject())->SetAnchoredPosition({420, 5});
+  screen->animatedObjects = {RectTransform::Of(btnPlay->gameObject()),
+                             RectTransform::Of(btnMini->gameObject()),
+                             RectTransform::Of(btnMore->gameObject())};
+}
+
+// The mini-game choice: one big card per mini-game, and the way back.
+void MiniScreen(GameObject* screens, PLMenuController* menu) {
+  auto* screen = kit::Screen(screens, menu->ScreenMini, kit::Fill());
+  GameObject* go = screen->gameObject();
+  kit::Solid(go, "Shade", kit::Fill(), menu_look::kShade, true);
+  kit::IconButton(go, "BtnBack", kit::At(kit::kTopLeft, {50, -50}, {150, 150}), "sprites/ui/icon_back",
+                  [menu] { menu->ToScreenMain(); });
+
+  GameObject* card = kit::Node(go, "CardSplat", kit::Center({0, -20}, {760, 560}));
+  kit::PictureOn(card, kit::SlicedSprite("sprites/ui/panel", kit::kPanelSlice), {.hit = true});
+  kit::Picture(card, "Sky", kit::Center({0, 40}, {660, 372}), "sprites/arcade/bg_arcade");
+  kit::Picture(card, "Balloon", kit::Center({-170, 80}, {200, 200}), "sprites/arcade/fly_balloon",
+               {.fit = kit::Fit::Aspect});
+  kit::Picture(card, "Butterfly", kit::Center({160, 120}, {170, 170}), "sprites/arcade/fly_butterfly",
+               {.fit = kit::Fit::Aspect});
+  kit::Picture(card, "Splat", kit::Center({40, -40}, {180, 180}), "sprites/arcade/splat_2",
+               {.fit = kit::Fit::Aspect});
+  kit::Picture(card, "Play", kit::At(kit::kBottom, {0, -60}, {190, 190}), "sprites/ui/icon_play");
+  kit::ButtonOn(card, [menu] { menu->SelectMini(kArcadeScene); })->sfx = "";  // SelectMini has its own sounds
+}
+
+}  // namespace
+
+void BuildMenu(World& world) {
+  BuildEngine(world);
+  kit::SceneCamera(world, kit::kPaper);
+  GameObject* canvas = kit::SceneCanvas(world, "Canvas");
+  menu_look::CoverPicture(canvas, "Background", "sprites/ui/menu_bg");
+
+  auto* controllerObj = world.CreateObject("MenuController");
+  auto* menu = controllerObj->AddComponent<PLMenuController>();
+  menu->rootCanvas = canvas;
+  menu->moreGamesUrl = menu_look::MoreGamesUrl();
+
+  auto* screens = kit::ScreenManager(canvas, "Screens", kit::Fill());
+  menu->screenManager = screens;
+  MainScreen(screens->gameObject(), menu);
+  MiniScreen(screens->gameObject(), menu);
+  menu_look::SoundSwitches(canvas, menu->btnBgm, menu->btnSfx);
+
+  GameObject* particles =
+      kit::ParticlePool(canvas, "Particles", {menu_look::StarBurst("star_burst")})->gameObject();
+  auto* starter = world.CreateObject("SceneStarter")->AddComponent<Kibero::Core::SceneStarter>();
+  starter->SetSceneControllerObjs({particles, controllerObj});
+}
+
+}  // namespace scenes
