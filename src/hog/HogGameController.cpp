@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/KAdSystem.h"
 #include "audio/KAudioSystem.h"
 #include "audio/KSfxManager.h"
 #include "content/Consts.h"
@@ -34,6 +35,7 @@ void HogGameController::InitSceneController(Kibero::Core::ISceneStarter& sceneSt
     if (auto* audio = engine->GetSystem<Kibero::Audio::KAudioSystem>(false))
       _sfxManager = audio->GetManager<Kibero::Audio::KSfxManager>();
     HogSystem = engine->GetSystem<::Velgra::Hog::HogSystem>(false);
+    _ads = engine->GetSystem<Kibero::Ads::KAdSystem>(false);
   }
 
   _curLevel = HogSystem ? HogSystem->SelectedLevel() : nullptr;
@@ -173,7 +175,10 @@ void HogGameController::LeaveTo(const std::string& sceneName) {
   Kibero::KCoreExt::LoadScene(_sceneLoader, sceneName);
 }
 
-void HogGameController::RequestInterstitial() {}
+void HogGameController::RequestInterstitial() {
+  // Shown when one is loaded; nothing waits for it.
+  if (_ads) _ads->Show(Kibero::Ads::AdType::Interstitial, nullptr);
+}
 
 void HogGameController::Restart() { LeaveTo(Settings::SceneGame); }
 

@@ -6,6 +6,7 @@
 #include "content/HogSystem.h"
 #include "hog/HogGameController.h"
 #include "hog/HogGameObject.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/io/DataFolder.h"
 #include "platform/os/PlatformInfo.h"
 #include "scenes/GameScenes.h"
@@ -17,6 +18,7 @@ using namespace Velgra::Hog;
 
 LevelFixture::LevelFixture(int width, int height) {
   platform::PlatformInfo::Reset();
+  platform::ads::AdNetwork::Reset();
   m_oldData = platform::DataFolder::Path();
   platform::DataFolder::SetPath(m_data.Path());
   EXPECT_TRUE(app.Open({.headless = true, .width = width, .height = height}));
