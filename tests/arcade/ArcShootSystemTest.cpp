@@ -54,7 +54,8 @@ TEST_F(ArcShootSystem, WritesTheFileAtStartKeepingAStoredBestScore) {
 }
 
 TEST_F(ArcShootSystem, AnUnreadableFileIsKeptAsideBeforeTheDefaultsAreWritten) {
-  for (const char* broken : {"{\"highScore\":", "{\"highScore\":\"many\"}"}) {
+  for (const char* broken :
+       {"{\"highScore\":", "{\"highScore\":\"many\"}", "{\"highScore\":99999999999}", "[]"}) {
     SCOPED_TRACE(broken);
     for (auto& e : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove(e.path());
     WriteFile(KArcShootSystem::ProgressDataPath(), broken);

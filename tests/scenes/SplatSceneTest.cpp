@@ -7,6 +7,9 @@
 #include "arcade/KArcShootSystem.h"
 #include "arcade/PLSplatGame.h"
 #include "arcade/PLSplatObject.h"
+#include "audio/KAudioSystem.h"
+#include "audio/KSfxManager.h"
+#include "core/KEngine.h"
 #include "platform/app/Application.h"
 #include "platform/gui/Text.h"
 #include "platform/io/DataFolder.h"
@@ -51,6 +54,12 @@ class SplatSceneTest : public ::testing::TestWithParam<Shape> {
     ASSERT_TRUE((game->*state)());
   }
 
+  Kibero::Audio::KSfxManager* Sfx() const {
+    return Kibero::Core::KEngine::Instance()
+        ->GetSystem<Kibero::Audio::KAudioSystem>()
+        ->GetManager<Kibero::Audio::KSfxManager>();
+  }
+
   static constexpr float kDt = 1.0f / 60;
   peeklet::test::TempFolder data;
   World world;
@@ -78,6 +87,8 @@ TEST_P(SplatSceneTest, NoFlyingPictureCanReachUnderTheHudOrOffTheScreen) {
 }
 
 TEST_P(SplatSceneTest, TapsOnFlyingPicturesScoreAndTheEndShowsTheScore) {
+  app.StepFrames(40, kDt);
+  EXPECT_TRUE(Sfx()->IsSoundPlaying("ding"));  // each number of the countdown rings
   PlayUntil(&PLSplatGame::IsPlaying);
   app.StepFrames(150, kDt);
   int taps = 0;
@@ -88,6 +99,7 @@ TEST_P(SplatSceneTest, TapsOnFlyingPicturesScoreAndTheEndShowsTheScore) {
       // near the picture's edge counts too: the hit area is larger than the picture
       app.Tap({r.xMax() + 10 * Scale(), r.Center().y});
       ++taps;
+      EXPECT_TRUE(Sfx()->IsSoundPlaying("splat") || Sfx()->IsSoundPlaying("splat_bonus"));
       break;
     }
   }
