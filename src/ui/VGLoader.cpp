@@ -19,6 +19,7 @@ void VGLoader::Show(bool flag) {
     loadingCanvas->SetEnabled(flag);
     loadingCanvas->gameObject()->SetActive(flag);
   }
+  if (tapBlocker) tapBlocker->SetActive(flag);
   if (!flag) return;  // the interpolation keeps running behind the hidden canvas
   auto timing = std::make_shared<Timing>(0.5f, 0.1f, Kibero::Tween::Easing::Linear, -1);
   _lerper = std::make_unique<InterpolationFloat>(timing, 0.0f, 1.0f, true);

@@ -18,6 +18,9 @@ class VGLoader : public platform::Component, public Kibero::Core::ISystem {
   // Scene data.
   platform::Canvas* loadingCanvas = nullptr;
   std::vector<platform::Image*> icons;
+  // Shown and hidden with the indicator: a full-screen tap blocker over the scene, so nothing
+  // is tapped twice during a download (it sits below the alert and the parental gate).
+  platform::GameObject* tapBlocker = nullptr;
 
   void InitSystem() override { Show(false); }
   void StartSystem(Kibero::Core::KEngine&) override {}

@@ -14,14 +14,16 @@ namespace scenes {
 using namespace platform;
 using Kibero::UI::UiShapes;
 
-// The busy indicator: four dots in a dark pill near the bottom of the screen, over a tap blocker.
+// The busy indicator: four dots in a dark pill near the bottom of the screen, and a tap blocker over
+// the scene (below the alert and the parental gate) while they show.
 GameObject* BuildLoaderSystem(GameObject* parent) {
   GameObject* root = parent->world().CreateObject("Loader", parent);
   auto* loader = root->AddComponent<Velgra::VGLoader>();
   GameObject* canvas = kit::SystemCanvas(root, "LoadingCanvas", kit::kLoaderOrder);
   loader->loadingCanvas = canvas->GetComponent<Canvas>();
-  // while it shows nothing below can be tapped (twice)
-  kit::TapArea(canvas, "TapBlocker", kit::Fill());
+  GameObject* blocker = kit::SystemCanvas(root, "TapBlocker", kit::kBlockerOrder);
+  kit::TapArea(blocker, "Area", kit::Fill());
+  loader->tapBlocker = blocker;
   GameObject* pill =
       kit::Picture(canvas, "Pill", kit::Center({0, -380}, {420, 140}), UiShapes::RoundedPanel(),
                    {.color = Color(kit::kInk.r, kit::kInk.g, kit::kInk.b, 0.85f)})

@@ -11,6 +11,8 @@
 namespace scenes::kit {
 
 // Sort orders of the system canvases: all above any scene canvas.
+// The busy indicator's tap blocker covers the scene but not the system boxes above it.
+inline constexpr int kBlockerOrder = 100;
 inline constexpr int kAlertOrder = 200, kLoaderOrder = 250, kCurtainOrder = 300, kLogOrder = 400;
 // The promo sidebar and popup, the rate-us prompt, and the parental gate above them all.
 inline constexpr int kSidebarOrder = 120, kPromoOrder = 160, kRateUsOrder = 170, kGateOrder = 230;
