@@ -12,6 +12,7 @@
 #include "platform/automation/AutomationSession.h"
 #include "platform/base/Log.h"
 #include "platform/os/ServiceArguments.h"
+#include "platform/os/UrlOpenerCommands.h"
 #include "platform/scene/World.h"
 #include "scenes/DemoScenes.h"
 #include "scenes/GameScenes.h"
@@ -101,6 +102,7 @@ int AppMain(int argc, char** argv) {
     // answers go to stdout, one per line; the log stays on stderr
     platform::AutomationSession session(app, cmd.dt);
     scenes::level::AddLevelCommands(session);
+    platform::AddUrlOpenerCommands(session);
     session.Run(std::cin, std::cout);
     return 0;
   }

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/Settings.h"
+#include "core/KEngine.h"
+#include "kids/PLParentalAnswer.h"
+#include "kids/PLParentalQuestion.h"
+#include "kids/PLParentalSystem.h"
+#include "platform/app/Application.h"
+#include "platform/automation/AutomationSession.h"
+#include "platform/input/PointerEventData.h"
+#include "platform/io/DataFolder.h"
+#include "platform/os/PlatformInfo.h"
+#include "platform/os/UrlOpener.h"
+#include "platform/os/UrlOpenerCommands.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "promo/VGPromoSidebar.h"
+#include "promo/VGPromoSystem.h"
+#include "promo/VGSidebarItemBase.h"
+#include "scenes/DemoScenes.h"
+#include "scenes/GameScenes.h"
+#include "scenes/level/LevelCommands.h"
+#include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+using platform::Json;
+using platform::UrlOpener;
+
+namespace {
+
+std::string Relative(const fs::path& p) { return fs::relative(p, PEEKLET_SOURCE_DIR).generic_string(); }
+
+// Links leave the app only from the parental gate's correct answer: the browser is started only by
+// the URL opener, the opener only with a pass, and the pass is made in one place of the gate.
+TEST(LinkGuard, OnlyTheGateReachesTheUrlOpener) {
+  struct Rule {
+    std::regex pattern;
+    std::set<std::string> allowed;
+  };
+  const std::set<std::string> opener = {"src/platform/os/UrlOpener.h", "src/platform/os/UrlOpener.cpp"};
+  const std::set<std::string> gate = {"src/platform/os/UrlOpener.h", "src/platform/os/UrlOpener.cpp",
+                                      "src/kids/PLParentalSystem.cpp"};
+  const std::vector<std::pair<const char*, Rule>> rules = {
+      {"SDL_OpenURL", {std::regex(R"(SDL_OpenURL)"), {"src/platform/os/UrlOpener.cpp"}}},
+      {"UrlOpener::Open", {std::regex(R"(UrlOpener::Open\s*\()"), gate}},
+      {"GatePass", {std::regex(R"(GatePass)"), gate}},
+      {"UrlOpener::SetOpener", {std::regex(R"(SetOpener\s*\()"), opener}},
+      {"a process or shell",
+       {std::regex(R"(xdg-open|ShellExecute|\bpopen\s*\(|\bsystem\s*\(|\bexec[lv]p?e?\s*\(|posix_spawn)"),
+        {}}},
+  };
+  std::map<std::string, int> passes;
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(PEEKLET_SOURCE_DIR) / "src")) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    ++files;
+    std::ifstream in(entry.path());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text = std::regex_replace(text, std::regex(R"((^|[^:"])//[^\n]*)"), "$1");  // comments say nothing
+    const std::string file = Relative(entry.path());
+    for (const auto& [what, rule] : rules)
+      if (std::regex_search(text, rule.pattern))
+        EXPECT_TRUE(rule.allowed.count(file)) << file << " uses " << what;
+    if (file == "src/kids/PLParentalSystem.cpp") {
+      const std::regex pass(R"(UrlOpener::GatePass\s+\w+\s*;)");
+      passes[file] = static_cast<int>(
+          std::distance(std::sregex_iterator(text.begin(), text.end(), pass), std::sregex_iterator()));
+    }
+  }
+  EXPECT_GT(files, 100);
+  EXPECT_EQ(passes["src/kids/PLParentalSystem.cpp"], 1);  // in the correct-answer handler only
+}
+
+// Every button of every scene, tapped through the automation interface without answering the
+// gate: no link is ever asked for. Then one gated link, answered, shows the record works.
+class EveryButton : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::PlatformInfo::Reset();
+    platform::DataFolder::SetPath(data.Path());
+    UrlOpener::ClearRequests();
+    UrlOpener::SetRecordOnly(true);
+    oldContentUrl = Velgra::Hog::Settings::ContentUrl();
+    const fs::path store = fs::path(PEEKLET_SOURCE_DIR) / "cdn/promo/peeklet";
+    auto& s = server.Server();
+    s.set_keep_alive_max_count(1);
+    s.Get("/promo/peeklet/cp.json", [this, store](const httplib::Request&, httplib::Response& res) {
+      std::string text = peeklet::test::ReadFile(store / "cp.json");
+      const std::string bundled = "http://127.0.0.1:8787/";
+      text.replace(text.find(bundled), bundled.size(), server.Url("/"));
+      res.set_content(text, "application/json");
+    });
+    s.Get(R"(/promo/peeklet/imgs/(.+))", [store](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(peeklet::test::ReadFile(store / "imgs" / std::string(req.matches[1])), "image/png");
+    });
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(Velgra::Hog::Settings::SetContentUrl(server.Url("")));
+    scenes::RegisterDemoScenes(world);
+    scenes::RegisterGameScenes(world);
+    ASSERT_TRUE(app.Open({true, 1280, 720, "test"}));
+    scenes::level::AddLevelCommands(session);
+    platform::AddUrlOpenerCommands(session);
+  }
+  void TearDown() override {
+    app.Close();
+    UrlOpener::SetRecordOnly(false);
+    UrlOpener::ClearRequests();
+    Velgra::Hog::Settings::SetContentUrl(oldContentUrl);
+    platform::PlatformInfo::Reset();
+  }
+
+  Json Send(const Json& cmd) { return Json::parse(session.Handle(cmd.dump())); }
+  void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
+  void Open(const std::string& scene) {
+    if (scene == "GameHiddenObjects")
+      Send({{"cmd", "level"}, {"hog", "park"}, {"gameplay", "picture"}, {"level", 0}});
+    else
+      Send({{"cmd", "load"}, {"scene", scene}});
+    Step(90);
+  }
+  Velgra::Peeklet::PLParentalSystem* Gate() const {
+    auto* engine = Kibero::Core::KEngine::Instance();
+    return engine ? engine->GetSystem<Velgra::Peeklet::PLParentalSystem>(false) : nullptr;
+  }
+  // Paths of the active objects that take pointer taps, the gate's own keys left out.
+  std::vector<std::string> Buttons() {
+    std::set<const platform::GameObject*> seen;
+    std::vector<std::string> paths;
+    auto add = [&](const platform::Component* c) {
+      const platform::GameObject* go = c->gameObject();
+      if (!go->ActiveInHierarchy() || go->GetComponent<Velgra::Peeklet::PLParentalAnswer>()) return;
+      if (seen.insert(go).second) paths.push_back(go->Path());
+    };
+    for (platform::GameObject* root : world.Roots()) {
+      for (auto* h : platform::FindComponents<platform::IPointerClickHandler>(root, false))
+        add(dynamic_cast<platform::Component*>(h));
+      for (auto* h : platform::FindComponents<platform::IPointerDownHandler>(root, false))
+        add(dynamic_cast<platform::Component*>(h));
+    }
+    return paths;
+  }
+  Json Urls() { return Send({{"cmd", "urls"}})["urls"]; }
+
+  peeklet::test::TempFolder data{"peeklet-linkguard"};
+  testsupport::LoopbackServer server;
+  std::string oldContentUrl;
+  platform::World world;
+  platform::Application app{world};
+  platform::AutomationSession session{app};
+};
+
+TEST_F(EveryButton, NoLinkOpensWithoutACorrectGateAnswer) {
+  int tapped = 0;
+  Open("Splat");  // the engine comes with the first game scene
+  for (const std::string& scene : world.SceneNames()) {
+    Open(scene);
+    const std::vector<std::string> buttons = Buttons();
+    RecordProperty(scene, static_cast<int>(buttons.size()));
+    for (const std::string& path : buttons) {
+      Open(scene);  // every button from a fresh scene
+      const Json tap = Send({{"cmd", "tap"}, {"path", path}});
+      if (!tap.value("ok", false)) continue;  // gone or covered after the reload
+      ++tapped;
+      Step(90);
+      if (auto* gate = Gate(); gate && gate->IsOpen()) {
+        Send({{"cmd", "tap"}, {"path", "Engine/ParentalGate/Box/Close"}});
+        Step(40);
+      }
+      ASSERT_TRUE(Urls().empty()) << scene << ": " << path << " asked for a link without the gate";
+    }
+  }
+  EXPECT_GE(tapped, 20);
+
+  // the record does see links: a sidebar icon in a menu scene, answered through the gate
+  Open("GameHiddenObjects");
+  auto* promo = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::Promo::VGPromoSystem>();
+  auto* sidebar = promo->GetController<Velgra::Promo::VGPromoSidebar>();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!promo->Finished() && std::chrono::steady_clock::now() < deadline) Step(1);
+  ASSERT_FALSE(sidebar->Items().empty());
+  sidebar->Show();
+  Step(2);
+  ASSERT_TRUE(Send({{"cmd", "tap"}, {"path", sidebar->Items()[0]->gameObject()->Path()}})["ok"]);
+  Step(40);
+  auto* gate = Gate();
+  ASSERT_TRUE(gate->IsOpen());
+  EXPECT_TRUE(Urls().empty());
+  for (int row = 0; row < 3; ++row) {
+    for (auto* a : gate->CurrentQuestion()->CurrentAnswers())
+      if (a->isCorrect) {
+        ASSERT_TRUE(Send({{"cmd", "tap"}, {"path", a->gameObject()->Path()}})["ok"]);
+        break;
+      }
+    Step(1);
+  }
+  const Json urls = Urls();
+  ASSERT_EQ(urls.size(), 1u);
+  EXPECT_TRUE(urls[0]["throughGate"].get<bool>());
+  EXPECT_EQ(urls[0]["scene"], "GameHiddenObjects");
+}
+
+}  // namespace
