@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -23,8 +24,10 @@
 #include "platform/os/UrlOpenerCommands.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
+#include "promo/VGPromoPopup.h"
 #include "promo/VGPromoSidebar.h"
 #include "promo/VGPromoSystem.h"
+#include "promo/VGRateUs.h"
 #include "promo/VGSidebarItemBase.h"
 #include "scenes/DemoScenes.h"
 #include "scenes/GameScenes.h"
@@ -151,6 +154,27 @@ class EveryButton : public ::testing::Test {
     return paths;
   }
   Json Urls() { return Send({{"cmd", "urls"}})["urls"]; }
+  Velgra::Promo::VGPromoSystem* Promo() const {
+    return Kibero::Core::KEngine::Instance()->GetSystem<Velgra::Promo::VGPromoSystem>();
+  }
+  Velgra::Promo::VGPromoPopup* Popup() const { return Promo()->GetController<Velgra::Promo::VGPromoPopup>(); }
+  Velgra::Promo::VGPromoSidebar* Sidebar() const {
+    return Promo()->GetController<Velgra::Promo::VGPromoSidebar>();
+  }
+  Velgra::VGRateUs* RateUs() const {
+    return Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGRateUs>();
+  }
+  void WaitForPromo() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!Promo()->Finished() && std::chrono::steady_clock::now() < deadline) Step(1);
+    ASSERT_TRUE(Popup()->IsReady);
+  }
+  // The popup and the rate-us prompt come by themselves every few scene changes: put them away.
+  void CloseOverlays() {
+    if (Popup()->Active()) Popup()->Hide();
+    RateUs()->Show(false);
+    Step(40);
+  }
 
   peeklet::test::TempFolder data{"peeklet-linkguard"};
   testsupport::LoopbackServer server;
@@ -162,36 +186,57 @@ class EveryButton : public ::testing::Test {
 
 TEST_F(EveryButton, NoLinkOpensWithoutACorrectGateAnswer) {
   int tapped = 0;
+  // Taps path in a fresh state made by prepare, leaves any gate it opened unanswered.
+  auto tapFresh = [&](const std::string& where, const std::function<void()>& prepare,
+                      const std::string& path) {
+    prepare();
+    if (!Send({{"cmd", "tap"}, {"path", path}}).value("ok", false)) return;  // gone after the reload
+    ++tapped;
+    Step(90);
+    if (auto* gate = Gate(); gate && gate->IsOpen()) {
+      Send({{"cmd", "tap"}, {"path", "Engine/ParentalGate/Box/Close"}});
+      Step(40);
+    }
+    EXPECT_TRUE(Urls().empty()) << where << ": " << path << " asked for a link without the gate";
+    UrlOpener::ClearRequests();
+  };
+
   Open("Splat");  // the engine comes with the first game scene
+  WaitForPromo();
   for (const std::string& scene : world.SceneNames()) {
-    Open(scene);
+    auto fresh = [&] {
+      Open(scene);
+      CloseOverlays();
+    };
+    fresh();
     const std::vector<std::string> buttons = Buttons();
     RecordProperty(scene, static_cast<int>(buttons.size()));
-    for (const std::string& path : buttons) {
-      Open(scene);  // every button from a fresh scene
-      const Json tap = Send({{"cmd", "tap"}, {"path", path}});
-      if (!tap.value("ok", false)) continue;  // gone or covered after the reload
-      ++tapped;
-      Step(90);
-      if (auto* gate = Gate(); gate && gate->IsOpen()) {
-        Send({{"cmd", "tap"}, {"path", "Engine/ParentalGate/Box/Close"}});
-        Step(40);
-      }
-      ASSERT_TRUE(Urls().empty()) << scene << ": " << path << " asked for a link without the gate";
-    }
+    for (const std::string& path : buttons) tapFresh(scene, fresh, path);
   }
-  EXPECT_GE(tapped, 20);
+  // the promo popup and the rate-us prompt, each button from a fresh showing
+  auto popupUp = [&] {
+    CloseOverlays();
+    Popup()->Show();
+    Step(30);
+  };
+  popupUp();
+  for (const std::string& path : Buttons()) tapFresh("promo popup", popupUp, path);
+  auto rateUsUp = [&] {
+    CloseOverlays();
+    RateUs()->Show(true);
+    Step(2);
+  };
+  rateUsUp();
+  for (const std::string& path : Buttons()) tapFresh("rate us", rateUsUp, path);
+  EXPECT_GE(tapped, 30);
 
-  // the record does see links: a sidebar icon in a menu scene, answered through the gate
+  // the record does see links: a sidebar icon, answered through the gate
   Open("GameHiddenObjects");
-  auto* promo = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::Promo::VGPromoSystem>();
-  auto* sidebar = promo->GetController<Velgra::Promo::VGPromoSidebar>();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!promo->Finished() && std::chrono::steady_clock::now() < deadline) Step(1);
-  ASSERT_FALSE(sidebar->Items().empty());
-  sidebar->Show();
+  CloseOverlays();
+  Sidebar()->Show();
   Step(2);
-  ASSERT_TRUE(Send({{"cmd", "tap"}, {"path", sidebar->Items()[0]->gameObject()->Path()}})["ok"]);
+  ASSERT_FALSE(Sidebar()->Items().empty());
+  ASSERT_TRUE(Send({{"cmd", "tap"}, {"path", Sidebar()->Items()[0]->gameObject()->Path()}})["ok"]);
   Step(40);
   auto* gate = Gate();
   ASSERT_TRUE(gate->IsOpen());

@@ -10,6 +10,7 @@
 #include "core/KEngine.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "ui/VGAlertSystem.h"
 #include "ui/VGLoader.h"
 #include "ui/VGSceneLoader.h"
@@ -103,8 +104,14 @@ void WidgetsDemo::ShowAlert() {
   Kibero::UI::KAlertSystem::ShowOptions options;
   options.Title = "Hello!";
   options.Content = "Do you like the new widgets?";
-  options.YesOption = Kibero::UI::KAlertSystem::ActionOptions{"Yes", [this] { SetStatus("You tapped yes"); }};
-  options.NoOption = Kibero::UI::KAlertSystem::ActionOptions{"No", [this] { SetStatus("You tapped no"); }};
+  // the alert outlives the scene: its buttons may be tapped after this demo is gone
+  platform::Ref<WidgetsDemo> self(this);
+  options.YesOption = Kibero::UI::KAlertSystem::ActionOptions{"Yes", [self] {
+                                                                if (self) self->SetStatus("You tapped yes");
+                                                              }};
+  options.NoOption = Kibero::UI::KAlertSystem::ActionOptions{"No", [self] {
+                                                               if (self) self->SetStatus("You tapped no");
+                                                             }};
   m_alert->Show(options);
 }
 
