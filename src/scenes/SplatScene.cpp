@@ -23,6 +23,7 @@
 #include "scenes/kit/Picture.h"
 #include "scenes/kit/Place.h"
 #include "scenes/kit/Screen.h"
+#include "ui/VGCoverFit.h"
 
 namespace scenes {
 
@@ -176,7 +177,9 @@ void BuildSplat(World& world) {
   BuildEngine(world);
   kit::SceneCamera(world, Color::Rgb255(140, 206, 250));
   GameObject* canvas = kit::SceneCanvas(world, "Canvas");
-  kit::Picture(canvas, "Background", kit::Fill(), "sprites/arcade/bg_arcade");
+  kit::Picture(canvas, "Background", kit::Fill(), "sprites/arcade/bg_arcade")
+      ->gameObject()
+      ->AddComponent<Velgra::VGCoverFit>();
 
   GameObject* gameObj = kit::Node(canvas, "Game", kit::Fill());
   auto* game = gameObj->AddComponent<PLSplatGame>();

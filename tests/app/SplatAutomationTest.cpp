@@ -24,27 +24,38 @@ void Collect(const OrderedJson& node, const std::function<bool(const OrderedJson
     for (const auto& c : node["children"]) Collect(c, f, out);
 }
 
+// From the main menu through its mini-game choice into the splat game.
+void EnterSplatFromMenu(GameProcess& game) {
+  game.Send({{"cmd", "step"}, {"frames", 240}});  // the menu's buttons have risen into place
+  ASSERT_EQ(game.Send({{"cmd", "scene"}})["scene"], "Menu");
+  ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"path", "Canvas/Screens/Screen_main/Buttons/BtnArcade"}})["ok"]);
+  game.Send({{"cmd", "step"}, {"frames", 60}});
+  ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"path", "Canvas/Screens/Screen_select_mini/CardSplat"}})["ok"]);
+  for (int i = 0; i < 60 && game.Send({{"cmd", "scene"}})["scene"] != "Splat"; ++i)
+    game.Send({{"cmd", "step"}, {"frames", 5}});
+  ASSERT_EQ(game.Send({{"cmd", "scene"}})["scene"], "Splat");
+}
+
 std::string TextAt(GameProcess& game, const std::string& path) {
   OrderedJson a = game.Send({{"cmd", "find"}, {"path", path}});
   return a.value("found", false) ? a["object"].value("text", std::string()) : std::string("<missing>");
 }
 
-// The real game: play the splat game by tapping flying pictures where they are on the screen, let it
-// end, find the best score in its file, start the app again and see the best score shown.
+// The real game: from the menu into the splat game, tap flying pictures where they are on the
+// screen, let it end, find the best score in its file, start the app again and see it shown.
 TEST(SplatAutomation, TappedScoreBecomesTheBestScoreAndIsShownAfterARestart) {
   const std::string program = (fs::path(PEEKLET_BINARY_DIR) / "peeklet").string();
   ASSERT_TRUE(fs::exists(program)) << "build the peeklet target first";
   peeklet::test::TempFolder temp("splat-automation");
   const std::string dataDir = (temp.Path() / "data").string();
-  const std::vector<std::string> args = {"--scene",    "Splat",
-                                         "--size",     std::to_string(kWidth) + "x" + std::to_string(kHeight),
+  const std::vector<std::string> args = {"--size", std::to_string(kWidth) + "x" + std::to_string(kHeight),
                                          "--data-dir", dataDir};
   int score = 0;
   {
     GameProcess game(program, args);
     ASSERT_TRUE(game.Running());
-    ASSERT_EQ(game.Send({{"cmd", "scene"}})["scene"], "Splat");
-    ASSERT_TRUE(game.Send({{"cmd", "step"}, {"frames", 200}})["ok"]);  // past the countdown
+    EnterSplatFromMenu(game);
+    ASSERT_TRUE(game.Send({{"cmd", "step"}, {"frames", 240}})["ok"]);  // past the countdown
 
     int taps = 0;
     for (int round = 0; round < 8; ++round) {
@@ -81,11 +92,16 @@ TEST(SplatAutomation, TappedScoreBecomesTheBestScoreAndIsShownAfterARestart) {
     // saved as soon as the game ended, before anyone leaves the scene
     EXPECT_EQ(peeklet::test::ReadFile(fs::path(dataDir) / "arcadesplat.json"),
               "{\"highScore\":" + std::to_string(score) + "}");
+    // and the way back
+    game.Send({{"cmd", "step"}, {"frames", 30}});
+    ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"path", "Canvas/Screens/Screen_end/Panel/Home"}})["ok"]);
+    game.Send({{"cmd", "step"}, {"frames", 120}});
+    EXPECT_EQ(game.Send({{"cmd", "scene"}})["scene"], "Menu");
     EXPECT_EQ(game.Quit(), 0);
   }
   {
     GameProcess game(program, args);
-    game.Send({{"cmd", "step"}, {"frames", 5}});
+    EnterSplatFromMenu(game);
     EXPECT_EQ(TextAt(game, "Canvas/Screens/Screen_play/Hud/Best/Value"), std::to_string(score));
     EXPECT_EQ(TextAt(game, "Canvas/Screens/Screen_play/Hud/Score/Value"), "0");
     EXPECT_EQ(game.Quit(), 0);
