@@ -209,11 +209,11 @@ std::string Settings::BackgroundUrl(std::string_view bgPoolResourcePath, std::st
   if (auto cut = folder.find_last_of('/'); cut != std::string_view::npos) folder.remove_prefix(cut + 1);
   std::string url = FileServerUrl();
   if (!folder.empty()) url += Kibero::WebRequestExt::EscapeSegment(folder) + "/";
-  return url + Kibero::WebRequestExt::EscapeSegment(bgName);
+  return url + Kibero::WebRequestExt::EscapePath(bgName);
 }
 
 std::string Settings::ThumbnailUrl(std::string_view name) {
-  return FileServerUrl() + "thumbnails/" + Kibero::WebRequestExt::EscapeSegment(name) + ".jpg";
+  return FileServerUrl() + "thumbnails/" + Kibero::WebRequestExt::EscapePath(name) + ".jpg";
 }
 
 std::string Settings::PromoUrl() { return ContentUrl() + "/promo/"; }

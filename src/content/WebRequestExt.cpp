@@ -27,4 +27,19 @@ std::string WebRequestExt::EscapeSegment(std::string_view segment) {
   return out;
 }
 
+std::string WebRequestExt::EscapePath(std::string_view path) {
+  std::string out;
+  for (std::size_t start = 0; start <= path.size();) {
+    std::size_t slash = path.find('/', start);
+    if (slash == std::string_view::npos) slash = path.size();
+    const std::string_view segment = path.substr(start, slash - start);
+    if (!segment.empty() && segment != "." && segment != "..") {
+      if (!out.empty()) out += '/';
+      out += EscapeSegment(segment);
+    }
+    start = slash + 1;
+  }
+  return out;
+}
+
 }  // namespace Kibero

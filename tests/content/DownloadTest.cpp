@@ -230,6 +230,15 @@ TEST_F(DownloadTest, NamesFromContentStayInsideTheCache) {
   EXPECT_EQ(server.RequestCount(), 1);
   EXPECT_EQ(ImageDownloader::CacheName("a\x7f/b\nc.jpg"), "bc.jpg");
   EXPECT_EQ(WebRequestExt::EscapeSegment("my bg/1?.jpg"), "my%20bg%2F1%3F.jpg");
+  // a picture name with folders keeps them; each segment is escaped, and none climbs up
+  struct Case {
+    const char* path;
+    const char* url;
+  };
+  for (Case c : {Case{"imgs/x.png", "imgs/x.png"}, Case{"my imgs/a?b#c.png", "my%20imgs/a%3Fb%23c.png"},
+                 Case{"/a//b/", "a/b"}, Case{"../../etc/passwd", "etc/passwd"}, Case{"a/./b/..", "a/b"},
+                 Case{"d%2F/\xC3\xA9", "d%252F/%C3%A9"}, Case{"", ""}})
+    EXPECT_EQ(WebRequestExt::EscapePath(c.path), c.url) << c.path;
 }
 
 TEST_F(DownloadTest, StoppedDownloadIsNoLongerBusy) {

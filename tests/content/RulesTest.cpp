@@ -143,7 +143,9 @@ TEST(Rules, ContentServerSettings) {
   EXPECT_TRUE(Settings::SetContentUrl("http://example.test:9000/"));
   EXPECT_EQ(Settings::BackgroundUrl("pictures/backgrounds/", "my bg?.jpg"),
             "http://example.test:9000/peeklet/backgrounds/my%20bg%3F.jpg");
-  EXPECT_EQ(Settings::ThumbnailUrl("a/b"), "http://example.test:9000/peeklet/thumbnails/a%2Fb.jpg");
+  EXPECT_EQ(Settings::ThumbnailUrl("a/b c"), "http://example.test:9000/peeklet/thumbnails/a/b%20c.jpg");
+  EXPECT_EQ(Settings::BackgroundUrl("pictures/backgrounds", "imgs/../x 1.jpg"),
+            "http://example.test:9000/peeklet/backgrounds/imgs/x%201.jpg");
   EXPECT_EQ(Settings::S3Url(), "http://example.test:9000/peeklet/");
   EXPECT_EQ(Settings::FileServerUrl(), "http://example.test:9000/peeklet/");
   EXPECT_EQ(Settings::PromoUrl(), "http://example.test:9000/promo/");
