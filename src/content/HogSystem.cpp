@@ -88,6 +88,8 @@ void HogSystem::UpdateSystem(float dt) {
 
 platform::Routine HogSystem::OnPreInit() { co_await platform::NextFrame{}; }
 
+// Awaited callbacks and routines are named locals: g++ 12 destroys temporaries of a co_await
+// expression twice.
 platform::Routine HogSystem::StartUp() {
   if (isOfflineMode) {
     FinishStartUp();
@@ -96,7 +98,8 @@ platform::Routine HogSystem::StartUp() {
   ShowLoader(true);
   bool ended = false, timedOut = false;
   const platform::RoutineId fetch = StartRoutine(FetchPatch(&ended));
-  co_await WaitOrTimeOut{[&ended] { return ended; }, DownloadTimeoutSeconds, &timedOut};
+  WaitOrTimeOut patchWait{[&ended] { return ended; }, DownloadTimeoutSeconds, &timedOut};
+  co_await patchWait;
   if (timedOut) {
     StopRoutine(fetch);  // aborts the request
     platform::Log::Warningf("patch file {} did not arrive within {} s; built-in content only",
@@ -107,7 +110,6 @@ platform::Routine HogSystem::StartUp() {
 }
 
 platform::Routine HogSystem::FetchPatch(bool* ended) {
-  // the callbacks are named locals: temporaries in a co_await expression are not safe with g++ 12
   Kibero::JsonDownloader<ReleaseModel>::Result onPatch = [this](Kibero::DownloadResponse<ReleaseModel> r) {
     if (!r.IsError && r.Data) {
       CombinePatches(*r.Data);
