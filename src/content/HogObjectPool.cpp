@@ -4,8 +4,8 @@
 
 #include "content/DataAsset.h"
 #include "content/ImageDownloader.h"
-#include "platform/base/Log.h"
 #include "platform/io/DataFolder.h"
+#include "platform/render/TextureCache.h"
 
 namespace Velgra::Hog {
 
@@ -52,10 +52,7 @@ bool HogObjectPool::CheckSpriteExists(std::string_view name) const {
 platform::TexturePtr HogObjectPool::GetTexture(std::string_view name) const {
   if (const std::string* entry = BuiltIn(name)) return platform::Texture::Load(resourcePath + "/" + *entry);
   const std::string file = CachedFile(name);
-  if (file.empty()) return nullptr;
-  auto bytes = platform::DataFolder::ReadBytes(file);
-  if (!bytes || bytes->empty()) return nullptr;
-  return platform::Texture::Decode(bytes->data(), bytes->size(), file);
+  return file.empty() ? nullptr : platform::TextureCache::DataFile(file);
 }
 
 std::shared_ptr<platform::Sprite> HogObjectPool::GetSprite(std::string_view name) const {
