@@ -110,6 +110,8 @@ TEST(ImageCodecTest, HostilePicturesAreRefusedBeforeDecoding) {
       {"PNG without IEND", Bytes(testsupport::PngClaiming(8, 8, false)), "IEND"},
       {"JPEG header of 30000x30000", Bytes(testsupport::JpegClaiming(30000, 30000)), "over the limit"},
       {"JPEG of height 0", Bytes(testsupport::JpegClaiming(64, 0)), "no pixels"},
+      {"JPEG whose decoder finds a 65296x65496 frame past stray bytes (found by fuzzing)",
+       Fixture("image-jpeg-hidden-frame-65296x65496.jpg"), "over the limit"},
       {"JPEG without a frame header", Bytes(std::string("\xFF\xD8\xFF\xD9", 4)), "frame header"},
   };
   for (const Refused& c : cases) {

@@ -52,6 +52,17 @@ std::optional<PictureHeader> ProbePng(std::span<const std::uint8_t> b, std::stri
 
 bool IsStartOfFrame(std::uint8_t m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; }
 
+// The decoder skips stray bytes to the next marker, so it may read a frame header that a walk over
+// the segments never meets. Every byte pair that could be one is checked against the limit.
+std::optional<PictureHeader> HiddenJpegFrame(std::span<const std::uint8_t> b, const PictureLimits& limits) {
+  for (std::size_t i = 0; i + 9 <= b.size(); ++i) {
+    if (b[i] != 0xFF || !IsStartOfFrame(b[i + 1])) continue;
+    const PictureHeader h{PictureFormat::Jpeg, Be16(&b[i + 7]), Be16(&b[i + 5])};
+    if (std::uint64_t(h.width) * std::uint64_t(h.height) > limits.maxPixels) return h;
+  }
+  return std::nullopt;
+}
+
 std::optional<PictureHeader> ProbeJpeg(std::span<const std::uint8_t> b, std::string* error) {
   std::size_t pos = 2;
   while (true) {
@@ -113,6 +124,11 @@ std::optional<PictureHeader> ProbePicture(std::span<const std::uint8_t> bytes, s
       return Refuse(error, "not a PNG or JPEG picture");
   }
   if (!h) return h;
+  if (h->format == PictureFormat::Jpeg) {
+    if (auto hidden = HiddenJpegFrame(bytes, limits))
+      return Refuse(error, fmt::format("JPEG holds a frame header of {}x{}, over the limit of {} pixels", hidden->width,
+                                       hidden->height, limits.maxPixels));
+  }
   if (h->width <= 0 || h->height <= 0)
     return Refuse(error,
                   fmt::format("{} picture of {}x{} has no pixels", ToString(h->format), h->width, h->height));

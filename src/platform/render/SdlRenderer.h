@@ -9,10 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Surface;
-struct SDL_Vertex;
+#include <SDL_render.h>  // SDL_Vertex must be complete for the vertex buffer (clang insists)
 
 namespace platform {
 
