@@ -42,9 +42,14 @@ void BM_JsonLimitsScan(benchmark::State& state) {
   while (text.size() < static_cast<std::size_t>(state.range(0))) text += R"({"id":"p","n":[1,2,3]},)";
   text += "{}]";
   for (auto _ : state) benchmark::DoNotOptimize(platform::CheckJsonLimits(text));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(text.size()));
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_JsonLimitsScan)->Arg(1 << 20)->Arg(4 << 20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_JsonLimitsScan)
+    ->Arg(1 << 20)
+    ->Arg(4 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

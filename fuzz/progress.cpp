@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const auto file = dir / "hogprogress.json";
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   Kibero::Serialization::JsonDataSerializer serializer;
   auto progress = serializer.Load<Velgra::Hog::ProgressModel>(file).value_or(Velgra::Hog::ProgressModel{});
   (void)serializer.Save(progress, file, false);

@@ -126,8 +126,8 @@ std::optional<PictureHeader> ProbePicture(std::span<const std::uint8_t> bytes, s
   if (!h) return h;
   if (h->format == PictureFormat::Jpeg) {
     if (auto hidden = HiddenJpegFrame(bytes, limits))
-      return Refuse(error, fmt::format("JPEG holds a frame header of {}x{}, over the limit of {} pixels", hidden->width,
-                                       hidden->height, limits.maxPixels));
+      return Refuse(error, fmt::format("JPEG holds a frame header of {}x{}, over the limit of {} pixels",
+                                       hidden->width, hidden->height, limits.maxPixels));
   }
   if (h->width <= 0 || h->height <= 0)
     return Refuse(error,

@@ -426,7 +426,13 @@ void HttpClient::Poll() {
   // Advance may complete (and remove) transfers, so walk a copy.
   std::vector<std::shared_ptr<HttpTransfer>> active = m_active;
   for (auto& t : active) {
-    if (t->client == this) Advance(*t, now);
+    if (t->client != this) continue;
+    try {
+      Advance(*t, now);
+    } catch (const std::exception& e) {  // out of memory, most likely: this request fails, the frame goes on
+      Fail(*t, HttpResult::DataProcessingError,
+           std::string("the response could not be handled: ") + e.what());
+    }
     m_lastPollBytes += t->receivedThisPoll + t->inflatedThisPoll;
   }
 }
