@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/base/Log.h"
 #include "platform/gui/Camera.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasScaler.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/LayoutGroup.h"
+#include "platform/gui/LayoutNow.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/RectTransformUtility.h"
+#include "platform/input/Raycaster.h"
 #include "platform/os/PlatformInfo.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/scene/ILayoutRoot.h"
 #include "platform/scene/World.h"
 
 using namespace platform;
@@ -29,15 +38,17 @@ class GuiLayout : public ::testing::Test {
     rt->SetSizeDelta({1000, 500});
     return rt;
   }
-  RectTransform* Child(RectTransform* parent) { return AddRectTransform(world.CreateObject("Child", parent->gameObject())); }
+  RectTransform* Child(RectTransform* parent) {
+    return AddRectTransform(world.CreateObject("Child", parent->gameObject()));
+  }
   World world;
 };
 
 struct LayoutCase {
   const char* name;
   Vec2 anchorMin, anchorMax, pivot, pos, sizeDelta;
-  Vec2 size;        // expected rectangle size
-  Vec2 lowerLeft;   // expected world lower-left corner
+  Vec2 size;       // expected rectangle size
+  Vec2 lowerLeft;  // expected world lower-left corner
 };
 
 TEST_F(GuiLayout, AnchorsPivotsAndStretchingPlaceTheRectangle) {
@@ -46,10 +57,38 @@ TEST_F(GuiLayout, AnchorsPivotsAndStretchingPlaceTheRectangle) {
       {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {100, 50}, {-50, -25}},
       {"lower-left anchor, pivot 0", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {100, 50}, {-490, -230}},
       {"upper-right anchor, pivot 1", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, {100, 50}, {390, 180}},
-      {"pivot moves the rectangle, not the anchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {100, 50}, {100, 50}, {0, -50}},
-      {"full stretch with zero delta", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {1000, 500}, {-500, -250}},
-      {"stretch inset by 20 on each side", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}, {960, 460}, {-480, -230}},
-      {"top bar: stretched x, fixed height", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80}, {1000, 80}, {-500, 170}},
+      {"pivot moves the rectangle, not the anchor",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 1},
+       {0, 0},
+       {100, 50},
+       {100, 50},
+       {0, -50}},
+      {"full stretch with zero delta",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {0, 0},
+       {1000, 500},
+       {-500, -250}},
+      {"stretch inset by 20 on each side",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {-40, -40},
+       {960, 460},
+       {-480, -230}},
+      {"top bar: stretched x, fixed height",
+       {0, 1},
+       {1, 1},
+       {0.5f, 1},
+       {0, 0},
+       {0, 80},
+       {1000, 80},
+       {-500, 170}},
       {"left half", {0, 0}, {0.5f, 1}, {0, 0.5f}, {0, 0}, {0, 0}, {500, 500}, {-500, -250}},
   };
   for (const auto& c : cases) {
@@ -117,14 +156,39 @@ struct ScalerCase {
 TEST_F(GuiLayout, ScalerAtCommonAspectRatios) {
   const ScalerCase cases[] = {
       {"16:9 native", {1920, 1080}, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0, 1, {1920, 1080}},
-      {"16:9 small, width", {1280, 720}, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0, 2.0f / 3, {1920, 1080}},
-      {"4:3, width", {1024, 768}, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0, 1024.0f / 1920, {1920, 1440}},
-      {"4:3, height", {1024, 768}, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 1, 768.0f / 1080, {1440, 1080}},
-      {"4:3, halfway", {1024, 768}, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.5f, 0.615840f, {1662.8f, 1247.1f}},
+      {"16:9 small, width",
+       {1280, 720},
+       CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+       0,
+       2.0f / 3,
+       {1920, 1080}},
+      {"4:3, width",
+       {1024, 768},
+       CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+       0,
+       1024.0f / 1920,
+       {1920, 1440}},
+      {"4:3, height",
+       {1024, 768},
+       CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+       1,
+       768.0f / 1080,
+       {1440, 1080}},
+      {"4:3, halfway",
+       {1024, 768},
+       CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+       0.5f,
+       0.615840f,
+       {1662.8f, 1247.1f}},
       {"4:3, expand", {1024, 768}, CanvasScaler::ScreenMatchMode::Expand, 0, 1024.0f / 1920, {1920, 1440}},
       {"4:3, shrink", {1024, 768}, CanvasScaler::ScreenMatchMode::Shrink, 0, 768.0f / 1080, {1440, 1080}},
       {"19.5:9, expand", {2340, 1080}, CanvasScaler::ScreenMatchMode::Expand, 0, 1, {2340, 1080}},
-      {"19.5:9, width", {2340, 1080}, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0, 2340.0f / 1920, {1920, 886.15f}},
+      {"19.5:9, width",
+       {2340, 1080},
+       CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+       0,
+       2340.0f / 1920,
+       {1920, 886.15f}},
   };
   for (const auto& c : cases) {
     World w;
@@ -293,6 +357,91 @@ TEST_F(GuiLayout, PreserveAspectFitsInsideTheRectangle) {
   EXPECT_EQ(img->DrawnRect(), (Rect{-100, -50, 200, 100}));
   img->SetNativeSize();
   ExpectNear(img->GetComponent<RectTransform>()->Size(), {40, 20}, "native");
+}
+
+}  // namespace
+
+namespace {
+
+// A 1920x1080 overlay canvas with a row of three 100x100 cells.
+struct RowScene {
+  explicit RowScene(World& w) {
+    PlatformInfo::Get().screenWidth = 1920;
+    PlatformInfo::Get().screenHeight = 1080;
+    canvas = w.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* row = w.CreateObject("Row", canvas);
+    group = row->AddComponent<HorizontalLayoutGroup>();
+    auto* rt = row->GetComponent<RectTransform>();
+    rt->SetSizeDelta({600, 200});
+    group->SetSpacing(20);
+    for (int i = 0; i < 3; ++i) {
+      GameObject* cell = w.CreateObject("Cell", row);
+      cell->AddComponent<Image>()->Rect()->SetSizeDelta({100, 100});
+      cells.push_back(cell->GetComponent<RectTransform>());
+    }
+  }
+  Vec2 CellCenter(int i) const {
+    auto c = cells[static_cast<std::size_t>(i)]->GetWorldCorners();
+    return (c[0] + c[2]) * 0.5f;
+  }
+  GameObject* canvas;
+  HorizontalLayoutGroup* group;
+  std::vector<RectTransform*> cells;
+};
+
+TEST_F(GuiLayout, PositionsAreRightWhenReadJustAfterBuildingWithLayoutNow) {
+  RowScene scene(world);
+  // built, not laid out yet: every cell sits at the centre of the screen
+  ExpectNear(scene.CellCenter(2), {960, 540}, "before");
+  LayoutNow(scene.cells[0]->gameObject());
+  // the row spans 660..1260 and lays cells out from its upper-left corner
+  ExpectNear(scene.CellCenter(0), {710, 590}, "first cell");
+  ExpectNear(scene.CellCenter(2), {950, 590}, "third cell");
+}
+
+TEST_F(GuiLayout, DrawingAndHitTestingReadTheLaidOutTreeWithoutChangingIt) {
+  RowScene scene(world);
+  world.Step(0.1f);  // the layout phase
+  ExpectNear(scene.CellCenter(1), {830, 590}, "laid out");
+  scene.group->SetSpacing(60);  // takes effect at the next layout phase
+  DrawList list;
+  BuildDrawList(world, list);
+  auto hits = RaycastAll(world, {830, 590});
+  ASSERT_FALSE(hits.empty());
+  EXPECT_EQ(hits.front().graphic->Rect(), scene.cells[1]);
+  ExpectNear(scene.CellCenter(1), {830, 590}, "still where the layout phase put it");
+  world.Step(0.1f);
+  ExpectNear(scene.CellCenter(1), {870, 590}, "next frame");
+}
+
+TEST_F(GuiLayout, StepRunsItsPhasesInOrderAndRootsAddedDuringAWalkAreSafe) {
+  struct PhaseProbe : Component {
+    std::vector<FramePhase>* seen = nullptr;
+    void Update(float) override { seen->push_back(world().Phase()); }
+    void LateUpdate(float) override { seen->push_back(world().Phase()); }
+  };
+  struct Layout : Component, ILayoutRoot {
+    std::vector<FramePhase>* seen = nullptr;
+    void LayOut() override {
+      seen->push_back(world().Phase());
+      world().CreateObject("AddedWhileLayingOut");  // a root added in the middle of the walk
+    }
+  };
+  std::vector<FramePhase> seen;
+  world.CreateObject("Probe")->AddComponent<PhaseProbe>()->seen = &seen;
+  world.CreateObject("Layout")->AddComponent<Layout>()->seen = &seen;
+  std::vector<std::string> warnings;
+  auto old = Log::SetSink([&](LogLevel level, std::string_view m) {
+    if (level == LogLevel::Warning) warnings.emplace_back(m);
+  });
+  world.Step(0.1f);
+  Log::SetSink(old);
+  EXPECT_EQ(seen, (std::vector<FramePhase>{FramePhase::Update, FramePhase::LateUpdate, FramePhase::Layout}));
+  EXPECT_EQ(world.Phase(), FramePhase::Idle);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("AddedWhileLayingOut"), std::string::npos);
+  EXPECT_NE(warnings[0].find("layout phase"), std::string::npos);
 }
 
 }  // namespace

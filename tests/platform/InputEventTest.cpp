@@ -266,6 +266,7 @@ TEST_F(InputEvents, CameraCanvasHitsThroughItsCamera) {
   img->Rect()->SetAnchoredPosition({200, 0});  // canvas units are screen pixels at scale 1
   auto* clicker = button->AddComponent<Clicker>();
   camObj->transform().SetLocalPosition({1, 0, 0});  // the view moves, the canvas follows it
+  world.Step(0.1f);                                 // in the next layout phase
   EXPECT_EQ(Hits({700, 500}), (Names{"Button"}));
   EXPECT_EQ(Hits({500, 500}), Names{});
   Camera* pressCamera = nullptr;

@@ -10,8 +10,8 @@
 #include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/RectTransformUtility.h"
-#include "platform/gui/UiWalk.h"
 #include "platform/gui/SpriteRenderer.h"
+#include "platform/gui/UiWalk.h"
 #include "platform/input/SdlPointerInput.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/render/DrawList.h"
@@ -22,7 +22,10 @@
 namespace platform {
 
 Application::Application(World& world)
-    : m_world(world), m_events(world), m_input(std::make_unique<SdlPointerInput>()), m_list(std::make_unique<DrawList>()) {}
+    : m_world(world),
+      m_events(world),
+      m_input(std::make_unique<SdlPointerInput>()),
+      m_list(std::make_unique<DrawList>()) {}
 
 Application::~Application() { Close(); }
 
@@ -33,7 +36,8 @@ bool Application::Open(const AppOptions& options) {
   m_drawEveryFrame = options.drawEveryFrame.value_or(!options.headless);
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   if (options.headless) {
-    m_surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    m_surface =
+        SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (m_surface) m_renderer = SDL_CreateSoftwareRenderer(m_surface);
   } else {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -42,8 +46,9 @@ bool Application::Open(const AppOptions& options) {
     }
     m_sdlInit = true;
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    m_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_window) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (m_window && !m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
   }
@@ -74,11 +79,14 @@ void Application::UpdateScreenSize() {
   int w = m_options.width, h = m_options.height;
   if (m_renderer) SDL_GetRendererOutputSize(m_renderer, &w, &h);
   auto& info = PlatformInfo::Get();
+  const bool changed = info.screenWidth != w || info.screenHeight != h;
   info.screenWidth = w;
   info.screenHeight = h;
   float ddpi = 0;
-  if (m_window && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+  if (m_window && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_window), &ddpi, nullptr, nullptr) == 0 &&
+      ddpi > 0)
     info.dpi = ddpi;
+  if (changed) m_world.LayOut();  // input and drawing read a tree laid out for this screen
 }
 
 Vec2 Application::ScreenSize() const {
@@ -167,14 +175,14 @@ std::optional<Rect> Application::ScreenRectOf(const GameObject* obj) const {
     Canvas* root = nullptr;
     for (const GameObject* o = obj; o; o = o->Parent())
       if (auto* c = o->GetComponent<Canvas>()) root = c;
-    if (root) root->Refresh();
     return RectTransformUtility::ScreenRect(*rt, root ? root->EffectiveCamera() : nullptr);
   }
   if (auto* sr = obj->GetComponent<SpriteRenderer>()) {
     Rect b = sr->LocalBounds();
     Affine2 m = obj->transform().WorldMatrix();
     if (Camera* cam = Camera::Main(m_world)) m = cam->WorldToScreenMatrix() * m;
-    return QuadBounds({m.Apply(b.Min()), m.Apply({b.xMin(), b.yMax()}), m.Apply(b.Max()), m.Apply({b.xMax(), b.yMin()})});
+    return QuadBounds(
+        {m.Apply(b.Min()), m.Apply({b.xMin(), b.yMax()}), m.Apply(b.Max()), m.Apply({b.xMax(), b.yMin()})});
   }
   return std::nullopt;
 }

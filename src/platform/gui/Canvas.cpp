@@ -16,7 +16,8 @@ RectTransform* Canvas::Rect() const { return gameObject()->GetComponent<RectTran
 
 float Canvas::ScaleFactor() const {
   auto* scaler = gameObject()->GetComponent<CanvasScaler>();
-  float s = scaler ? scaler->ComputeScale(EffectiveCamera() ? EffectiveCamera()->ScreenSize() : ScreenSize()) : 1.0f;
+  float s = scaler ? scaler->ComputeScale(EffectiveCamera() ? EffectiveCamera()->ScreenSize() : ScreenSize())
+                   : 1.0f;
   return s > 0 ? s : 1.0f;
 }
 
@@ -35,11 +36,19 @@ Affine2 Canvas::WorldToScreen() const {
   return cam ? cam->WorldToScreenMatrix() : Affine2::Identity();
 }
 
+namespace {
+void ApplyLayoutGroups(GameObject* obj) {
+  if (!obj->ActiveSelf() || obj->IsDestroyed()) return;
+  for (auto& c : obj->Components())
+    if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->Enabled()) g->ApplyLayout();
+  for (std::size_t i = 0; i < obj->ChildCount(); ++i) ApplyLayoutGroups(obj->Child(i));
+}
+}  // namespace
+
 void Canvas::Refresh() {
   if (!IsRootCanvas()) return;
   RefreshRect();
-  for (LayoutGroup* g : FindComponents<LayoutGroup>(gameObject(), false))
-    if (g->Enabled()) g->ApplyLayout();
+  ApplyLayoutGroups(gameObject());
 }
 
 void Canvas::RefreshRect() {

@@ -2,9 +2,11 @@
 // The root of a UI tree. An overlay canvas maps canvas units straight to screen pixels (times the
 // scale factor); a camera canvas fills its camera's view, so its world corners are in world
 // units. The canvas drives its own rectangle: size = screen / scale factor. Canvases are drawn in
-// sort order, then in hierarchy order.
+// sort order, then in hierarchy order. A root canvas is laid out once per frame, in the world's
+// layout phase (LayOut); code that reads positions right after building calls LayoutNow.
 #include "platform/base/Math.h"
 #include "platform/gui/UiComponent.h"
+#include "platform/scene/ILayoutRoot.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
@@ -12,7 +14,7 @@ namespace platform {
 class Camera;
 class RectTransform;
 
-class Canvas : public UiComponent {
+class Canvas : public UiComponent, public ILayoutRoot {
  public:
   Canvas() : UiComponent(Kind::Canvas) {}
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
@@ -32,18 +34,19 @@ class Canvas : public UiComponent {
   Camera* EffectiveCamera() const;
   // World units to screen pixels for objects on this canvas.
   Affine2 WorldToScreen() const;
-  // Sets the canvas rectangle from the screen size and lays out its layout groups.
+  // Sets the canvas rectangle from the screen size and the scaler, then applies every active
+  // layout group below it, parents before children. Root canvases only.
   void Refresh();
-  // Only the canvas rectangle (the draw traversal lays the groups out as it goes).
-  void RefreshRect();
+  void LayOut() override { Refresh(); }
 
   RectTransform* Rect() const;
+
+ private:
+  void RefreshRect();
 
  protected:
   void OnAttached() override;
   void Awake() override { Refresh(); }
-  // Follows the screen size and the scaler between draws.
-  void Update(float) override { RefreshRect(); }
 
  private:
   RenderMode m_mode = RenderMode::ScreenSpaceOverlay;

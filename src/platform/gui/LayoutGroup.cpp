@@ -16,7 +16,7 @@ const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
   GameObject* self = gameObject();
   for (std::size_t i = 0; i < self->ChildCount(); ++i) {
     GameObject* c = self->Child(i);
-    if (!c->ActiveSelf()) continue;
+    if (!c->ActiveSelf() || c->IsDestroyed()) continue;
     if (auto* rt = c->GetComponent<RectTransform>()) out.push_back(rt);
   }
   return out;

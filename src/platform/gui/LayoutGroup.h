@@ -1,7 +1,8 @@
 #pragma once
 // Layout groups place the active children of their rectangle: in a row, in a column or in a grid,
 // with padding, spacing and a child alignment. Children are anchored at the upper-left corner.
-// Layout runs when the canvas refreshes (every frame and before drawing) or on ApplyLayout().
+// Layout runs in the world's layout phase (once per frame, by the root canvas), on LayoutNow()
+// or on ApplyLayout().
 #include <vector>
 
 #include "platform/base/Math.h"

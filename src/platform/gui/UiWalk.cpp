@@ -24,20 +24,22 @@ void Collect(GameObject* obj, std::vector<DrawLayer>& out, Camera*& main) {
     auto* u = dynamic_cast<UiComponent*>(c.get());
     if (!u || !u->Enabled()) continue;
     switch (u->UiKind()) {
-      case UiComponent::Kind::Canvas: canvas = static_cast<Canvas*>(u); break;
+      case UiComponent::Kind::Canvas:
+        canvas = static_cast<Canvas*>(u);
+        break;
       case UiComponent::Kind::Renderer:
         out.push_back({static_cast<Renderer*>(u)->SortingOrder(), nullptr, static_cast<Renderer*>(u), {}});
         break;
       case UiComponent::Kind::Camera:
         if (!main) main = static_cast<Camera*>(u);
         break;
-      default: break;
+      default:
+        break;
     }
   }
   if (canvas) {
     // a canvas draws its object's renderers itself
     out.resize(first);
-    canvas->RefreshRect();
     out.push_back({canvas->SortOrder(), canvas, nullptr, canvas->WorldToScreen()});
     return;
   }
@@ -53,7 +55,6 @@ struct Walk {
     if (!obj->ActiveSelf()) return;
     std::size_t maskDepth = masks.size(), drawStart = drawables.size();
     bool masked = false;
-    LayoutGroup* layout = nullptr;
     for (auto& c : obj->Components()) {
       auto* u = dynamic_cast<UiComponent*>(c.get());
       if (!u || !u->Enabled()) continue;
@@ -64,11 +65,15 @@ struct Walk {
           if (!g->BlocksRaycasts()) s.blocksRaycasts = false;
           break;
         }
-        case UiComponent::Kind::Mask: masked = true; break;
-        case UiComponent::Kind::LayoutGroup: layout = static_cast<LayoutGroup*>(u); break;
+        case UiComponent::Kind::Mask:
+          masked = true;
+          break;
         case UiComponent::Kind::Graphic:
-        case UiComponent::Kind::Renderer: drawables.push_back(u); break;
-        default: break;
+        case UiComponent::Kind::Renderer:
+          drawables.push_back(u);
+          break;
+        default:
+          break;
       }
     }
     if (masked) {
@@ -85,7 +90,6 @@ struct Walk {
     s.drawables = drawables.data() + drawStart;
     s.drawableCount = drawables.size() - drawStart;
     w.Visit(obj, s);
-    if (layout) layout->ApplyLayout();
     for (std::size_t i = 0; i < obj->ChildCount(); ++i) {
       GameObject* child = obj->Child(i);
       WalkState cs = s;
@@ -139,8 +143,10 @@ bool QuadContains(const ScreenQuad& q, Vec2 p) {
     float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
     if (cross == 0) continue;
     int sg = cross > 0 ? 1 : -1;
-    if (sign == 0) sign = sg;
-    else if (sg != sign) return false;
+    if (sign == 0)
+      sign = sg;
+    else if (sg != sign)
+      return false;
   }
   return sign != 0;  // a quad with no area contains nothing
 }

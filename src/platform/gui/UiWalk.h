@@ -1,7 +1,8 @@
 #pragma once
 // The one traversal behind drawing and raycasting: the world's root canvases and its canvas-free
 // renderers in draw order (sort order, then hierarchy order), and each canvas's active subtree
-// with the matrix to the screen, the group alpha, the mask clip and raycast blocking.
+// with the matrix to the screen, the group alpha, the mask clip and raycast blocking. It reads the
+// tree as the layout phase left it and changes nothing.
 #include <array>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct DrawLayer {
   Affine2 worldToScreen;
 };
 
-// Sizes each root canvas to the screen and returns the layers in draw order.
+// The layers in draw order.
 std::vector<DrawLayer> CollectLayers(const World& world);
 // The same into out, which is cleared first and keeps its capacity.
 void CollectLayers(const World& world, std::vector<DrawLayer>& out);
@@ -30,19 +31,18 @@ void CollectLayers(const World& world, std::vector<DrawLayer>& out);
 using ScreenQuad = std::array<Vec2, 4>;
 
 struct WalkState {
-  Affine2 toScreen;           // the object's local space to screen pixels
-  float alpha = 1;            // product of canvas group alphas
+  Affine2 toScreen;  // the object's local space to screen pixels
+  float alpha = 1;   // product of canvas group alphas
   bool clipped = false;
-  Rect clip;                  // intersection of the masks' screen bounds
-  bool blocksRaycasts = true; // false below a group that lets pointers through
+  Rect clip;                                       // intersection of the masks' screen bounds
+  bool blocksRaycasts = true;                      // false below a group that lets pointers through
   const std::vector<ScreenQuad>* masks = nullptr;  // screen outlines of the masks above and on it
   // The object's enabled widgets and renderers, in component order.
   UiComponent* const* drawables = nullptr;
   std::size_t drawableCount = 0;
 };
 
-// Calls visit(object, state) for every active object of the layer in hierarchy order, laying out
-// each layout group before its children are visited.
+// Calls visit(object, state) for every active object of the layer in hierarchy order.
 template <typename F>
 void WalkLayer(const DrawLayer& layer, F&& visit);
 

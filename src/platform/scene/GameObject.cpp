@@ -55,7 +55,10 @@ void GameObject::SetParent(GameObject* parent, int index) {
   std::unique_ptr<GameObject> self = m_world->Detach(this);
   m_parent = parent;
   auto& list = parent ? parent->m_children : m_world->RootList(false);
-  if (!parent) m_persistent = false;
+  if (!parent) {
+    m_world->RootsChanging(this);
+    m_persistent = false;
+  }
   std::size_t at =
       index < 0 ? list.size() : std::min<std::size_t>(static_cast<std::size_t>(index), list.size());
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
@@ -73,6 +76,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto& list = m_parent ? m_parent->m_children : m_world->RootList(m_persistent);
   int cur = SiblingIndex();
   if (cur < 0) return;
+  if (!m_parent) m_world->RootsChanging(this);
   std::unique_ptr<GameObject> self = std::move(list[static_cast<std::size_t>(cur)]);
   list.erase(list.begin() + cur);
   std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), list.size());

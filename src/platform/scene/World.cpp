@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "platform/base/Log.h"
+#include "platform/scene/ILayoutRoot.h"
 
 namespace platform {
 namespace {
@@ -21,6 +22,28 @@ double ThreadCpuSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 }  // namespace
+
+const char* FramePhaseName(FramePhase phase) {
+  switch (phase) {
+    case FramePhase::Idle:
+      return "idle";
+    case FramePhase::SceneLoad:
+      return "scene load";
+    case FramePhase::Start:
+      return "start";
+    case FramePhase::Update:
+      return "update";
+    case FramePhase::Routines:
+      return "routines";
+    case FramePhase::LateUpdate:
+      return "late update";
+    case FramePhase::Layout:
+      return "layout";
+    case FramePhase::Destroy:
+      return "destroy";
+  }
+  return "?";
+}
 
 World::World() { LiveWorlds().push_back(this); }
 
@@ -49,6 +72,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     raw->m_activeInHierarchy = parent->m_activeInHierarchy;
     parent->m_children.push_back(std::move(obj));
   } else {
+    RootsChanging(raw);
     m_sceneRoots.push_back(std::move(obj));
   }
   return raw;
@@ -148,6 +172,7 @@ void World::DestroyNow(GameObject* obj) {
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject* obj) {
+  if (!obj->m_parent) RootsChanging(obj);
   auto& list = obj->m_parent ? obj->m_parent->m_children : RootList(obj->m_persistent);
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->get() == obj) {
@@ -289,21 +314,59 @@ void World::Step(float dt) {
   ++m_frame;
   m_dt = dt;
   m_time += dt;
+  m_phase = FramePhase::SceneLoad;
   if (m_hasPendingScene) {
     m_hasPendingScene = false;
     DoLoadScene(m_pendingScene);
   }
+  m_phase = FramePhase::Start;
   RunPendingStarts();
   for (int late = 0; late < 2; ++late) {
+    m_phase = late ? FramePhase::LateUpdate : FramePhase::Update;
     for (std::size_t pass = 0; pass < 2; ++pass) {
       auto& roots = pass == 0 ? m_persistentRoots : m_sceneRoots;
       for (std::size_t i = 0; i < roots.size(); ++i) UpdateTree(roots[i].get(), late == 1);
     }
-    if (late == 0) TickRoutines(dt);
+    if (late == 0) {
+      m_phase = FramePhase::Routines;
+      TickRoutines(dt);
+    }
   }
+  m_phase = FramePhase::Layout;
+  LayOut();
+  m_phase = FramePhase::Destroy;
   FlushDestroyed();
+  m_phase = FramePhase::Idle;
   m_lastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
   m_lastStepCpuSeconds = ThreadCpuSeconds() - cpuStart;
+}
+
+namespace {
+// Lays out the first active layout root down each branch; nested roots are the outer one's work.
+void LayOutBranch(GameObject* obj) {
+  if (!obj->ActiveSelf() || obj->IsDestroyed()) return;
+  for (auto& c : obj->Components()) {
+    auto* root = dynamic_cast<ILayoutRoot*>(c.get());
+    if (root && c->Enabled()) {
+      root->LayOut();
+      return;
+    }
+  }
+  for (std::size_t i = 0; i < obj->ChildCount(); ++i) LayOutBranch(obj->Child(i));
+}
+}  // namespace
+
+void World::LayOut() {
+  ForEachRoot([](GameObject* root) { LayOutBranch(root); });
+}
+
+void World::RootsChanging(const GameObject* obj) const {
+  if (m_walkDepth == 0) return;
+  static bool logged = false;
+  if (logged) return;
+  logged = true;
+  Log::Warningf("root {} added or removed while the roots were walked ({} phase); the walk may miss it",
+                obj ? obj->Path() : std::string("?"), FramePhaseName(m_phase));
 }
 
 void World::RegisterScene(std::string name, SceneBuilder builder) {

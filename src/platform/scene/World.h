@@ -19,6 +19,12 @@ using Template = std::function<GameObject*(GameObject* parent)>;
 // A scene builder creates the scene's root objects.
 using SceneBuilder = std::function<void(World&)>;
 
+// The phases of World::Step, in the order they run. Input is delivered between steps (before
+// the next scene load) and drawing follows the step: both read the tree as the layout phase left
+// it. See docs/DEVELOPING.md, "Who updates what, in which order".
+enum class FramePhase { Idle, SceneLoad, Start, Update, Routines, LateUpdate, Layout, Destroy };
+const char* FramePhaseName(FramePhase phase);
+
 struct Scene {
   std::string name;
   int handle = 0;  // changes with every load, also of the same scene
@@ -71,9 +77,14 @@ class World {
   const Scene& ActiveScene() const { return m_activeScene; }
   Event<World, const Scene&> SceneLoaded;
 
-  // One frame: pending scene load, Start of new components, Update, routines, LateUpdate,
-  // then deferred destruction.
+  // One frame, in phases: pending scene load, Start of new components, Update, routines,
+  // LateUpdate, layout of every root canvas (once), then deferred destruction.
   void Step(float dt);
+  // The phase running now (Idle between steps).
+  FramePhase Phase() const { return m_phase; }
+  // The layout phase on its own: every root canvas laid out now (the application runs it when
+  // the screen size changes between frames).
+  void LayOut();
   std::uint64_t FrameCount() const { return m_frame; }
   // Wall time and this thread's processor time the last Step took, in seconds (frame budgets and
   // hang checks; never game time). Processor time leaves out time the system gave other programs.
@@ -84,12 +95,16 @@ class World {
 
   // Persistent roots first, then the active scene's roots.
   std::vector<GameObject*> Roots() const;
-  // Calls f(root) for each root in the order of Roots(), without building a list; f must not add
-  // or remove roots.
+  // Calls f(root) for each root in the order of Roots(), without building a list. Adding or
+  // removing roots meanwhile is safe (logged): the walk may then miss or repeat a root.
   template <typename F>
   void ForEachRoot(F&& f) const {
-    for (auto& r : m_persistentRoots) f(r.get());
-    for (auto& r : m_sceneRoots) f(r.get());
+    ++m_walkDepth;
+    for (int pass = 0; pass < 2; ++pass) {
+      auto& roots = pass == 0 ? m_persistentRoots : m_sceneRoots;
+      for (std::size_t i = 0; i < roots.size(); ++i) f(roots[i].get());
+    }
+    --m_walkDepth;
   }
   // "Root/Child/Grandchild", inactive objects included.
   GameObject* Find(std::string_view path) const;
@@ -135,6 +150,8 @@ class World {
   void DestroyNow(GameObject* obj);
   void NotifyDestroy(GameObject* obj);
   void DoLoadScene(const std::string& name);
+  // Called before a root list changes: notes a change in the middle of a walk.
+  void RootsChanging(const GameObject* obj) const;
 
   std::vector<std::unique_ptr<GameObject>> m_persistentRoots;
   std::vector<std::unique_ptr<GameObject>> m_sceneRoots;
@@ -154,6 +171,8 @@ class World {
   bool m_tickingRoutines = false;
   Routine::Handle m_running;
 
+  FramePhase m_phase = FramePhase::Idle;
+  mutable int m_walkDepth = 0;
   std::uint64_t m_frame = 0;
   double m_lastStepSeconds = 0;
   double m_lastStepCpuSeconds = 0;
