@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/gui/Canvas.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/RawImage.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/os/PlatformInfo.h"
@@ -23,8 +24,17 @@ std::vector<unsigned char> EncodePng() {
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 4; ++x) {
       auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-      if (x < 2) { p[0] = 255; p[1] = 0; p[2] = 0; p[3] = 255; }
-      else { p[0] = 0; p[1] = 0; p[2] = 255; p[3] = 128; }
+      if (x < 2) {
+        p[0] = 255;
+        p[1] = 0;
+        p[2] = 0;
+        p[3] = 255;
+      } else {
+        p[0] = 0;
+        p[1] = 0;
+        p[2] = 255;
+        p[3] = 128;
+      }
     }
   std::vector<unsigned char> out(4096);
   SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
@@ -79,6 +89,37 @@ TEST(RenderTexture, RawImageDrawsItsUvRectangle) {
   EXPECT_EQ(list.items[0].v[1].uv, (Vec2{0.25f, 0}));  // upper-left corner
   EXPECT_EQ(list.items[0].v[3].uv, (Vec2{0.75f, 1}));  // lower-right corner
   PlatformInfo::Reset();
+}
+
+// A full-screen picture keeps its proportions and fills the screen at any shape: the overflow is cut.
+TEST(RenderTexture, CoverFillsTheRectangleAndCutsTheOverflowEvenly) {
+  PlatformInfo::Reset();
+  PlatformInfo::Get().screenWidth = 400;
+  PlatformInfo::Get().screenHeight = 100;
+  World world;
+  GameObject* canvas = world.CreateObject("C");
+  canvas->AddComponent<Canvas>();
+  auto* img = world.CreateObject("Wide", canvas)->AddComponent<Image>();
+  img->SetSprite(Sprite::FromTexture(Texture::Solid(200, 100, 9, 9, 9)));  // 2:1 in a 1:1 box
+  img->Rect()->SetSizeDelta({100, 100});
+  img->SetCover(true);
+  auto* raw = world.CreateObject("Tall", canvas)->AddComponent<RawImage>();
+  raw->SetTexture(Texture::Solid(100, 200, 9, 9, 9));  // 1:2 in a 2:1 box, upper half of it
+  raw->SetUvRect({0, 0, 1, 0.5f});
+  raw->Rect()->SetSizeDelta({200, 100});
+  raw->SetCover(true);
+  DrawList list;
+  BuildDrawList(world, list);
+  ASSERT_EQ(list.items.size(), 2u);
+  const DrawItem& wide = list.items[0];
+  EXPECT_EQ(wide.v[0].pos, (Vec2{150, 0}));  // the whole rectangle
+  EXPECT_EQ(wide.v[2].pos, (Vec2{250, 100}));
+  EXPECT_EQ(wide.v[1].uv, (Vec2{0.25f, 0}));  // the middle half across
+  EXPECT_EQ(wide.v[3].uv, (Vec2{0.75f, 1}));
+  const DrawItem& tall = list.items[1];
+  EXPECT_EQ(tall.v[0].pos, (Vec2{100, 0}));
+  EXPECT_EQ(tall.v[1].uv, (Vec2{0, 0.125f}));  // of the upper half (100x100), the middle 100x50
+  EXPECT_EQ(tall.v[3].uv, (Vec2{1, 0.375f}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/gui/Image.h"
 
+#include "platform/gui/CoverFit.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/render/QuadBuilder.h"
 
@@ -36,6 +37,12 @@ void Image::Populate(DrawList& list, const DrawContext& ctx) const {
     AddSlicedQuads(list, ctx, Rect()->GetRect(), b.left * m_borderScale, b.bottom * m_borderScale,
                    b.right * m_borderScale, b.top * m_borderScale, uvMin, uvMax, b.left / tw, b.bottom / th,
                    b.right / tw, b.top / th, m_fillCenter, c, tex, gameObject());
+    return;
+  }
+  if (m_cover) {
+    const platform::Rect r = Rect()->GetRect();
+    const UvSpan uv = CoverUv(uvMin, uvMax, m_sprite->PixelSize(), r.Size());
+    AddQuad(list, ctx, r, uv.min, uv.max, c, tex, gameObject());
     return;
   }
   AddQuad(list, ctx, DrawnRect(), uvMin, uvMax, c, tex, gameObject());

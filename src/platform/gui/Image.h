@@ -16,6 +16,10 @@ class Image : public Graphic {
   void SetSprite(SpritePtr s) { m_sprite = std::move(s); }
   bool PreserveAspect() const { return m_preserveAspect; }
   void SetPreserveAspect(bool v) { m_preserveAspect = v; }
+  // Keeps the sprite's proportions and fills the whole rectangle, cutting off what lies outside
+  // (full-screen pictures at every aspect ratio). Simple images only.
+  bool Cover() const { return m_cover; }
+  void SetCover(bool v) { m_cover = v; }
   Type ImageType() const { return m_type; }
   void SetImageType(Type t) { m_type = t; }
   bool FillCenter() const { return m_fillCenter; }
@@ -33,6 +37,7 @@ class Image : public Graphic {
  private:
   SpritePtr m_sprite;
   bool m_preserveAspect = false;
+  bool m_cover = false;
   Type m_type = Type::Simple;
   bool m_fillCenter = true;
   float m_borderScale = 1;

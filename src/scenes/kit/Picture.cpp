@@ -22,6 +22,7 @@ Image* PictureOn(GameObject* go, SpritePtr sprite, const PictureLook& look) {
   img->SetColor(look.color);
   img->SetRaycastTarget(look.hit);
   img->SetPreserveAspect(look.fit == Fit::Aspect);
+  img->SetCover(look.fit == Fit::Cover);
   if (img->GetSprite() && img->GetSprite()->Border().Any()) img->SetImageType(Image::Type::Sliced);
   return img;
 }

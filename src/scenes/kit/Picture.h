@@ -12,7 +12,9 @@
 
 namespace scenes::kit {
 
-enum class Fit { Stretch, Aspect };
+// Stretch: fills the rectangle; Aspect: keeps proportions inside it; Cover: keeps proportions and
+// fills it, cutting off the overflow (full-screen pictures at 4:3 and 19.5:9).
+enum class Fit { Stretch, Aspect, Cover };
 
 // 9-slice borders of the art: panels and pill buttons.
 inline constexpr platform::SpriteBorder kPanelSlice{68, 68, 68, 68};
