@@ -139,6 +139,7 @@ void HogSystem::CombinePatches(const ReleaseModel& release) {
   }
   _progressModel.MergePatch(release);
   SaveProgress();
+  platform::Log::Infof("patch file merged: {} packs in the catalogue", _appModel.hogs.size());
   OnPatchMerged.Invoke();
 }
 
