@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev zlib1g-dev nlohmann-json3-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  fonts-dejavu-core
+  fonts-dejavu-core python3
 )
 # Extra packages some tools use (headless window for screenshots, art and sound generators).
 if [[ "${PEEKLET_TOOLS:-0}" == "1" ]]; then

@@ -95,7 +95,8 @@ platform::Routine HogSystem::StartUp() {
     FinishStartUp();
     co_return;
   }
-  ShowLoader(true);
+  // the patch download holds nobody up: the main menu stays usable, the level menu waits for HasInit
+  ShowLoader(true, false);
   bool ended = false, timedOut = false;
   const platform::RoutineId fetch = StartRoutine(FetchPatch(&ended));
   WaitOrTimeOut patchWait{[&ended] { return ended; }, DownloadTimeoutSeconds, &timedOut};
@@ -417,8 +418,8 @@ void HogSystem::PlaySound(const std::string& id) {
   if (auto* sfx = _sfxManager.Get()) sfx->PlaySound(id);
 }
 
-void HogSystem::ShowLoader(bool flag) {
-  if (auto* loader = _loader.Get()) loader->Show(flag);
+void HogSystem::ShowLoader(bool flag, bool blockTaps) {
+  if (auto* loader = _loader.Get()) loader->Show(flag, blockTaps);
 }
 
 void HogSystem::ShowDownloadAlert() { CommonUtils::SomethingWentWrong(_alert.Get()); }

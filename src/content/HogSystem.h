@@ -143,7 +143,7 @@ class HogSystem : public platform::Component, public Kibero::Core::ISystem, publ
   void ClearSceneHandlers();
   void EndBgWait();
   void OnDownloadTimeout();
-  void ShowLoader(bool flag);
+  void ShowLoader(bool flag, bool blockTaps = true);
   void ShowDownloadAlert();
   // A refusal with its reason in the log; always false.
   static bool Refuse(std::string_view why);

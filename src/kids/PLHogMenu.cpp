@@ -80,10 +80,6 @@ void PLHogMenu::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) {
 }
 
 void PLHogMenu::UpdateSceneController(float dt) {
-  if (auto* blocker = tapBlocker.Get()) {
-    const bool waiting = HogSystem && HogSystem->IsWaitingForBg();
-    if (blocker->ActiveSelf() != waiting) blocker->SetActive(waiting);
-  }
   for (IMenuObject* obj : _menuObjects) obj->UpdateMenuObject(dt);
 }
 

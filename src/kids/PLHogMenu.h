@@ -66,8 +66,6 @@ class PLHogMenu : public platform::Component, public Kibero::Core::ISceneControl
   platform::Ref<platform::GameObject> rootObject;
   platform::Ref<platform::RawImage> bgImg;
   platform::Ref<VGBtnToggle> btnBgm, btnSfx;
-  // A full-screen tap area over the menu, shown while a picture the menu asked for downloads.
-  platform::Ref<platform::GameObject> tapBlocker;
 
   void InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) override;
   void UpdateSceneController(float dt) override;

@@ -40,6 +40,7 @@ void PLHogMenuSelectHog::BuildList() {
     platform::GameObject* go = world().Instantiate(itemTemplate, parent);
     auto* item = go ? go->GetComponentInChildren<PLHogMenuHogItem>(true) : nullptr;
     if (!item) continue;
+    go->SetName(go->Name() + "_" + hog->id);  // "Pack_park": each pack has its own path
     item->InitItem(*this, hog, Thumbnail(hog->thumbnail, *item), idx++, hs->IsHogDone(*hog));
     _items.emplace_back(item);
   }

@@ -39,10 +39,6 @@ void BuildMenuHiddenObjects(World& world) {
                   kit::At(kit::kTopLeft, {40, -40}, {menu_look::kIconSize, menu_look::kIconSize}),
                   "sprites/ui/icon_home", [menu] { menu->ToMainScene(); });
   menu_look::SoundSwitches(canvas, menu->btnBgm, menu->btnSfx);
-  // over everything of the menu while a picture it asked for downloads (the dots show then)
-  menu->tapBlocker =
-      kit::Solid(canvas, "TapBlocker", kit::Fill(), platform::Color(0, 0, 0, 0), true)->gameObject();
-  menu->tapBlocker->SetActive(false);
 
   GameObject* particles =
       kit::ParticlePool(canvas, "Particles", {menu_look::StarBurst("stars"), menu_look::Poof("poof")})

@@ -11,12 +11,12 @@
 #include "kids/PLHogMenuSelectGameplay.h"
 #include "kids/PLHogMenuSelectHog.h"
 #include "platform/gui/CanvasGroup.h"
-#include "platform/gui/LayoutGroup.h"
 #include "platform/gui/RectTransform.h"
 #include "scenes/MenuLook.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Label.h"
 #include "scenes/kit/Picture.h"
+#include "scenes/kit/ScrollList.h"
 
 namespace scenes::menu_hog {
 
@@ -28,6 +28,15 @@ namespace {
 constexpr Vec2 kPackSize{460, 380};
 constexpr float kPackSpacing = 48;
 constexpr float kIcon = menu_look::kIconSize;
+// The promo sidebar's column along the right edge of menu scenes, kept clear.
+constexpr float kSidebarRoom = 240;
+constexpr float kArrow = 170;
+
+// A Prev / Next arrow on one side, clear of the sidebar; centred so that mirroring keeps it in place.
+kit::Place Arrow(platform::Vec2 side, float y) {
+  const float x = kSidebarRoom + kArrow / 2;
+  return kit::At(side, {side.x < 0.5f ? x : -x, y}, {kArrow, kArrow}).WithPivot(kit::kCenter);
+}
 
 // A screen of the level menu: a full-screen object whose group alpha fades it.
 template <typename TScreen>
@@ -52,16 +61,6 @@ GameObject* PackCard(GameObject* parent) {
   return go;
 }
 
-// The row the pack cards are laid out in.
-GameObject* PackRow(GameObject* screen) {
-  GameObject* row = kit::Node(screen, "Packs", kit::Span({0, 0.5f}, {1, 0.5f}, {0, -230}, {0, 230}));
-  auto* layout = row->AddComponent<HorizontalLayoutGroup>();
-  layout->SetSpacing(kPackSpacing);
-  layout->SetPadding({kPackSpacing, kPackSpacing, 40, 40});
-  layout->SetChildAlignment(TextAnchor::MiddleLeft);
-  return row;
-}
-
 }  // namespace
 
 void SelectHogScreen(GameObject* screens, PLHogMenu* menu) {
@@ -78,8 +77,13 @@ void SelectHogScreen(GameObject* screens, PLHogMenu* menu) {
                {.fit = kit::Fit::Aspect});
 
   // packs in a row that scrolls sideways when it is wider than the screen
-  GameObject* content = PackRow(go);
-  screen->root = RectTransform::Of(content);
+  // packs in a row that scrolls sideways (drag and flick) when it is wider than the screen; the
+  // screen puts the row 100 below the list's middle when it shows
+  platform::ScrollView* list =
+      kit::ScrollList(go, "Packs", kit::Span(kit::kLeft, kit::kRight, {0, -290}, {-kSidebarRoom, 370}),
+                      {.spacing = kPackSpacing, .padding = {80, 80, 0, 0}});
+  GameObject* content = list->Content()->gameObject();
+  screen->root = list->Content();
   screen->itemTemplate = PackCard;
 
   // the bonus game: the last card of the row
@@ -101,12 +105,11 @@ void SelectGameplayScreen(GameObject* screens, PLHogMenu* menu) {
 
   kit::IconButton(go, "BtnBack", kit::At(kit::kTopLeft, {40 + kIcon + 30, -40}, {kIcon, kIcon}),
                   "sprites/ui/icon_back", [menu] { menu->ToSelectHogScreen(); });
-  kit::IconButton(go, "BtnPrev", kit::At(kit::kLeft, {40, 60}, {170, 170}), "sprites/ui/icon_next",
-                  [screen] { screen->Prev(); })
+  kit::IconButton(go, "BtnPrev", Arrow(kit::kLeft, 60), "sprites/ui/icon_next", [screen] { screen->Prev(); })
       ->gameObject()
       ->transform()
       .SetLocalScale({-1, 1, 1});  // the same arrow, pointing back
-  kit::IconButton(go, "BtnNext", kit::At(kit::kRight, {-40, 60}, {170, 170}), "sprites/ui/icon_next",
+  kit::IconButton(go, "BtnNext", Arrow(kit::kRight, 60), "sprites/ui/icon_next",
                   [screen] { screen->Next(); });
 
   // the cards, in a row along the bottom; each rises into place when the screen shows
@@ -134,10 +137,10 @@ void SelectBonusScreen(GameObject* screens, PLHogMenu* menu) {
     screen->thumbnails.push_back(kit::SpriteNamed("sprites/bonus_thumbnails/bonus_" + std::to_string(i)));
 
   // a page of four in a 2 x 2 grid
-  GameObject* grid = kit::Node(go, "Grid", kit::Center({0, -60}, {1120, 760}));
+  GameObject* grid = kit::Node(go, "Grid", kit::Center({0, -60}, {1040, 720}));
   for (int i = 0; i < 4; ++i) {
-    const Vec2 pos{i % 2 == 0 ? -290.0f : 290.0f, i < 2 ? 190.0f : -190.0f};
-    GameObject* slot = kit::Node(grid, "Slot" + std::to_string(i), kit::Center(pos, {540, 360}));
+    const Vec2 pos{i % 2 == 0 ? -265.0f : 265.0f, i < 2 ? 180.0f : -180.0f};
+    GameObject* slot = kit::Node(grid, "Slot" + std::to_string(i), kit::Center(pos, {500, 340}));
     auto* item = slot->AddComponent<PLHogMenuBonusItem>();
     kit::PictureOn(slot, kit::SlicedSprite("sprites/ui/panel", kit::kPanelSlice), {.hit = true});
     item->imgContent =
@@ -146,11 +149,11 @@ void SelectBonusScreen(GameObject* screens, PLHogMenu* menu) {
         kit::Picture(slot, "Done", kit::At(kit::kTopRight, {26, 26}, {110, 110}), "sprites/ui/check");
     screen->items.emplace_back(item);
   }
-  screen->btnPrev = kit::IconButton(go, "BtnPrev", kit::At(kit::kLeft, {40, -60}, {170, 170}),
-                                    "sprites/ui/icon_next", [screen] { screen->Back(); });
+  screen->btnPrev = kit::IconButton(go, "BtnPrev", Arrow(kit::kLeft, -60), "sprites/ui/icon_next",
+                                    [screen] { screen->Back(); });
   screen->btnPrev->gameObject()->transform().SetLocalScale({-1, 1, 1});
-  screen->btnNext = kit::IconButton(go, "BtnNext", kit::At(kit::kRight, {-40, -60}, {170, 170}),
-                                    "sprites/ui/icon_next", [screen] { screen->Next(); });
+  screen->btnNext = kit::IconButton(go, "BtnNext", Arrow(kit::kRight, -60), "sprites/ui/icon_next",
+                                    [screen] { screen->Next(); });
 }
 
 }  // namespace scenes::menu_hog

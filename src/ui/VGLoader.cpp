@@ -13,13 +13,13 @@ using Kibero::Anim::Timing;
 VGLoader::VGLoader()
     : _fromCol(Kibero::ColorExt::HexToColor("#f5f6fa")), _toCol(Kibero::ColorExt::HexToColor("#f5f6fa")) {}
 
-void VGLoader::Show(bool flag) {
+void VGLoader::Show(bool flag, bool blockTaps) {
   m_shown = flag;
   if (loadingCanvas) {
     loadingCanvas->SetEnabled(flag);
     loadingCanvas->gameObject()->SetActive(flag);
   }
-  if (tapBlocker) tapBlocker->SetActive(flag);
+  if (tapBlocker) tapBlocker->SetActive(flag && blockTaps);
   if (!flag) return;  // the interpolation keeps running behind the hidden canvas
   auto timing = std::make_shared<Timing>(0.5f, 0.1f, Kibero::Tween::Easing::Linear, -1);
   _lerper = std::make_unique<InterpolationFloat>(timing, 0.0f, 1.0f, true);

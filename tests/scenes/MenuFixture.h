@@ -22,6 +22,7 @@
 #include "scenes/GameScenes.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
+#include "ui/VGLoader.h"
 
 namespace peeklet::test {
 
@@ -120,6 +121,7 @@ class MenuFixture : public ::testing::Test {
     auto* engine = Kibero::Core::KEngine::Instance();
     return engine ? engine->GetSystem<Velgra::Peeklet::PLHogSystem>(false) : nullptr;
   }
+  Velgra::VGLoader* Loader() { return Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGLoader>(); }
   Velgra::Peeklet::PLHogMenu* LevelMenu() {
     auto all = world.FindAll<Velgra::Peeklet::PLHogMenu>();
     return all.empty() ? nullptr : all.front();

@@ -45,15 +45,26 @@ class MenuRoadTest : public MenuFixture {
   // Taps a pack (scrolling the list to it is the player's job; here it is on screen or reached
   // by tapping the items in order) and waits for the level browser.
   void OpenPack(const std::string& id) {
+    ScrollTo(Pack(id)->gameObject());
     Tap(Pack(id));
     ASSERT_TRUE(StepUntil([&] { return ShownScreen() == "select_gameplay"; })) << ShownScreen();
+  }
+  // Drags the pack list (as a finger does) until the object is within the list's viewport.
+  void ScrollTo(const platform::GameObject* go) {
+    const auto view = app.ScreenRectOf(Packs()->root->gameObject()->Parent());
+    for (int i = 0; i < 12; ++i) {
+      const auto r = app.ScreenRectOf(go);
+      if (r->xMin() >= view->xMin() && r->xMax() <= view->xMax()) return;
+      const float y = view->Center().y, dx = r->Center().x > view->Center().x ? -300.0f : 300.0f;
+      app.Drag({view->Center().x, y}, {view->Center().x + dx, y}, 10, kDt);
+      Step(90);  // the list glides to rest
+    }
   }
   // Taps a button of the level browser and waits for a picture it may fetch.
   void TapButton(const std::string& name) {
     Tap(Levels()->gameObject()->Find(name));
     Step(2);
-    ASSERT_TRUE(
-        StepUntilServed([&] { return !Hog()->IsWaitingForBg() && !LevelMenu()->tapBlocker->ActiveSelf(); }));
+    ASSERT_TRUE(StepUntilServed([&] { return !Hog()->IsWaitingForBg() && !Loader()->IsShown(); }));
   }
   std::string Banner() {
     auto sprite = Levels()->imgBanner->GetSprite();
@@ -153,6 +164,7 @@ TEST_F(MenuRoadTest, BonusPagesStopAtBothEndsAndReopenOnTheLevelsPage) {
   Offline();
   Boot();
   OpenLevelMenu();
+  ScrollTo(Packs()->root->gameObject()->Find("Bonus"));
   Tap(Packs()->root->gameObject()->Find("Bonus"));
   ASSERT_TRUE(StepUntil([&] { return ShownScreen() == "select_bonus"; }));
   auto* bonus = Bonus();
@@ -190,6 +202,7 @@ TEST_F(MenuRoadTest, BonusPagingWithAPartLastPage) {
   OpenLevelMenu();
   auto* bonus = Bonus();
   bonus->thumbnails.resize(6);
+  ScrollTo(Packs()->root->gameObject()->Find("Bonus"));
   Tap(Packs()->root->gameObject()->Find("Bonus"));
   ASSERT_TRUE(StepUntil([&] { return ShownScreen() == "select_bonus"; }));
   bonus->Next();
@@ -254,8 +267,9 @@ TEST_F(MenuRoadTest, FailedDownloadShowsTheAlertAndLeavesTheMenuUsable) {
   ServeCdn("/peeklet/backgrounds/");
   Boot();
   OpenLevelMenu();
-  auto* loader = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGLoader>();
+  auto* loader = Loader();
   auto* alert = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGAlertSystem>();
+  ScrollTo(Pack("space")->gameObject());
   Tap(Pack("space"));  // its pictures are on the server only
   ASSERT_TRUE(StepUntilServed([&] { return alert->CurrentShowOptions().has_value(); }));
   EXPECT_EQ(ShownScreen(), "select_hog");
@@ -274,8 +288,9 @@ TEST_F(MenuRoadTest, TapsAreBlockedWhileAPictureDownloads) {
   OpenLevelMenu();
   // from here the server holds its answers
   Hold(true);
+  ScrollTo(Pack("space")->gameObject());
   Tap(Pack("space"));
-  auto* loader = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGLoader>();
+  auto* loader = Loader();
   ASSERT_TRUE(StepUntil([&] { return loader->IsShown(); }));
   Tap(Pack("park"));  // lands on the blocker
   Step(30);
@@ -293,6 +308,7 @@ TEST_F(MenuRoadTest, LatePictureAfterLeavingTheMenuIsIgnored) {
   Boot();
   OpenLevelMenu();
   Hold(true);
+  ScrollTo(Pack("space")->gameObject());
   Tap(Pack("space"));
   Step(5);
   world.LoadScene("Menu");
