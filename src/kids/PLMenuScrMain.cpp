@@ -39,9 +39,11 @@ void PLMenuScrMain::Rise(platform::RectTransform* rt, int idx) {
         r->SetAnchoredPosition(start * (u * u) + control * (2 * u * t) + end * (t * t));
       }
     });
-    Listen(tween->OnDone, [this, target] {
+    Listen(tween->OnDone, [this, target, end] {
+      auto* r = target.Get();
+      if (r) r->SetAnchoredPosition(end);  // the last step is written after this: land first
       if (auto* pool = _particlePool.Get())
-        if (auto* r = target.Get()) pool->Activate("star_burst", WorldCentre(*r));
+        if (r) pool->Activate("star_burst", WorldCentre(*r));
       if (auto* sfx = _sfx.Get()) sfx->PlaySound(Constants::SfxTap);
     });
   }
