@@ -73,7 +73,7 @@ Text* HudPill(GameObject* parent, const std::string& name, const kit::Place& at,
                     {.size = 60, .color = kit::kInk, .wrap = false});
 }
 
-void BuildPlayScreen(GameObject* screens, PLSplatGame* game) {
+void BuildPlayScreen(GameObject* screens) {
   auto* play =
       kit::Screen(screens, "play", kit::Fill(), {.isDefault = true, .transition = kit::Transition::Fade});
   GameObject* root = play->gameObject();
@@ -100,10 +100,9 @@ void BuildPlayScreen(GameObject* screens, PLSplatGame* game) {
   pause->spritePause = kit::SpriteNamed("sprites/ui/icon_pause");
   pause->spritePlay = kit::SpriteNamed("sprites/ui/icon_play");
   pause->btnPause =
-      kit::Picture(pause->gameObject(), "BtnPause", kit::At(kit::kTopRight, {-24, -8}, {150, 150}),
+      kit::Picture(pause->gameObject(), "BtnPause", kit::At(kit::kTopRight, {-24, -4}, {124, 124}),
                    pause->spritePause, {.fit = kit::Fit::Aspect, .hit = true});
   pause->imgOverlay = overlay;
-  (void)game;
 }
 
 void BuildEndScreen(GameObject* screens, PLSplatGame* game) {
@@ -206,7 +205,7 @@ void BuildSplat(World& world) {
     splash->sprites.push_back(kit::SpriteNamed("sprites/arcade/splat_" + std::to_string(i)));
 
   auto* screens = kit::ScreenManager(canvas, "Screens", kit::Fill());
-  BuildPlayScreen(screens->gameObject(), game);
+  BuildPlayScreen(screens->gameObject());
   BuildEndScreen(screens->gameObject(), game);
   game->screenManager = screens;
 

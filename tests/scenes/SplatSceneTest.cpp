@@ -68,7 +68,9 @@ class SplatSceneTest : public ::testing::TestWithParam<Shape> {
 };
 
 TEST_P(SplatSceneTest, NoFlyingPictureCanReachUnderTheHudOrOffTheScreen) {
-  const float hudBottom = ScreenRect(world.Find("Canvas/Screens/Screen_play/Hud")).y;
+  const float hudBottom =
+      std::min(ScreenRect(world.Find("Canvas/Screens/Screen_play/Hud")).y,
+               ScreenRect(world.Find("Canvas/Screens/Screen_play/PauseControl/BtnPause")).y);
   auto lanes = world.FindAll<KArcShootObjectContainer>();
   ASSERT_EQ(lanes.size(), 3u);
   const auto models = PLSplatObject::LoadModels("data/arcade/splat_objects");
