@@ -67,6 +67,14 @@ class Game {
     json f = Find(path);
     return f.value("found", false) && f["object"].value("active", false);
   }
+  // The rate-us prompt and the promo popup come by themselves every few scene changes.
+  void ClosePrompts() {
+    for (const char* close : {"Engine/RateUs/RateUsCanvas/Box/Close", "Engine/Promo/PromoPopup/Card/Close"})
+      if (Active(close)) {
+        Send({{"cmd", "tap"}, {"path", close}});
+        Step(30);
+      }
+  }
   // The hidden objects still in the picture, with their screen rectangles (names may repeat).
   std::vector<json> Objects() {
     json tree = Send({{"cmd", "tree"}});
@@ -109,6 +117,7 @@ TEST(LevelEndToEndTest, EveryGameplayModeIsPlayedThroughTheAutomationInterface) 
       SCOPED_TRACE(m.gameplay);
       json level = game.Send({{"cmd", "level"}, {"hog", m.hog}, {"gameplay", m.gameplay}, {"level", 0}});
       game.Step(10);
+      game.ClosePrompts();
       const std::size_t count = game.Objects().size();
       ASSERT_GE(count, 3u);
       for (std::size_t i = 0; i < count; ++i) {
@@ -131,6 +140,7 @@ TEST(LevelEndToEndTest, EveryGameplayModeIsPlayedThroughTheAutomationInterface) 
         game.Send({{"cmd", "tap"}, {"path", "AdNetwork/TestAd/BtnClose"}});
         game.Step(30);
       }
+      game.ClosePrompts();
       EXPECT_FALSE(game.Active("Canvas/Screens/Screen_end")) << "still on the end screen";
       EXPECT_FALSE(game.Objects().empty()) << "the next level has objects to find";
     }
