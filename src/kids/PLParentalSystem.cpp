@@ -20,6 +20,8 @@ void PLParentalSystem::StartSystem(Kibero::Core::KEngine& gameEngine) {
     _sfx = audio->GetManager<Kibero::Audio::KSfxManager>();
   _questions = platform::FindComponents<PLParentalQuestion>(gameObject(), true);
   for (PLParentalQuestion* q : _questions) q->InitQuestion(*this);
+  Listen(gameEngine.OnChangeScene,
+         [this](const Kibero::Core::KEngine::ChangeSceneEv&) { _correctCallback = nullptr; });
   Listen(OnCorrect, [this] { HandleCorrect(); });
   Listen(OnIncorect, [this] { HandleIncorrect(); });
   SetActive(false);

@@ -44,7 +44,8 @@ class PLParentalSystem : public platform::Component,
   platform::RectTransform* box = nullptr;  // pulses when the gate opens
   platform::Image* imgWrong = nullptr;     // shown after a wrong answer
 
-  // Opens the gate; correctCallback runs after a correct answer.
+  // Opens the gate; correctCallback runs after a correct answer. A scene change drops it (it
+  // belongs to the scene that asked), a link asked for with OpenUrl stays.
   void Show(std::function<void()> correctCallback);
   // Opens the gate; a correct answer opens url (http, https or a store link; others are refused
   // without showing the gate). The one way to open a link out of the app.

@@ -72,9 +72,10 @@ TEST(LinkGuard, OnlyTheGateReachesTheUrlOpener) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     text = std::regex_replace(text, std::regex(R"((^|[^:"])//[^\n]*)"), "$1");  // comments say nothing
     const std::string file = Relative(entry.path());
-    for (const auto& [what, rule] : rules)
-      if (std::regex_search(text, rule.pattern))
-        EXPECT_TRUE(rule.allowed.count(file)) << file << " uses " << what;
+    for (const auto& [what, rule] : rules) {
+      const bool uses = std::regex_search(text, rule.pattern);
+      EXPECT_TRUE(!uses || rule.allowed.count(file)) << file << " uses " << what;
+    }
     if (file == "src/kids/PLParentalSystem.cpp") {
       const std::regex pass(R"(UrlOpener::GatePass\s+\w+\s*;)");
       passes[file] = static_cast<int>(

@@ -164,6 +164,22 @@ TEST_F(ParentalGateTest, LinksOpenOnlyOnACorrectAnswer) {
   EXPECT_TRUE(r.opened);
 }
 
+TEST_F(ParentalGateTest, ActionOfASceneThatIsGoneIsNotRunButALinkStillOpens) {
+  int runs = 0;
+  gate->Show([&] { ++runs; });
+  ASSERT_TRUE(world.LoadSceneNow("Other"));
+  Settle();
+  AnswerCorrectly();
+  EXPECT_EQ(runs, 0);
+  Settle();
+  gate->OpenUrl("https://example.com/more");
+  ASSERT_TRUE(world.LoadSceneNow("Lobby"));
+  Settle();
+  AnswerCorrectly();
+  ASSERT_EQ(UrlOpener::Requests().size(), 1u);
+  EXPECT_EQ(UrlOpener::Requests()[0].scene, "Lobby");
+}
+
 // A child who taps keys at random, never anything else: each opening ends at the first wrong key.
 TEST_F(ParentalGateTest, RandomTappingPassesAboutOnceInAThousandOpenings) {
   std::mt19937 rng(20261224);
