@@ -156,22 +156,29 @@ TEST_F(RecordDownloadTest, HugeAndDeepDocumentsAreErrorsWithoutALongFrame) {
 }
 
 // The merges used to scan by id (23 s for these packs); now they index. Their speed is measured by
-// the MinimalPacks benchmarks; here a few frame budgets bound the frame that parses and merges.
+// the MinimalPacks benchmarks; here a few frame budgets bound the frame that parses and merges
+// (many more in unoptimised or instrumented builds, where the JSON library is ten times slower).
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+constexpr double kDocumentFrameBound = 3.0 / 60.0;
+#else
+constexpr double kDocumentFrameBound = 30.0 / 60.0;
+#endif
+
 TEST_F(RecordDownloadTest, TwentyThousandPacksDownloadAndMergeInLinearTime) {
   Outcome o = Fetch("/packs.json");
   ASSERT_TRUE(o.response && o.response->Data) << (o.response ? o.response->Error : "");
   EXPECT_EQ(app.hogs.size(), 20'000u);
   EXPECT_EQ(progress.progressHogs.size(), 20'000u);
   EXPECT_EQ(app.hogs[19'999]->id, "p19999");
-  EXPECT_LT(o.mergeSeconds, 3 * testsupport::kFrameBudgetSeconds);
-  EXPECT_LT(o.longestFrame, 3 * testsupport::kFrameBudgetSeconds);
+  EXPECT_LT(o.mergeSeconds, kDocumentFrameBound);
+  EXPECT_LT(o.longestFrame, kDocumentFrameBound);
   std::printf("[ figures  ] 20000 packs: merge %.2f ms, longest frame %.2f ms\n", o.mergeSeconds * 1000,
               o.longestFrame * 1000);
   // merging the same release again finds every pack by id
   o = Fetch("/packs.json");
   EXPECT_EQ(app.hogs.size(), 20'000u);
   EXPECT_EQ(progress.progressHogs.size(), 20'000u);
-  EXPECT_LT(o.mergeSeconds, 3 * testsupport::kFrameBudgetSeconds);
+  EXPECT_LT(o.mergeSeconds, kDocumentFrameBound);
 }
 
 }  // namespace
