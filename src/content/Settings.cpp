@@ -1,7 +1,6 @@
 #include "content/Settings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "content/Consts.h"
@@ -9,6 +8,7 @@
 #include "util/MathExtensions.h"
 #include "util/Print.h"
 #include "util/StringExt.h"
+#include "util/Unicode.h"
 
 namespace Velgra::Hog {
 
@@ -20,64 +20,6 @@ constexpr int kBonusItems = 3;
 std::string& ContentUrlValue() {
   static std::string url = Settings::DefaultContentUrl;
   return url;
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-// Decodes one UTF-8 sequence at s[i]; returns its length (1 for a byte that starts none).
-std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-  if (len == 0 || i + len > s.size()) {
-    cp = 0xFFFD;
-    return 1;
-  }
-  cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-  for (std::size_t k = 1; k < len; ++k) {
-    const auto c = static_cast<unsigned char>(s[i + k]);
-    if ((c & 0xC0) != 0x80) {
-      cp = 0xFFFD;
-      return 1;
-    }
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  return len;
-}
-
-bool IsSpace(char32_t c) {
-  return (c < 0x80 && IsBlank(static_cast<char>(c))) || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) ||
-         c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-// Letters of the scripts in use: Latin, Greek, Cyrillic, Armenian, Hebrew, Arabic, Devanagari,
-// Thai, Georgian, Hangul, kana and CJK ideographs.
-bool IsLetter(char32_t c) {
-  if (c < 0x80) return std::isalpha(static_cast<int>(c)) != 0;
-  struct Range {
-    char32_t lo, hi;
-  };
-  static constexpr Range kLetters[] = {
-      {0xAA, 0xAA},     {0xB5, 0xB5},     {0xBA, 0xBA},     {0xC0, 0xD6},     {0xD8, 0xF6},
-      {0xF8, 0x2C1},    {0x370, 0x373},   {0x376, 0x377},   {0x37B, 0x37D},   {0x386, 0x386},
-      {0x388, 0x3FF},   {0x400, 0x481},   {0x48A, 0x52F},   {0x531, 0x556},   {0x561, 0x587},
-      {0x5D0, 0x5EA},   {0x620, 0x64A},   {0x671, 0x6D3},   {0x904, 0x939},   {0xE01, 0xE30},
-      {0x10A0, 0x10FF}, {0x1E00, 0x1FFF}, {0x3041, 0x3096}, {0x30A1, 0x30FA}, {0x3400, 0x4DBF},
-      {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3},
-  };
-  return std::any_of(std::begin(kLetters), std::end(kLetters),
-                     [c](const Range& r) { return c >= r.lo && c <= r.hi; });
-}
-
-std::string KeepLettersAndSpaces(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    char32_t cp = 0;
-    const std::size_t len = DecodeUtf8(text, i, cp);
-    if (IsLetter(cp) || IsSpace(cp)) out.append(text.substr(i, len));
-    i += len;
-  }
-  return out;
 }
 
 std::string WithoutTrailingSlashes(std::string_view url) {
@@ -94,9 +36,9 @@ std::string Settings::CleanUpWord(std::string_view text) {
   };
   const std::string key = Kibero::StringExt::Standardize(text);
   for (const auto& [from, to] : kFixes) {
-    if (key == from) return KeepLettersAndSpaces(to);
+    if (key == from) return Kibero::Unicode::KeepLettersAndSpaces(to);
   }
-  return KeepLettersAndSpaces(text);
+  return Kibero::Unicode::KeepLettersAndSpaces(text);
 }
 
 void Settings::CleanUpWords(std::vector<GameObjectModel>& items, bool hasBonus) {

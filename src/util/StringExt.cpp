@@ -1,36 +1,21 @@
 #include "util/StringExt.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 
 #include "util/ListExt.h"
 #include "util/MathExtensions.h"
+#include "util/Unicode.h"
 
 namespace Kibero {
 
 namespace {
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetterOrOther(char c) {
-  return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
-}
-std::string_view TrimView(std::string_view s) {
-  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
 }  // namespace
 
-std::string StringExt::ToLower(std::string_view str) {
-  std::string out(str);
-  for (char& c : out) c = Lower(c);
-  return out;
-}
+std::string StringExt::ToLower(std::string_view str) { return Unicode::ToLower(str); }
 
-std::string StringExt::Trim(std::string_view str) { return std::string(TrimView(str)); }
+std::string StringExt::Trim(std::string_view str) { return std::string(Unicode::Trim(str)); }
 
 std::vector<std::string> StringExt::Split(std::string_view str, char separator) {
   std::vector<std::string> pieces;
@@ -49,9 +34,8 @@ std::vector<std::string> StringExt::Split(std::string_view str, char separator) 
 std::vector<std::string> StringExt::Characters(std::string_view str) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < str.size();) {
-    unsigned char c = static_cast<unsigned char>(str[i]);
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    len = std::min(len, str.size() - i);
+    char32_t cp = 0;
+    const std::size_t len = Unicode::Decode(str, i, cp);
     out.emplace_back(str.substr(i, len));
     i += len;
   }
@@ -59,10 +43,7 @@ std::vector<std::string> StringExt::Characters(std::string_view str) {
 }
 
 bool StringExt::IsEqual(std::string_view lhs, std::string_view rhs) {
-  if (lhs.size() != rhs.size()) return false;
-  for (std::size_t i = 0; i < lhs.size(); ++i)
-    if (Lower(lhs[i]) != Lower(rhs[i])) return false;
-  return true;
+  return Unicode::EqualIgnoringCase(lhs, rhs);
 }
 
 bool StringExt::Matches(std::string_view lhs, std::string_view rhs, ComparisonType type) {
@@ -87,7 +68,8 @@ std::string StringExt::Standardize(std::string_view str) {
 }
 
 bool StringExt::CompareStandard(std::string_view str, std::string_view other) {
-  return IsEqual(TrimView(str), TrimView(other));  // Standardize of both, without allocating
+  // Standardize of both, without allocating
+  return Unicode::EqualIgnoringCase(Unicode::Trim(str), Unicode::Trim(other));
 }
 
 bool StringExt::EqualsMulti(std::string_view str, const std::vector<std::string>& other) {
@@ -105,8 +87,7 @@ std::string StringExt::ToUnderscoreLower(std::string_view str) { return ToLower(
 
 std::string StringExt::Capitalize(std::string_view str, char separator, std::string_view replaceWith) {
   std::vector<std::string> pieces = Split(str, separator);
-  for (std::string& p : pieces)
-    if (!p.empty()) p[0] = Upper(p[0]);
+  for (std::string& p : pieces) p = Unicode::UpperFirst(p);
   return Flatten(pieces, replaceWith);
 }
 
@@ -169,10 +150,7 @@ std::string StringExt::RemoveDigit(std::string_view str) {
 }
 
 std::string StringExt::RemoveNonLetters(std::string_view str) {
-  std::string out;
-  for (char c : str)
-    if (IsLetterOrOther(c) || IsSpace(c)) out += c;
-  return Trim(out);
+  return Trim(Unicode::KeepLettersAndSpaces(str));
 }
 
 std::string StringExt::FirstSplit(std::string_view str, char separator) {

@@ -1,6 +1,6 @@
 #pragma once
-// String helpers. Texts are UTF-8; character operations work on whole code points, letter case
-// and character classes follow ASCII rules (other characters count as letters).
+// String helpers. Texts are UTF-8; character operations work on whole code points; letter case,
+// letters and white space follow Unicode (util/Unicode.h). Digits are the ASCII digits.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +12,7 @@ namespace Kibero {
 
 class StringExt {
  public:
-  // Same length and equal ignoring letter case.
+  // Same length (in code points) and equal ignoring letter case.
   static bool IsEqual(std::string_view lhs, std::string_view rhs);
   static bool Matches(std::string_view lhs, std::string_view rhs, ComparisonType type);
   // Trimmed and lower-cased.

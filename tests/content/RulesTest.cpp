@@ -118,6 +118,10 @@ TEST(Rules, WordCleanUp) {
       {"Crème brûlée 3.", "Crème brûlée "},
       {"Ёжик-2", "Ёжик"},
       {"猫 1", "猫 "},
+      {"ช้าง", "ช้าง"},                         // Thai vowel and tone marks stay with their letters
+      {"ጥንቸል!", "ጥንቸል"},                      // Ethiopic
+      {"Teddy’s «ball»", "Teddys ball"},      // curly apostrophe and guillemets go
+      {"\u00A0ICE PACKS\u00A0", "ice pack"},  // no-break spaces are trimmed like blanks
       {"", ""},
   };
   LevelModel level;

@@ -123,3 +123,47 @@ TEST(StringExtTest, RandomOperationsKeepTheirCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text helpers across scripts: trimming and lower-casing, letters kept, the first letter
+// raised, and comparison ignoring case.
+TEST(StringExtTest, TextHelpersAcrossScripts) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* standardized;  // Standardize
+    const char* letters;       // RemoveNonLetters
+    const char* capitalized;   // Capitalize of the standardized text
+    const char* sameIgnoringCase;
+  } cases[] = {
+      {"ASCII", "  Red Apple 2! ", "red apple 2!", "Red Apple", "Red Apple 2!", "RED APPLE 2!"},
+      {"accented Latin", " ÉCOLE d'été ", "école d'été", "ÉCOLE dété", "École D'été", "École D'ÉTÉ"},
+      {"Greek", "ΑΘΗΝΑ, Ελλάδα", "αθηνα, ελλάδα", "ΑΘΗΝΑ Ελλάδα", "Αθηνα, Ελλάδα", "αθηνα, ΕΛΛΆΔΑ"},
+      {"Cyrillic", "Ёжик-2 в тумане", "ёжик-2 в тумане", "Ёжик в тумане", "Ёжик-2 В Тумане",
+       "ЁЖИК-2 В ТУМАНЕ"},
+      {"Thai, with its vowel and tone marks", "ช้าง 3 ตัว!", "ช้าง 3 ตัว!", "ช้าง  ตัว", "ช้าง 3 ตัว!", "ช้าง 3 ตัว!"},
+      {"Ethiopic", "አንበሳ።", "አንበሳ።", "አንበሳ", "አንበሳ።", "አንበሳ።"},
+      {"CJK", "熊猫！ 123", "熊猫！ 123", "熊猫", "熊猫！ 123", "熊猫！ 123"},
+      {"emoji", "🧸 teddy bear", "🧸 teddy bear", "teddy bear", "🧸 Teddy Bear", "🧸 TEDDY BEAR"},
+      {"no-break spaces", "\u00A0Ice\u00A0Pack\u202F", "ice\u00A0pack", "Ice\u00A0Pack", "Ice\u00A0pack",
+       "ICE\u00A0PACK"},
+      {"curly quotes and guillemets", "“Teddy’s” «ball»", "“teddy’s” «ball»", "Teddys ball",
+       "“teddy’s” «ball»", "“TEDDY’S” «BALL»"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(StringExt::Standardize(c.text), c.standardized);
+    EXPECT_EQ(StringExt::RemoveNonLetters(c.text), c.letters);
+    EXPECT_EQ(StringExt::Capitalize(c.standardized), c.capitalized);
+    EXPECT_TRUE(StringExt::IsEqual(c.standardized, c.sameIgnoringCase));
+    EXPECT_TRUE(StringExt::CompareStandard(c.text, c.sameIgnoringCase));
+    EXPECT_FALSE(StringExt::IsEqual(c.text, std::string(c.text) + "x"));
+  }
+  // length counts code points, not bytes: É and é take the same room
+  EXPECT_TRUE(StringExt::IsEqual("ÉTÉ", "été"));
+  EXPECT_EQ(StringExt::Ellipsis("ёжики", 4), "ёжик...");
+  EXPECT_EQ(StringExt::Characters("ช้าง").size(), 4u);
+}
+
+}  // namespace
