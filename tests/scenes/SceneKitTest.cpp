@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/Settings.h"
 #include "platform/app/Application.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/scene/World.h"
@@ -66,12 +67,21 @@ class SceneKitTest : public ::testing::TestWithParam<Shape> {
  protected:
   void SetUp() override {
     PlatformInfo::Reset();
+    // no content server: the start-up patch request fails at once instead of keeping the busy
+    // indicator (and its tap blocker) up
+    Velgra::Hog::Settings::SetContentUrl("http://127.0.0.1:9");
     world.RegisterScene("Kit", [this](World& w) { scene.Build(w); });
     ASSERT_TRUE(app.Open({.headless = true, .width = GetParam().width, .height = GetParam().height}));
     ASSERT_TRUE(world.LoadSceneNow("Kit"));
     app.StepFrames(40, kDt);  // past the default screen's transition
+    auto* loader = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGLoader>();
+    for (int i = 0; i < 100000 && loader->IsShown(); ++i) app.StepFrames(1, kDt);
+    ASSERT_FALSE(loader->IsShown());
   }
-  void TearDown() override { app.Close(); }
+  void TearDown() override {
+    app.Close();
+    Velgra::Hog::Settings::SetContentUrl(Velgra::Hog::Settings::DefaultContentUrl);
+  }
 
   Rect ScreenRect(const char* path) {
     auto r = app.ScreenRectOf(world.Find(path));
