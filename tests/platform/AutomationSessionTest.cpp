@@ -202,6 +202,8 @@ TEST_F(AutomationSessionTest, ModulesAddCommandsWithCheckedArguments) {
     EXPECT_EQ(a["ok"], false) << bad;
     EXPECT_NE(a["error"].get<std::string>().find('"'), std::string::npos) << bad;  // names the argument
   }
+  EXPECT_DEATH(session.AddCommand("", [](const AutomationArgs&, OrderedJson&) {}), "a name and a handler");
+  EXPECT_DEATH(session.AddCommand("nothing", {}), "a name and a handler");
   // a handler that fails in another way is answered too
   session.AddCommand("boom", [](const AutomationArgs&, OrderedJson&) { throw 42; });
   EXPECT_EQ(Ask(R"({"cmd":"boom"})")["ok"], false);

@@ -124,6 +124,12 @@ class HttpHostileServerTest : public ::testing::Test {
       r.set_header("Content-Encoding", "gzip");
       r.set_content("this is not gzip at all", "application/octet-stream");
     });
+    s.Get("/cutgzip", [](const httplib::Request&, httplib::Response& r) {
+      const std::string whole = Gzip(std::string(200000, 'c') + std::to_string(std::rand()));
+      r.set_header("Content-Encoding", "gzip");
+      r.set_content(whole.substr(0, whole.size() / 2),
+                    "application/octet-stream");  // a whole response, half a stream
+    });
     s.Get("/brotli", [](const httplib::Request&, httplib::Response& r) {
       r.set_header("Content-Encoding", "br");
       r.set_content("\x0b\x02\x80hello\x03", "text/plain");
@@ -162,6 +168,7 @@ TEST_F(HttpHostileServerTest, EveryRequestEndsWithinItsLimitAndFramesStayShort) 
       {"/endless", HttpResult::DataProcessingError, "larger than", 0, 1.5f},
       {"/bomb", HttpResult::DataProcessingError, "larger than", 0, 1.5f},
       {"/badgzip", HttpResult::DataProcessingError, "inflate", 0, 1.5f},
+      {"/cutgzip", HttpResult::DataProcessingError, "ends early", 0, 1.5f},
       {"/brotli", HttpResult::DataProcessingError, "encoding br", 0, 1.5f},
       {"/twice", HttpResult::DataProcessingError, "encoding", 0, 1.5f},
       {"/gzipped", HttpResult::Success, "", 3u << 20, 1.5f},

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "platform/app/Application.h"
+#include "platform/base/Check.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/SpriteRenderer.h"
 #include "platform/gui/Text.h"
@@ -58,6 +59,9 @@ AutomationSession::AutomationSession(Application& app, float defaultDt) : m_app(
 }
 
 void AutomationSession::AddCommand(std::string name, CommandHandler handler) {
+  if (!PEEKLET_CHECK(!name.empty() && handler, "AutomationSession::AddCommand(\"" + name + "\")",
+                     "a command needs a name and a handler; pass both"))
+    return;
   m_commands[std::move(name)] = std::move(handler);
 }
 

@@ -471,17 +471,18 @@ void HttpClient::Advance(HttpTransfer& t, double now) {
       return Fail(t, HttpResult::DataProcessingError, std::move(error));
   }
   const bool pendingRaw = t.compressed && t.rawUsed < t.raw.size();
-  if (t.curlDone) {
-    if (pendingRaw) return;  // the rest is inflated over the next polls
-    if (t.compressed && !t.inflateEnded && !t.raw.empty())
+  const HttpLimits& l = t.limits;
+  if (t.curlDone && !pendingRaw) {
+    if (t.compressed && !t.inflateEnded && (t.zsOpen || !t.raw.empty()))
       return Fail(t, HttpResult::DataProcessingError, "the compressed body ends early");
     return Complete(t);
   }
-  const HttpLimits& l = t.limits;
+  if (t.curlDone && t.inflatedThisPoll == 0)  // bytes left that inflate no further
+    return Fail(t, HttpResult::DataProcessingError, "the compressed body does not inflate");
   if (l.requestTimeoutSeconds > 0 && now - t.started > l.requestTimeoutSeconds)
     return Fail(t, HttpResult::TimedOut,
                 fmt::format("timed out: the request took longer than {}", Seconds(l.requestTimeoutSeconds)));
-  if (l.stallSeconds > 0 && !t.paused && now - t.lastActivity > l.stallSeconds)
+  if (!t.curlDone && l.stallSeconds > 0 && !t.paused && now - t.lastActivity > l.stallSeconds)
     return Fail(t, HttpResult::Stalled, fmt::format("stalled: no data for {}", Seconds(l.stallSeconds)));
 }
 
