@@ -139,6 +139,7 @@ void HogGameController::UpdateSceneController(float dt) {
   for (IGameControllerObject* c : _controllerObjects) c->UpdateControllerObj(dt);
   for (HogGameObject* obj : _hiddenObjects) obj->UpdateHiddenObject(dt);
   if (_delayShowEnd) _delayShowEnd->UpdateTimer(dt);
+  if (_askAgainForNextBg) AskAgainForNextBackground();
 }
 
 bool HogGameController::HiddenObjectFound(HogGameObject* obj) {
@@ -206,19 +207,38 @@ void HogGameController::TryNextLevel() {
 
 void HogGameController::WaitForNextBackground() {
   _waitingForNextBg = true;
+  if (_listensForNextBg) return;
+  _listensForNextBg = true;
   const auto& levels = HogSystem->SelectedGameplay()->levels;
   const std::size_t next = static_cast<std::size_t>(HogSystem->SelectedLevelIndex() + 1);
   const std::string nextBg = next < levels.size() && levels[next] ? levels[next]->bg : std::string();
+  // Only the next level's own picture leads on. Another picture ending the wait (this level's own,
+  // still on its way, while the request for the next one was dropped) means asking again.
   Listen(HogSystem->OnBgDownloaded, [this, nextBg](const std::string& name) {
-    if (_waitingForNextBg && name == nextBg) NextLevel();
+    if (!_waitingForNextBg) return;
+    if (name == nextBg)
+      NextLevel();
+    else
+      _askAgainForNextBg = true;
   });
   Listen(HogSystem->OnBgDownloadFailed, [this, nextBg](const std::string& name) {
-    // The alert is up and the end screen stays: the player may ask again.
-    if (name == nextBg) _waitingForNextBg = false;
+    if (!_waitingForNextBg) return;
+    // Its own failure: the alert is up and the end screen stays, so the player may ask again.
+    if (name == nextBg)
+      _waitingForNextBg = false;
+    else
+      _askAgainForNextBg = true;
   });
   Listen(HogSystem->OnBgDownloadTimeout, [this] {
     if (_waitingForNextBg) BackToMenu();
   });
+}
+
+void HogGameController::AskAgainForNextBackground() {
+  _askAgainForNextBg = false;
+  if (!_waitingForNextBg || _isLeaving || HogSystem->IsWaitingForBg()) return;
+  _waitingForNextBg = false;
+  TryNextLevel();
 }
 
 }  // namespace Velgra::Hog

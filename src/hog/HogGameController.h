@@ -111,6 +111,7 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
   void ShowBackgroundSprite(platform::SpritePtr sprite);
   void LeaveTo(const std::string& sceneName);
   void WaitForNextBackground();
+  void AskAgainForNextBackground();
   void RequestInterstitial();
 
   Kibero::Tasks::KTaskQueue* _sceneLoader = nullptr;
@@ -129,6 +130,8 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
   bool _isPlayable = false;
   bool _isLeaving = false;
   bool _waitingForNextBg = false;
+  bool _listensForNextBg = false;
+  bool _askAgainForNextBg = false;
 };
 
 }  // namespace Velgra::Hog

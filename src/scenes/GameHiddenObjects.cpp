@@ -35,6 +35,7 @@
 #include "scenes/level/LevelEffects.h"
 #include "scenes/level/LevelScreens.h"
 #include "ui/KScreenManager.h"
+#include "ui/VGCoverFit.h"
 #include "util/effects/KParticlePool.h"
 
 namespace scenes {
@@ -45,7 +46,8 @@ using Velgra::Hog::HogGameController;
 
 namespace {
 
-// Room the bar takes at the bottom and the HUD at the top, in layer units.
+// Room the bar takes at the bottom, in layer units; the HUD stays within the top 130 units. Objects
+// lie between the two, so no button covers one.
 constexpr float kBarHeight = 200;
 constexpr Vec2 kLayer{1920, 1080};
 
@@ -85,11 +87,11 @@ void Hud(GameObject* canvas, HogGameController* gc) {
   auto* texts = hud->AddComponent<Velgra::Peeklet::Hog::PLHogGameHud>();
   hud->AddComponent<Velgra::Peeklet::Hog::PLHogGameFX>();
 
-  auto* back = kit::Picture(hud, "BtnBack", kit::At(kit::kTopLeft, {24, -20}, {130, 130}),
+  auto* back = kit::Picture(hud, "BtnBack", kit::At(kit::kTopLeft, {24, -10}, {116, 116}),
                             "sprites/ui/icon_back", {.fit = kit::Fit::Aspect, .hit = true});
   back->gameObject()->AddComponent<Velgra::Hog::VGHogGameBtnBack>()->sceneMenuName = "MenuHiddenObjects";
 
-  GameObject* score = kit::Picture(hud, "Score", kit::At(kit::kTopLeft, {176, -32}, {250, 106}),
+  GameObject* score = kit::Picture(hud, "Score", kit::At(kit::kTopLeft, {160, -18}, {240, 98}),
                                    "sprites/ui/panel", {.slice = kit::kPanelSlice})
                           ->gameObject();
   score->GetComponent<Image>()->SetBorderScale(0.5f);
@@ -98,7 +100,7 @@ void Hud(GameObject* canvas, HogGameController* gc) {
   texts->txtScore = kit::Label(score, "Text", kit::Span({0, 0}, {1, 1}, {92, 0}, {-12, 0}), "0",
                                {.size = 54, .color = kit::kInk});
 
-  GameObject* timer = kit::Picture(hud, "Timer", kit::At(kit::kTop, {0, -32}, {230, 106}), "sprites/ui/panel",
+  GameObject* timer = kit::Picture(hud, "Timer", kit::At(kit::kTop, {0, -18}, {220, 98}), "sprites/ui/panel",
                                    {.slice = kit::kPanelSlice})
                           ->gameObject();
   timer->GetComponent<Image>()->SetBorderScale(0.5f);
@@ -106,7 +108,7 @@ void Hud(GameObject* canvas, HogGameController* gc) {
   texts->timerRoot = timer;
   texts->scoreRoot = score;
 
-  auto* hint = kit::Picture(hud, "BtnHint", kit::At(kit::kTopRight, {-24, -20}, {140, 140}),
+  auto* hint = kit::Picture(hud, "BtnHint", kit::At(kit::kTopRight, {-24, -8}, {120, 120}),
                             "sprites/ui/icon_hint", {.fit = kit::Fit::Aspect, .hit = true});
   auto* btnHint = hint->gameObject()->AddComponent<Velgra::Hog::HogGameBtnHint>();
   btnHint->img = hint;
@@ -116,14 +118,14 @@ void Hud(GameObject* canvas, HogGameController* gc) {
   texts->txtHints = kit::Label(badge, "Count", kit::Fill(), "", {.size = 40, .color = Color::White()});
   texts->hintsRoot = badge;
 
-  auto* zoom = kit::Picture(hud, "BtnZoom", kit::At(kit::kTopRight, {-184, -20}, {140, 140}),
+  auto* zoom = kit::Picture(hud, "BtnZoom", kit::At(kit::kTopRight, {-164, -8}, {120, 120}),
                             "sprites/ui/icon_zoom_in", {.fit = kit::Fit::Aspect, .hit = true});
   auto* btnZoom = zoom->gameObject()->AddComponent<Velgra::Hog::HogGameBtnZoom>();
   btnZoom->img = zoom;
   btnZoom->spriteZoomIn = kit::SpriteNamed("sprites/ui/icon_zoom_in");
   btnZoom->spriteZoomOut = kit::SpriteNamed("sprites/ui/icon_zoom_out");
 
-  auto* sound = kit::Picture(hud, "BtnSound", kit::At(kit::kTopRight, {-344, -32}, {110, 110}),
+  auto* sound = kit::Picture(hud, "BtnSound", kit::At(kit::kTopRight, {-304, -14}, {104, 104}),
                              "sprites/ui/icon_sound_on", {.fit = kit::Fit::Aspect, .hit = true});
   auto* btnSound = sound->gameObject()->AddComponent<Velgra::Hog::VGHogGameBtnSound>();
   btnSound->type = Velgra::Hog::VGHogGameBtnSound::Type::Sfx;
@@ -158,12 +160,13 @@ void BuildGameHiddenObjects(World& world) {
   Velgra::Hog::VGHogGameBg* panel = Panel(canvas, gc);
   (void)panel;
 
+  Hud(canvas, gc);
+  Velgra::Hog::HogGameBarCreator* bar = Bar(canvas);
+
+  // Above the bar: the hand may point at an object just over it.
   GameObject* handLayer = kit::Node(canvas, "HintHand", kit::Fill());
   auto* hintHand = handLayer->AddComponent<Velgra::Peeklet::Hog::PLHogHintHand>();
   hintHand->hand = level::HandPicture(handLayer);
-
-  Hud(canvas, gc);
-  Velgra::Hog::HogGameBarCreator* bar = Bar(canvas);
 
   GameObject* flyLayer = kit::Node(canvas, "Flyers", kit::Fill());
   auto* flyer = flyLayer->AddComponent<Velgra::Peeklet::Hog::PLHogFoundFlyer>();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ class Game {
     const std::string program = std::string(PEEKLET_BINARY_DIR) + "/peeklet";
     std::vector<std::string> args = {
         program, "--headless", "--automation",      "--size",        "1920x1080",         "--data-dir",
-        dataDir, "--scene",    "GameHiddenObjects", "--content-url", "http://127.0.0.1:9"};
+        dataDir, "--scene",    "MenuHiddenObjects", "--content-url", "http://127.0.0.1:9"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -67,14 +68,27 @@ class Game {
     json f = Find(path);
     return f.value("found", false) && f["object"].value("active", false);
   }
-  // The rate-us prompt and the promo popup come by themselves every few scene changes.
-  void ClosePrompts() {
-    for (const char* close : {"Engine/RateUs/RateUsCanvas/Box/Close", "Engine/Promo/PromoPopup/Card/Close"})
-      if (Active(close)) {
-        Send({{"cmd", "tap"}, {"path", close}});
-        Step(30);
-      }
+  // Closes what the engine's systems show over a level now and then (the rate-us prompt, the promo
+  // popup): every active "Close" below the engine is tapped.
+  int DismissPopups() {
+    json tree = Send({{"cmd", "tree"}});
+    std::vector<json> closes;
+    std::function<void(const json&)> walk = [&](const json& n) {
+      if (!n.value("active", false)) return;
+      if (n["name"] == "Close" && n["rect"].is_object()) closes.push_back(n["rect"]);
+      for (const auto& c : n["children"]) walk(c);
+    };
+    for (auto& root : tree["roots"])
+      if (root["name"] == "Engine") walk(root);
+    for (const json& r : closes) {
+      Send({{"cmd", "tap"},
+            {"x", r["x"].get<float>() + r["width"].get<float>() / 2},
+            {"y", r["y"].get<float>() + r["height"].get<float>() / 2}});
+      Step(40);
+    }
+    return static_cast<int>(closes.size());
   }
+
   // The hidden objects still in the picture, with their screen rectangles (names may repeat).
   std::vector<json> Objects() {
     json tree = Send({{"cmd", "tree"}});
@@ -103,8 +117,11 @@ class Game {
 TEST(LevelEndToEndTest, EveryGameplayModeIsPlayedThroughTheAutomationInterface) {
   peeklet::test::TempFolder data("peeklet-e2e");
   {
+    int adsClosed = 0;
     Game game(data.Path().string());
-    game.Step(120);  // start-up: the loader stays up while the patch file is asked for
+    // Start-up: the loader stays up while the patch file is asked for; the first interstitial
+    // loads half a minute later.
+    game.Step(60 * 35);
     struct Mode {
       const char* hog;
       const char* gameplay;
@@ -116,8 +133,8 @@ TEST(LevelEndToEndTest, EveryGameplayModeIsPlayedThroughTheAutomationInterface) 
     for (const Mode& m : modes) {
       SCOPED_TRACE(m.gameplay);
       json level = game.Send({{"cmd", "level"}, {"hog", m.hog}, {"gameplay", m.gameplay}, {"level", 0}});
-      game.Step(10);
-      game.ClosePrompts();
+      game.Step(40);
+      game.DismissPopups();
       const std::size_t count = game.Objects().size();
       ASSERT_GE(count, 3u);
       for (std::size_t i = 0; i < count; ++i) {
@@ -135,15 +152,22 @@ TEST(LevelEndToEndTest, EveryGameplayModeIsPlayedThroughTheAutomationInterface) 
       game.Step(60);
       ASSERT_TRUE(game.Active("Canvas/Screens/Screen_end/Box/Buttons/BtnNext"));
       game.Send({{"cmd", "tap"}, {"path", "Canvas/Screens/Screen_end/Box/Buttons/BtnNext"}});
-      game.Step(180);  // the curtain, the ad and the next level
-      if (game.Active("AdNetwork/TestAd/BtnClose")) {
-        game.Send({{"cmd", "tap"}, {"path", "AdNetwork/TestAd/BtnClose"}});
-        game.Step(30);
+      // Leaving offers an interstitial: once one has loaded, the test ad shows; it is closed as
+      // soon as it lets itself be.
+      game.Step(10);
+      for (int i = 0; i < 60 && game.Active("AdNetwork/TestAd"); ++i) {
+        if (game.Active("AdNetwork/TestAd/BtnClose")) {
+          game.Send({{"cmd", "tap"}, {"path", "AdNetwork/TestAd/BtnClose"}});
+          ++adsClosed;
+        }
+        game.Step(10);
       }
-      game.ClosePrompts();
+      EXPECT_FALSE(game.Active("AdNetwork/TestAd"));
+      game.Step(120);  // the curtain and the next level
       EXPECT_FALSE(game.Active("Canvas/Screens/Screen_end")) << "still on the end screen";
       EXPECT_FALSE(game.Objects().empty()) << "the next level has objects to find";
     }
+    EXPECT_GE(adsClosed, 1) << "no interstitial was shown on leaving a level";
   }
   std::FILE* f = std::fopen((data.Path() / "hogprogress.json").c_str(), "r");
   ASSERT_TRUE(f);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <iterator>
 #include <string>
 
 #include "ads/KAdSystem.h"
@@ -8,7 +13,9 @@
 #include "hog/HogGameController.h"
 #include "hog/HogGameObject.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/io/DataFolder.h"
 #include "support/LevelFixture.h"
+#include "support/LoopbackServer.h"
 
 using namespace Velgra::Hog;
 using peeklet::test::LevelFixture;
@@ -94,6 +101,53 @@ TEST(HogGameLeavingTest, HomeMarksTheLevelDoneAndGoesToTheMenu) {
   f.Tap("Canvas/Screens/Screen_end/Box/Buttons/BtnHome");
   ASSERT_TRUE(ArrivesAt(f, "MenuHiddenObjects", playing));
   EXPECT_TRUE(f.Content().IsLevelDone(*f.Content().SelectedGameplay(), 3));
+}
+
+// The next level's picture is downloaded when "next" is tapped; this level's own picture, still on
+// its way then, must not start the next level early, and the next one is asked for once it is in.
+TEST(HogGameLeavingTest, NextWaitsForTheNextLevelsOwnPicture) {
+  testsupport::LoopbackServer server;
+  std::atomic<int> requests2{0};
+  std::promise<void> release2;
+  std::shared_future<void> released2 = release2.get_future().share();
+  auto picture = [](const std::string& name) {
+    std::ifstream in(std::string(PEEKLET_SOURCE_DIR) + "/cdn/peeklet/backgrounds/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  // This level's picture waits for the server's gate, the next one for release2.
+  server.Server().Get("/peeklet/backgrounds/space_1.jpg",
+                      [&](const httplib::Request&, httplib::Response& res) {
+                        server.WaitForGate();
+                        res.set_content(picture("space_1.jpg"), "image/jpeg");
+                      });
+  server.Server().Get("/peeklet/backgrounds/space_2.jpg",
+                      [&](const httplib::Request&, httplib::Response& res) {
+                        ++requests2;
+                        released2.wait_for(std::chrono::seconds(10));
+                        res.set_content(picture("space_2.jpg"), "image/jpeg");
+                      });
+  ASSERT_TRUE(server.Start());
+  LevelFixture f(1920, 1080, server.Url(""));
+  f.SelectOwn("space", "picture", LevelFixture::Row(2), 2, 0, {"space_1.jpg", "space_2.jpg"});
+  HogGameController* gc = f.Load();
+  ASSERT_TRUE(gc);
+  platform::Ref<HogGameController> playing(gc);
+  WinAndShowEnd(f, *gc);  // the objects can be found while the picture is on its way
+  f.Tap("Canvas/Screens/Screen_end/Box/Buttons/BtnNext");
+  server.OpenGate();  // this level's picture arrives while the next one is waited for
+  ASSERT_TRUE(f.StepUntil([&] { return playing && playing->bg->GetSprite()->Name() == "space_1.jpg"; }));
+  ASSERT_TRUE(f.StepUntil([&] { return requests2 == 1 || !playing; }));
+  f.Step(30);
+  ASSERT_TRUE(playing) << "the level moved on without the next level's picture";
+  EXPECT_EQ(f.Content().SelectedLevelIndex(), 0);
+  release2.set_value();
+  ASSERT_TRUE(f.StepUntil([&] { return f.Content().SelectedLevelIndex() == 1; }));
+  EXPECT_TRUE(platform::DataFolder::Exists("space_2.jpg"));
+  ASSERT_TRUE(ArrivesAt(f, "GameHiddenObjects", playing));
+  EXPECT_EQ(f.Gc()->CurLevel()->bg, "space_2.jpg");
+  EXPECT_EQ(f.Gc()->bg->GetSprite()->Name(), "space_2.jpg");  // from the disk now
+  EXPECT_TRUE(f.Content().IsLevelDone(*f.Content().SelectedGameplay(), 0));
+  EXPECT_FALSE(f.Content().IsLevelDone(*f.Content().SelectedGameplay(), 1));
 }
 
 // Nothing selected, or a mode the rule tables do not know: the level says why and goes back.

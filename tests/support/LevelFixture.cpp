@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "content/Consts.h"
 #include "content/HogSystem.h"
+#include "content/Settings.h"
 #include "hog/HogGameController.h"
 #include "hog/HogGameObject.h"
 #include "platform/ads/AdNetwork.h"
@@ -16,7 +19,8 @@ namespace peeklet::test {
 
 using namespace Velgra::Hog;
 
-LevelFixture::LevelFixture(int width, int height) {
+LevelFixture::LevelFixture(int width, int height, const std::string& contentUrl) {
+  Settings::SetContentUrl(contentUrl.empty() ? Settings::DefaultContentUrl : contentUrl);
   platform::PlatformInfo::Reset();
   platform::ads::AdNetwork::Reset();
   m_oldData = platform::DataFolder::Path();
@@ -34,6 +38,7 @@ LevelFixture::LevelFixture(int width, int height) {
 
 LevelFixture::~LevelFixture() {
   app.Close();
+  Settings::SetContentUrl(Settings::DefaultContentUrl);
   platform::DataFolder::SetPath(m_oldData);
 }
 
@@ -61,12 +66,13 @@ std::vector<HiddenObjectModel> LevelFixture::Row(int n) {
 }
 
 void LevelFixture::SelectOwn(const std::string& hogId, const std::string& mode,
-                             std::vector<HiddenObjectModel> items, int levels, int level) {
+                             std::vector<HiddenObjectModel> items, int levels, int level,
+                             const std::vector<std::string>& backgrounds) {
   auto gameplay = std::make_shared<GameplayModel>(mode);
   for (int i = 0; i < levels; ++i) {
     auto l = std::make_shared<LevelModel>();
     l->name = hogId + "_" + std::to_string(i + 1);
-    l->bg = "park_" + std::to_string(i % 5 + 1);
+    l->bg = i < static_cast<int>(backgrounds.size()) ? backgrounds[i] : "park_" + std::to_string(i % 5 + 1);
     l->items = items;
     gameplay->levels.push_back(l);
   }
@@ -82,6 +88,15 @@ void LevelFixture::SelectOwn(const std::string& hogId, const std::string& mode,
   Content().SetSelectedGame(game);
   Content().SetSelectedGameplay(gameplay);
   Content().SetSelectedLevelIndex(level);
+}
+
+bool LevelFixture::StepUntil(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    app.StepFrames(1, 0.0f);
+  }
+  return true;
 }
 
 HogGameController* LevelFixture::Gc() const {

@@ -3,6 +3,7 @@
 // system (a bundled one or one made by the test), pointer taps at objects' screen positions and
 // frames stepped with a fixed dt.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ class LevelFixture {
  public:
   static constexpr float Dt = 1.0f / 60;
 
-  explicit LevelFixture(int width = 1920, int height = 1080);
+  // contentUrl: the content server (a loopback server of the test); none by default.
+  explicit LevelFixture(int width = 1920, int height = 1080, const std::string& contentUrl = "");
   ~LevelFixture();
 
   platform::World world;
@@ -34,15 +36,20 @@ class LevelFixture {
   Velgra::Hog::HogSystem& Content() const;
   // A level of the bundled catalogue; false when the catalogue refuses it.
   bool SelectBundled(const std::string& hog, const std::string& gameplay, int level = 0);
-  // A pack made here, with `levels` levels of the given objects on the park picture.
+  // A pack made here, with `levels` levels of the given objects on the park pictures (or on the
+  // pictures named in backgrounds).
   void SelectOwn(const std::string& hogId, const std::string& mode,
-                 std::vector<Velgra::Hog::HiddenObjectModel> items, int levels = 2, int level = 0);
+                 std::vector<Velgra::Hog::HiddenObjectModel> items, int levels = 2, int level = 0,
+                 const std::vector<std::string>& backgrounds = {});
   // Loads "GameHiddenObjects" and steps until the level is built; null when it did not start.
   Velgra::Hog::HogGameController* Load();
   Velgra::Hog::HogGameController* Gc() const;
 
   void Step(int frames = 1) { app.StepFrames(frames, Dt); }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds / Dt + 0.5f)); }
+  // Frames without frame time until done() holds (a download on the loopback server arrives), at
+  // most about ten seconds of real time.
+  bool StepUntil(const std::function<bool()>& done);
   // Centre of an object's rectangle on the screen.
   platform::Vec2 ScreenPoint(const platform::GameObject* go) const;
   platform::Vec2 ScreenPoint(const std::string& path) const;
