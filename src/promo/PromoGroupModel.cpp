@@ -27,7 +27,7 @@ bool PromoGroupModel::AddPromo(const PromoModel* p) {
 void PromoGroupModel::Update(const std::vector<PromoModel>& promoModels) {
   std::erase_if(units, [&](PromoGroupUnitModel& unit) {
     for (const PromoModel& p : promoModels) {
-      if (p.id != unit.id) continue;
+      if (!StringExt::CompareStandard(p.id, unit.id)) continue;
       unit.Update(p);
       return false;
     }

@@ -40,7 +40,7 @@ void PromoModel::Update(const PromoModel& other) {
 void PromoModel::UpdateImage(const std::vector<PromoImageModel>& imageModels) {
   for (PromoImageModel& own : images) {
     for (const PromoImageModel& im : imageModels) {
-      if (im.id != own.id) continue;
+      if (!StringExt::CompareStandard(im.id, own.id)) continue;
       own.type = im.type;
       own.ver = im.ver;
       break;

@@ -7,6 +7,8 @@
 
 #include "audio/KAudioSystem.h"
 #include "audio/KSfxManager.h"
+#include "content/HogSystem.h"
+#include "content/Settings.h"
 #include "core/KEngine.h"
 #include "kids/PLParentalAnswer.h"
 #include "kids/PLParentalQuestion.h"
@@ -18,6 +20,7 @@
 #include "platform/scene/World.h"
 #include "scenes/engine/BuildEngine.h"
 #include "scenes/kit/Canvases.h"
+#include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 
 namespace gatetest {
@@ -29,6 +32,8 @@ class GateFixture : public ::testing::Test {
     platform::DataFolder::SetPath(data.Path());
     platform::UrlOpener::ClearRequests();
     platform::UrlOpener::SetRecordOnly(true);
+    oldContentUrl = Velgra::Hog::Settings::ContentUrl();
+    ASSERT_TRUE(Velgra::Hog::Settings::SetContentUrl(testsupport::LoopbackServer::RefusedUrl("")));
     for (const char* name : {"Lobby", "Other"})
       world.RegisterScene(name, [](platform::World& w) {
         scenes::BuildEngine(w);
@@ -36,8 +41,11 @@ class GateFixture : public ::testing::Test {
       });
     ASSERT_TRUE(app.Open({true, 1920, 1080, "test"}));
     ASSERT_TRUE(world.LoadSceneNow("Lobby"));
-    world.Step(kDt);
     engine = Kibero::Core::KEngine::Instance();
+    // start-up: the catalogue is in (the busy indicator is gone) before anything is tapped
+    auto* content = engine->GetSystem<Velgra::Hog::HogSystem>();
+    for (int i = 0; i < 6000 && !content->HasInit.Value(); ++i) world.Step(kShortDt);
+    ASSERT_TRUE(content->HasInit.Value());
     gate = engine->GetSystem<Velgra::Peeklet::PLParentalSystem>();
     sfx = engine->GetSystem<Kibero::Audio::KAudioSystem>()->GetManager<Kibero::Audio::KSfxManager>();
     ASSERT_NE(gate, nullptr);
@@ -46,6 +54,7 @@ class GateFixture : public ::testing::Test {
     app.Close();
     platform::UrlOpener::SetRecordOnly(false);
     platform::UrlOpener::ClearRequests();
+    Velgra::Hog::Settings::SetContentUrl(oldContentUrl);
     platform::PlatformInfo::Reset();
   }
 
@@ -89,6 +98,7 @@ class GateFixture : public ::testing::Test {
   static constexpr float kDt = 0.05f;
   static constexpr float kShortDt = 0.01f;
   peeklet::test::TempFolder data{"peeklet-gate"};
+  std::string oldContentUrl;
   platform::World world;
   platform::Application app{world};
   Kibero::Core::KEngine* engine = nullptr;
