@@ -10,8 +10,10 @@
 #include "audio/KAudioSystem.h"
 #include "audio/KBgmManager.h"
 #include "audio/KSfxManager.h"
+#include "audio/PlaylistRecords.h"
 #include "core/KEngine.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Log.h"
 #include "platform/res/Resources.h"
 #include "platform/scene/World.h"
 
@@ -45,7 +47,8 @@ class AudioSystemTest : public ::testing::Test {
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(m_root / "audio/sfx");
     fs::create_directories(m_root / "audio/bgm");
-    for (const char* n : {"pop", "tap", "chime"}) WriteWav(m_root / "audio/sfx" / (std::string(n) + ".wav"), 0.5f);
+    for (const char* n : {"pop", "tap", "chime"})
+      WriteWav(m_root / "audio/sfx" / (std::string(n) + ".wav"), 0.5f);
     WriteWav(m_root / "audio/bgm/song1.wav", 1.0f);
     WriteWav(m_root / "audio/bgm/song2.wav", 1.0f);
     WriteWav(m_root / "audio/bgm/menu.wav", 1.0f);
@@ -54,7 +57,8 @@ class AudioSystemTest : public ::testing::Test {
     for (const char* scene : {"A", "B", "MenuHiddenObjects"})
       world.RegisterScene(scene, [this](World& w) {
         auto* go = w.CreateObject("Engine");
-        go->AddComponent<Kibero::Core::KEngine>()->SetSystemTemplates({[this](GameObject* p) { return BuildAudio(p); }});
+        go->AddComponent<Kibero::Core::KEngine>()->SetSystemTemplates(
+            {[this](GameObject* p) { return BuildAudio(p); }});
       });
   }
   void TearDown() override {
@@ -199,7 +203,8 @@ TEST_F(AudioSystemTest, EffectsVolumeIsAppliedToEveryVoiceAndOnEveryStart) {
 }
 
 TEST_F(AudioSystemTest, PlaylistFollowsTheSceneAndLoopsForever) {
-  playlists = {{false, "A", {{"song1", 0}, {"missing", 0}, {"song2", 0}}}, {false, "MenuHiddenObjects", {{"menu", 0}}}};
+  playlists = {{false, "A", {{"song1", 0}, {"missing", 0}, {"song2", 0}}},
+               {false, "MenuHiddenObjects", {{"menu", 0}}}};
   Start("A");
   auto name = [&] { return bgm->soundSource->AudioName(); };
   EXPECT_EQ(name(), "song1");
@@ -232,6 +237,39 @@ TEST_F(AudioSystemTest, GlobalPlaylistIsNeverReplaced) {
   world.LoadSceneNow("B");
   EXPECT_EQ(bgm->soundSource->AudioName(), "song1");
   EXPECT_EQ(bgm->CurrentPlaylist(), &bgm->bgms[0]);
+}
+
+}  // namespace
+
+namespace {
+
+// The built-in playlists data file: music by scene name.
+TEST(PlaylistRecords, BuiltInFileNamesEveryGameScene) {
+  auto playlists = Kibero::Audio::LoadPlaylists("data/playlists");
+  auto find = [&](const std::string& scene) -> const Kibero::Audio::KBgmManager::BgmsData* {
+    for (auto& p : playlists)
+      if (p.Matches(scene)) return &p;
+    return nullptr;
+  };
+  for (const char* scene : {"Menu", "MenuHiddenObjects", "GameHiddenObjects", "Splat"}) {
+    auto* p = find(scene);
+    ASSERT_NE(p, nullptr) << scene;
+    EXPECT_FALSE(p->isGlobal);
+    ASSERT_FALSE(p->bgms.empty()) << scene;
+    for (auto& track : p->bgms)
+      EXPECT_TRUE(platform::Resources::Resolve("audio/bgm/" + track.name, {".ogg", ".wav"})) << track.name;
+  }
+  EXPECT_EQ(find("GameHiddenObjects")->bgms.size(), 3u);
+
+  std::vector<std::string> lines;
+  auto previous =
+      platform::Log::SetSink([&](platform::LogLevel, std::string_view m) { lines.emplace_back(m); });
+  EXPECT_TRUE(Kibero::Audio::LoadPlaylists("data/no_such_playlists").empty());
+  EXPECT_TRUE(Kibero::Audio::LoadPlaylists("data/patches/patches").empty());  // not a list of playlists
+  platform::Log::SetSink(previous);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "no playlists 'data/no_such_playlists'");
+  EXPECT_EQ(lines[1].rfind("playlists 'data/patches/patches' do not parse", 0), 0u) << lines[1];
 }
 
 }  // namespace
