@@ -80,6 +80,8 @@ Template PictureBar() {
     bar->imgHand =
         kit::Picture(go, "Hand", kit::Center({}, {120, 120}), "sprites/ui/hand", {.fit = kit::Fit::Aspect})
             ->Rect();
+    bar->imgHand->gameObject()->SetActive(
+        false);  // placed on the first picture of a first level; no step shows it
     return go;
   };
 }

@@ -3,6 +3,7 @@
 #include "kids/PLHogGameEnd.h"
 #include "kids/PLHogGamePopup.h"
 #include "platform/gui/CanvasGroup.h"
+#include "platform/gui/LayoutGroup.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Label.h"
 #include "scenes/kit/Look.h"
@@ -37,7 +38,7 @@ void EndScreen(Kibero::UI::KScreenManager* screens) {
   auto* end = kit::Screen<Velgra::Peeklet::Hog::PLHogGameEnd>(screens->gameObject(), "end", kit::Fill());
   GameObject* go = end->gameObject();
   kit::Solid(go, "Dim", kit::Fill(), Color(0.1f, 0.12f, 0.25f, 0.6f), true);
-  GameObject* box = kit::Picture(go, "Box", kit::Center({0, -60}, {900, 520}), "sprites/ui/panel",
+  GameObject* box = kit::Picture(go, "Box", kit::Center({0, -40}, {900, 420}), "sprites/ui/panel",
                                  {.slice = kit::kPanelSlice, .hit = true})
                         ->gameObject();
   end->sprWin = kit::SpriteNamed("sprites/ui/title_win");
@@ -47,12 +48,16 @@ void EndScreen(Kibero::UI::KScreenManager* screens) {
   end->sfxWin = "win";
   end->sfxLose = "lose";
   end->particleEnd = "confettis";
-  GameObject* buttons = kit::Node(box, "Buttons", kit::Center({0, -40}, {860, 240}));
-  kit::IconButton(buttons, "BtnHome", kit::Center({-280, 0}, {200, 200}), "sprites/ui/icon_home",
+  // A row that closes up when "next" is hidden after a loss.
+  GameObject* buttons = kit::Node(box, "Buttons", kit::Center({0, -10}, {860, 240}));
+  auto* row = buttons->AddComponent<HorizontalLayoutGroup>();
+  row->SetChildAlignment(TextAnchor::MiddleCenter);
+  row->SetSpacing(80);
+  kit::IconButton(buttons, "BtnHome", kit::Center({}, {200, 200}), "sprites/ui/icon_home",
                   [end] { end->ToGameModeMenu(); });
-  kit::IconButton(buttons, "BtnReplay", kit::Center({0, 0}, {200, 200}), "sprites/ui/icon_replay",
+  kit::IconButton(buttons, "BtnReplay", kit::Center({}, {200, 200}), "sprites/ui/icon_replay",
                   [end] { end->Restart(); });
-  auto* next = kit::IconButton(buttons, "BtnNext", kit::Center({280, 0}, {200, 200}), "sprites/ui/icon_next",
+  auto* next = kit::IconButton(buttons, "BtnNext", kit::Center({}, {200, 200}), "sprites/ui/icon_next",
                                [end] { end->ToNextLevel(); });
   end->winOnly = {next->gameObject()};
 }
