@@ -14,6 +14,7 @@
 #include "scenes/kit/ParticleEffect.h"
 #include "scenes/kit/Picture.h"
 #include "scenes/kit/Screen.h"
+#include "ui/VGLazySprite.h"
 #include "util/effects/KParticlePool.h"
 
 namespace scenes {
@@ -54,19 +55,25 @@ void MainScreen(GameObject* screens, PLMenuController* menu) {
 void MiniScreen(GameObject* screens, PLMenuController* menu) {
   auto* screen = kit::Screen(screens, menu->ScreenMini, kit::Fill());
   GameObject* go = screen->gameObject();
+  go->SetActive(false);  // hidden until asked for (its pictures wait for it)
   kit::Solid(go, "Shade", kit::Fill(), menu_look::kShade, true);
   kit::IconButton(go, "BtnBack", kit::At(kit::kTopLeft, {50, -50}, {150, 150}), "sprites/ui/icon_back",
                   [menu] { menu->ToScreenMain(); });
 
   GameObject* card = kit::Node(go, "CardSplat", kit::Center({0, -20}, {760, 560}));
   kit::PictureOn(card, kit::SlicedSprite("sprites/ui/panel", kit::kPanelSlice), {.hit = true});
-  kit::Picture(card, "Sky", kit::Center({0, 40}, {660, 372}), "sprites/arcade/bg_arcade");
-  kit::Picture(card, "Balloon", kit::Center({-170, 80}, {200, 200}), "sprites/arcade/fly_balloon",
-               {.fit = kit::Fit::Aspect});
-  kit::Picture(card, "Butterfly", kit::Center({160, 120}, {170, 170}), "sprites/arcade/fly_butterfly",
-               {.fit = kit::Fit::Aspect});
-  kit::Picture(card, "Splat", kit::Center({40, -40}, {180, 180}), "sprites/arcade/splat_2",
-               {.fit = kit::Fit::Aspect});
+  // the card's pictures are decoded when the screen first opens, not at start-up
+  auto lazy = [card](const std::string& name, const kit::Place& at, const std::string& resource,
+                     kit::Fit fit) {
+    kit::Picture(card, name, at, platform::SpritePtr(), {.fit = fit})
+        ->gameObject()
+        ->AddComponent<Velgra::VGLazySprite>()
+        ->resource = resource;
+  };
+  lazy("Sky", kit::Center({0, 40}, {660, 372}), "sprites/arcade/bg_arcade", kit::Fit::Stretch);
+  lazy("Balloon", kit::Center({-170, 80}, {200, 200}), "sprites/arcade/fly_balloon", kit::Fit::Aspect);
+  lazy("Butterfly", kit::Center({160, 120}, {170, 170}), "sprites/arcade/fly_butterfly", kit::Fit::Aspect);
+  lazy("Splat", kit::Center({40, -40}, {180, 180}), "sprites/arcade/splat_2", kit::Fit::Aspect);
   kit::Picture(card, "Play", kit::At(kit::kBottom, {0, -60}, {190, 190}), "sprites/ui/icon_play");
   kit::ButtonOn(card, [menu] { menu->SelectMini(kArcadeScene); })->sfx = "";  // SelectMini has its own sounds
 }

@@ -17,6 +17,7 @@ GameObject* BuildAudioSystem(GameObject* parent, std::vector<KBgmManager::BgmsDa
   GameObject* root = world.CreateObject("Audio", parent);
   root->AddComponent<KAudioSystem>();
   auto* sfx = world.CreateObject("Sfx", root)->AddComponent<KSfxManager>();
+  sfx->isLazyLoad = true;  // each effect is decoded when first played: start-up decodes none
   sfx->templateSound = [](GameObject* p) {
     GameObject* voice = p->world().CreateObject("Voice", p);
     voice->AddComponent<AudioSource>();
