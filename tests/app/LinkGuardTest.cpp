@@ -211,8 +211,26 @@ TEST_F(EveryButton, NoLinkOpensWithoutACorrectGateAnswer) {
     };
     fresh();
     const std::vector<std::string> buttons = Buttons();
-    RecordProperty(scene, static_cast<int>(buttons.size()));
-    for (const std::string& path : buttons) tapFresh(scene, fresh, path);
+    const std::set<std::string> first(buttons.begin(), buttons.end());
+    int second = 0;
+    for (const std::string& path : buttons) {
+      tapFresh(scene, fresh, path);
+      // the buttons this one brought up in the same scene (another screen, a card), one tap deeper
+      if (world.ActiveScene().name != scene) continue;
+      for (const std::string& next : Buttons()) {
+        if (first.count(next)) continue;
+        ++second;
+        tapFresh(
+            scene + " after " + path,
+            [&] {
+              fresh();
+              Send({{"cmd", "tap"}, {"path", path}});
+              Step(90);
+            },
+            next);
+      }
+    }
+    RecordProperty(scene, std::to_string(buttons.size()) + " + " + std::to_string(second));
   }
   // the promo popup and the rate-us prompt, each button from a fresh showing
   auto popupUp = [&] {
