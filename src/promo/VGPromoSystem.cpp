@@ -41,6 +41,11 @@ std::string VGPromoSystem::CatalogueUrl() const {
   return base + Kibero::WebRequestExt::EscapeSegment(appId) + "/" + AppSettings::CPAppJsonFilename;
 }
 
+std::string VGPromoSystem::ResolveBaseUrl(const std::string& baseUrl, const std::string& catalogueUrl) {
+  if (baseUrl.rfind("http://", 0) == 0 || baseUrl.rfind("https://", 0) == 0) return baseUrl;
+  return catalogueUrl.substr(0, catalogueUrl.rfind('/') + 1) + baseUrl;
+}
+
 void VGPromoSystem::DropBadLinks(PromoAppModel& model) {
   for (auto& group : model.groups) {
     std::erase_if(group.units, [&](Kibero::Promo::PromoGroupUnitModel& unit) {
@@ -72,6 +77,7 @@ platform::Routine VGPromoSystem::DownloadRoutine() {
     co_return;
   }
   _appModel = std::move(*response->Data);
+  _appModel->baseUrl = ResolveBaseUrl(_appModel->baseUrl, url);
   DropBadLinks(*_appModel);
 
   for (auto& group : _appModel->groups) {

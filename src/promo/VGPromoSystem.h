@@ -49,6 +49,9 @@ class VGPromoSystem : public platform::Component, public Kibero::Core::ISystem {
   void OpenLink(const std::string& url) const;
   // "<promo store>/<appId>/cp.json", the app id percent-encoded.
   std::string CatalogueUrl() const;
+  // A baseUrl that is not an http or https address is taken relative to the catalogue's folder
+  // (a store copied to another server keeps its pictures).
+  static std::string ResolveBaseUrl(const std::string& baseUrl, const std::string& catalogueUrl);
   // Store links that are not http, https or a store scheme are cleared, and apps left without a
   // link for the running platform are removed, each with a log line.
   static void DropBadLinks(Kibero::Promo::PromoAppModel& model);

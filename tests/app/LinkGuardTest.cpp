@@ -99,11 +99,8 @@ class EveryButton : public ::testing::Test {
     const fs::path store = fs::path(PEEKLET_SOURCE_DIR) / "cdn/promo/peeklet";
     auto& s = server.Server();
     s.set_keep_alive_max_count(1);
-    s.Get("/promo/peeklet/cp.json", [this, store](const httplib::Request&, httplib::Response& res) {
-      std::string text = peeklet::test::ReadFile(store / "cp.json");
-      const std::string bundled = "http://127.0.0.1:8787/";
-      text.replace(text.find(bundled), bundled.size(), server.Url("/"));
-      res.set_content(text, "application/json");
+    s.Get("/promo/peeklet/cp.json", [store](const httplib::Request&, httplib::Response& res) {
+      res.set_content(peeklet::test::ReadFile(store / "cp.json"), "application/json");
     });
     s.Get(R"(/promo/peeklet/imgs/(.+))", [store](const httplib::Request& req, httplib::Response& res) {
       res.set_content(peeklet::test::ReadFile(store / "imgs" / std::string(req.matches[1])), "image/png");

@@ -203,6 +203,9 @@ TEST_F(PromoSystemTest, BadCatalogueAnnouncesNothing) {
 
 TEST_F(PromoSystemTest, FailedPictureLeavesItsLinkWithoutSprite) {
   failingPictures = {"b_icon.png"};
+  // a base that is no web address is the catalogue's folder
+  catalogue = CatalogueText();
+  catalogue.replace(catalogue.find(server.Url("/promo/app1")), server.Url("/promo/app1").size(), "");
   VGPromoSystem& promo = StartApp();
   ASSERT_TRUE(RunToEnd(promo));
   ASSERT_EQ(groups.size(), 2u);
