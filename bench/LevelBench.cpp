@@ -86,7 +86,8 @@ void BM_LevelSteadyFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] =
       static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_LevelSteadyFrame)->Unit(benchmark::kMicrosecond);
+// 20000 frames are 333 s of play: the level's 360 s run out after the measured frames.
+BENCHMARK(BM_LevelSteadyFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 // From the scene change to the first drawn frame (the scene loads at once, without the curtain).
 void BM_LevelSceneLoad(benchmark::State& state) {
