@@ -2,9 +2,12 @@
 
 #include "audio/KSfxManager.h"
 #include "content/HogSystem.h"
+#include "core/KEngine.h"
 #include "hog/HogGameController.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/GameObject.h"
+#include "promo/VGPromoSidebar.h"
+#include "promo/VGPromoSystem.h"
 #include "util/effects/KParticlePool.h"
 
 namespace Velgra::Peeklet::Hog {
@@ -13,6 +16,9 @@ void PLHogGameEnd::InitControllerObj(Velgra::Hog::HogGameController& gc) {
   _gc = &gc;
   _sfx = gc.SfxManager();
   if (gc.SceneStarter) _particlePool = gc.SceneStarter->GetController<Kibero::TwoDee::KParticlePool>(false);
+  if (Kibero::Core::KEngine* engine = gc.Engine())
+    if (auto* promo = engine->GetSystem<Velgra::Promo::VGPromoSystem>(false))
+      _promoSidebar = promo->GetController<Velgra::Promo::VGPromoSidebar>();
   if (imgTitle) {
     imgTitle->SetAlpha(0);
     imgTitle->gameObject()->SetActive(false);
@@ -21,6 +27,7 @@ void PLHogGameEnd::InitControllerObj(Velgra::Hog::HogGameController& gc) {
 }
 
 void PLHogGameEnd::OnGameOver(bool win) {
+  if (auto* sidebar = _promoSidebar.Get()) sidebar->Show();
   _isWon = win;
   for (platform::GameObject* go : winOnly) go->SetActive(win);
   if (imgTitle) {
@@ -48,21 +55,28 @@ void PLHogGameEnd::OnGameOver(bool win) {
   if (_sfx) _sfx->PlaySound(win ? sfxWin : sfxLose);
 }
 
+void PLHogGameEnd::HideSidebar() {
+  if (auto* sidebar = _promoSidebar.Get()) sidebar->Hide();
+}
+
 void PLHogGameEnd::MarkDone() {
   if (_gc && _gc->HogSystem) _gc->HogSystem->SetDoneCurrentLevel();
 }
 
 void PLHogGameEnd::Restart() {
+  HideSidebar();
   if (!_gc) return;
   MarkDone();
   _gc->Restart();
 }
 
 void PLHogGameEnd::ToNextLevel() {
+  HideSidebar();
   if (_gc) _gc->TryNextLevel();
 }
 
 void PLHogGameEnd::ToGameModeMenu() {
+  HideSidebar();
   if (!_gc || !_gc->HogSystem) return;
   auto hog = _gc->HogSystem->SelectedHog();
   if (hog && hog->id == BonusId) {
@@ -74,6 +88,7 @@ void PLHogGameEnd::ToGameModeMenu() {
 }
 
 void PLHogGameEnd::ToMainMenu() {
+  HideSidebar();
   if (!_gc || !_gc->HogSystem) return;
   MarkDone();
   _gc->HogSystem->SetSelectedGameplay(nullptr);
@@ -82,6 +97,7 @@ void PLHogGameEnd::ToMainMenu() {
 }
 
 void PLHogGameEnd::ToBonus() {
+  HideSidebar();
   if (!_gc || !_gc->HogSystem) return;
   auto* system = _gc->HogSystem;
   auto packs = system->GetHogs(BonusId);

@@ -8,6 +8,7 @@
 #include "hog/IGameControllerObject.h"
 #include "platform/gui/Image.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Ref.h"
 #include "ui/KScreen.h"
 
 namespace Kibero::Audio {
@@ -15,6 +16,9 @@ class KSfxManager;
 }
 namespace Kibero::TwoDee {
 class KParticlePool;
+}
+namespace Velgra::Promo {
+class VGPromoSidebar;
 }
 
 namespace Velgra::Peeklet::Hog {
@@ -47,6 +51,7 @@ class PLHogGameEnd : public Kibero::UI::KScreen, public Velgra::Hog::IGameContro
  private:
   void OnGameOver(bool win);
   void MarkDone();
+  void HideSidebar();
 
   Velgra::Hog::HogGameController* _gc = nullptr;
   Kibero::TwoDee::KParticlePool* _particlePool = nullptr;
@@ -54,6 +59,7 @@ class PLHogGameEnd : public Kibero::UI::KScreen, public Velgra::Hog::IGameContro
   Kibero::Audio::KSfxManager* _sfx = nullptr;
   bool _isWon = false;
   platform::Vec2 _titlePos;
+  platform::Ref<Velgra::Promo::VGPromoSidebar> _promoSidebar;
 };
 
 }  // namespace Velgra::Peeklet::Hog

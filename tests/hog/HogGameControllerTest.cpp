@@ -239,6 +239,36 @@ TEST(HogGameControllerTest, UnlimitedHintsNeverDimAndAWonLevelGivesNone) {
   EXPECT_EQ(rec.Count("hint"), 10);
 }
 
+// On 16:9, 4:3 and 19.5:9 screens the whole picture shows, and every object sits where the
+// catalogue puts it on the picture.
+TEST(HogGameControllerTest, ObjectsStayInPlaceOnTheirPictureOnEveryScreenShape) {
+  struct Screen {
+    int w, h;
+  } screens[] = {{1920, 1080}, {1024, 768}, {2340, 1080}};
+  for (Screen sc : screens) {
+    SCOPED_TRACE(std::to_string(sc.w) + "x" + std::to_string(sc.h));
+    LevelFixture f(sc.w, sc.h);
+    ASSERT_TRUE(f.SelectBundled("farm", "challenge", 0));
+    HogGameController* gc = f.Load();
+    ASSERT_TRUE(gc);
+    auto picture = f.app.ScreenRectOf(gc->bg->gameObject());
+    ASSERT_TRUE(picture);
+    EXPECT_NEAR(picture->width / picture->height, 16.0f / 9.0f, 0.01f);
+    EXPECT_GE(picture->xMin(), -0.5f);
+    EXPECT_LE(picture->xMax(), sc.w + 0.5f);
+    EXPECT_GE(picture->yMin(), -0.5f);
+    EXPECT_LE(picture->yMax(), sc.h + 0.5f);
+    const float unit = picture->width / 1920;  // screen pixels per picture pixel
+    for (HogGameObject* obj : gc->HiddenObjects()) {
+      platform::Vec2 c = f.ScreenPoint(obj->gameObject());
+      const auto& m = obj->GameModel.Model;
+      EXPECT_NEAR((c.x - picture->Center().x) / unit, m.x, 1.0f) << m.name;
+      EXPECT_NEAR((c.y - picture->Center().y) / unit, m.y, 1.0f) << m.name;
+      EXPECT_NEAR(obj->Rotation(), static_cast<float>(m.r), 0.01f) << m.name;
+    }
+  }
+}
+
 // A level with objects missing from the picture pool still places them, invisible but findable.
 TEST(HogGameControllerTest, AnObjectWithoutPictureCanStillBeFound) {
   LevelFixture f;
