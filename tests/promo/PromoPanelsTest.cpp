@@ -183,10 +183,15 @@ TEST_P(PromoPanelsTest, SidebarShowsInMenuScenesOnlyAndItsIconsAskTheGate) {
   EXPECT_TRUE(sidebar->IsShowing.Value());  // "Menu" has "Menu" in its name
   Load("GameHiddenObjects");
   EXPECT_FALSE(sidebar->IsShowing.Value());
-  for (auto* item : sidebar->Items()) EXPECT_FALSE(item->gameObject()->ActiveSelf());
+  for (auto* item : sidebar->Items()) {
+    EXPECT_FALSE(item->gameObject()->ActiveSelf());
+    EXPECT_FALSE(item->IsPulsing() || item->IsWaiting());  // hidden icons stop pulsing
+  }
   Load("MenuHiddenObjects");
   ASSERT_EQ(sidebar->Items().size(), 3u);
-  Frames(5 * 60);  // long enough for every icon to pulse at least once
+  for (auto* item : sidebar->Items()) EXPECT_TRUE(item->IsWaiting() && !item->IsPulsing());
+  Frames(190);  // every icon's first wait (1 to 3 s) is over: each pulses
+  for (auto* item : sidebar->Items()) EXPECT_TRUE(item->IsPulsing());
   for (auto* item : sidebar->Items()) {
     EXPECT_TRUE(item->gameObject()->ActiveInHierarchy());
     EXPECT_TRUE(item->img->GetSprite());
