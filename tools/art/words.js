@@ -9,7 +9,7 @@
 const fs = require('fs');
 const path = require('path');
 const { Jobs } = require('./lib/jobs');
-const { level, readWav, writeWav, fixOggSerial } = require('./lib/audio');
+const { level, trim, readWav, writeWav, fixOggSerial } = require('./lib/audio');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const args = process.argv.slice(2);
@@ -47,7 +47,7 @@ async function main() {
     const wav = path.join(SCRATCH, `${id}.wav`);
     const out = path.join(OUT, `${id}.ogg`);
     await jobs.run('espeak-ng', ['-v', 'en-us+f3', '-s', '135', '-p', '68', '-a', '160', '-w', raw, SAY[id] || word]);
-    writeWav(wav, level(readWav(raw), -17));
+    writeWav(wav, level(trim(readWav(raw)), -17));
     await jobs.run('sox', [wav, '-C', '3', out]);
     fixOggSerial(out);
   });

@@ -1,9 +1,11 @@
 'use strict';
 // Sounds and music, synthesised here (and spoken with espeak-ng), written as OGG Vorbis with even
-// loudness: every clip is scaled to one RMS level per kind, then softly limited.
+// loudness: every clip is scaled to one loudness per kind (LUFS), its peaks kept 6 dB below full
+// scale so two sounds together never clip.
 const fs = require('fs');
 const path = require('path');
 const { Rng } = require('./rng');
+const { lufs, highPass } = require('./loudness');
 
 const RATE = 22050;
 const TAU = 2 * Math.PI;
@@ -24,25 +26,38 @@ function add(dst, src, at = 0, gain = 1) {
   for (let i = 0; i < src.length && o + i < dst.length; i++) dst[o + i] += src[i] * gain;
   return dst;
 }
+// Like add, but the result grows to hold the whole of src.
+function mix(dst, src, at = 0, gain = 1) {
+  const end = Math.round(at * RATE) + src.length;
+  if (end <= dst.length) return add(dst, src, at, gain);
+  const out = new Float32Array(end);
+  out.set(dst);
+  return add(out, src, at, gain);
+}
 function concat(...parts) {
   const out = buf(parts.reduce((a, p) => a + p.length, 0) / RATE);
   let o = 0;
   for (const p of parts) { out.set(p, o); o += p.length; }
   return out;
 }
-// A tone: frequency (or a function of time), length, wave, attack and decay.
+// A tone: frequency (or a function of time), length, wave, attack and decay. Every wave is a sum of
+// sines that stops below the Nyquist frequency, so high notes do not alias.
+const WAVES = {
+  sine: [1],
+  tri: [1, 0, -1 / 9, 0, 1 / 25, 0, -1 / 49, 0, 1 / 81, 0, -1 / 121].map((a) => (a * 8) / (Math.PI * Math.PI)),
+  soft: [0.95, 0, 0.2, 0, 0.06, 0, 0.02],
+};
 function tone({ f, len, wave = 'sine', attack = 0.005, decay = null, vib = 0, harm = [] }) {
   const out = buf(len);
+  const parts = WAVES[wave].slice();
+  harm.forEach((a, h) => { parts[h + 1] = (parts[h + 1] || 0) + a; });
   let ph = 0;
   for (let i = 0; i < out.length; i++) {
     const t = i / RATE;
     const fr = (typeof f === 'function' ? f(t) : f) * (1 + vib * Math.sin(TAU * 5.5 * t));
     ph += (TAU * fr) / RATE;
-    let v;
-    if (wave === 'tri') v = (2 / Math.PI) * Math.asin(Math.sin(ph));
-    else if (wave === 'soft') v = Math.tanh(2.2 * Math.sin(ph)) * 0.8;
-    else v = Math.sin(ph);
-    for (let h = 0; h < harm.length; h++) v += harm[h] * Math.sin(ph * (h + 2));
+    let v = 0;
+    for (let h = 0; h < parts.length && fr * (h + 1) < 0.45 * RATE; h++) if (parts[h]) v += parts[h] * Math.sin(ph * (h + 1));
     // A short fade at the end so no tone stops with a click.
     const env = Math.min(1, t / attack) * (decay ? Math.exp(-t / decay) : 1) * Math.min(1, (len - t) / 0.015);
     out[i] = v * env;
@@ -67,21 +82,36 @@ function arpeggio(notes, step, len, maker = bell) {
   return out;
 }
 
-// Scales to a target RMS over the sounding part, then limits peaks softly.
-function level(x, targetDb) {
-  let first = 0, last = x.length - 1, peak = 0;
+// Scales to a target loudness (LUFS), then limits softly so no peak passes `ceiling`.
+function level(x, targetLufs, ceiling = 0.45) {
+  let peak = 0;
   for (const v of x) peak = Math.max(peak, Math.abs(v));
   if (peak === 0) return x;
-  while (first < last && Math.abs(x[first]) < peak * 0.01) first++;
-  while (last > first && Math.abs(x[last]) < peak * 0.01) last--;
-  let sum = 0;
-  for (let i = first; i <= last; i++) sum += x[i] * x[i];
-  const rms = Math.sqrt(sum / Math.max(1, last - first + 1));
-  const g = Math.pow(10, targetDb / 20) / rms;
+  // At most about 3 dB of limiting; a clip that would need more is left quieter.
+  const g = Math.min(Math.pow(10, (targetLufs - lufs(x, RATE)) / 20), (1.4 * ceiling) / peak);
+  const knee = 0.8 * ceiling, room = ceiling - knee;
   return x.map((v) => {
     const y = v * g;
-    return Math.abs(y) < 0.8 ? y : Math.sign(y) * (0.8 + 0.19 * Math.tanh((Math.abs(y) - 0.8) / 0.19));
+    return Math.abs(y) < knee ? y : Math.sign(y) * (knee + room * Math.tanh((Math.abs(y) - knee) / room));
   });
+}
+
+// Cuts leading and trailing near-silence (below -50 dB of the peak), keeping `tail` seconds after the
+// last sound, and fades both ends so nothing starts or stops with a click.
+function trim(x, tail = 0.08) {
+  let peak = 0;
+  for (const v of x) peak = Math.max(peak, Math.abs(v));
+  let first = 0, last = x.length - 1;
+  while (first < last && Math.abs(x[first]) < peak * 0.003) first++;
+  while (last > first && Math.abs(x[last]) < peak * 0.003) last--;
+  const out = x.slice(Math.max(0, first - Math.round(0.002 * RATE)), Math.min(x.length, last + Math.round(tail * RATE)));
+  return fadeEnds(out);
+}
+function fadeEnds(x, inSec = 0.003, outSec = 0.012) {
+  const a = Math.round(inSec * RATE), b = Math.round(outSec * RATE);
+  for (let i = 0; i < a && i < x.length; i++) x[i] *= i / a;
+  for (let i = 0; i < b && i < x.length; i++) x[x.length - 1 - i] *= i / b;
+  return x;
 }
 
 function writeWav(file, x) {
@@ -119,46 +149,72 @@ function effects(rng) {
   fx.pop = tone({ f: (t) => 500 + 4000 * t, len: 0.08, decay: 0.025 });
   fx.zoom = add(tone({ f: (t) => 300 + 1600 * t, len: 0.35, attack: 0.05, decay: 0.2 }), noise(0.35, rng, { decay: 0.15, lp: 0.15 }), 0, 0.6);
   fx.hint = arpeggio([84, 88, 91, 96], 0.07, 0.5);
-  fx.wrong = concat(tone({ f: 330, len: 0.14, wave: 'tri', decay: 0.08 }), tone({ f: 262, len: 0.22, wave: 'tri', decay: 0.1 }));
+  // Low sounds are an octave up and high-passed: a phone speaker plays little below 400 Hz.
+  fx.wrong = concat(tone({ f: 660, len: 0.14, wave: 'tri', decay: 0.08 }), tone({ f: 524, len: 0.22, wave: 'tri', decay: 0.1 }));
   fx.correct = arpeggio([76, 81], 0.09, 0.35);
   fx.ding = bell(81, 0.8);
   const founds = [[72, 76, 79, 84], [74, 79, 83, 86], [77, 81, 84, 89], [79, 84, 88, 91]];
   founds.forEach((notes, i) => {
     const a = arpeggio(notes, 0.055, 0.4);
-    fx[`item_found${i + 1}`] = add(a, noise(0.3, rng.fork(i), { decay: 0.08, lp: 0.9 }), 0.18, 0.08);
+    fx[`item_found${i + 1}`] = mix(a, noise(0.3, rng.fork(i), { decay: 0.08, lp: 0.9 }), 0.18, 0.08);
   });
-  fx.tap_button_play = add(arpeggio([67, 72, 79], 0.09, 0.35, pluck), bell(84, 0.5), 0.27, 0.6);
-  fx.btn_play_mini = tone({ f: (t) => 300 + 500 * t + 60 * Math.sin(TAU * 14 * t), len: 0.45, wave: 'tri', decay: 0.25 });
+  fx.tap_button_play = mix(arpeggio([67, 72, 79], 0.09, 0.35, pluck), bell(84, 0.5), 0.27, 0.6);
+  fx.btn_play_mini = tone({ f: (t) => 600 + 1000 * t + 120 * Math.sin(TAU * 14 * t), len: 0.45, wave: 'tri', decay: 0.25 });
   fx.win = (() => {
     const out = buf(2.0);
     [[72, 0], [76, 0.15], [79, 0.3]].forEach(([n, at]) => add(out, pluck(n, 0.3), at));
     for (const n of [72, 76, 79, 84]) add(out, tone({ f: midi(n), len: 1.4, wave: 'soft', attack: 0.02, decay: 0.6 }), 0.45, 0.35);
-    add(out, arpeggio([96, 100, 103, 108], 0.05, 0.5), 0.5, 0.3);
+    add(out, arpeggio([84, 88, 91, 96], 0.05, 0.5), 0.5, 0.3);
     return out;
   })();
   fx.lose = (() => {
     const out = buf(1.8);
-    [67, 66, 65].forEach((n, i) => add(out, tone({ f: midi(n), len: 0.32, wave: 'tri', decay: 0.2 }), i * 0.3));
-    add(out, tone({ f: midi(64), len: 0.8, wave: 'tri', vib: 0.02, decay: 0.45 }), 0.9);
+    [79, 78, 77].forEach((n, i) => add(out, tone({ f: midi(n), len: 0.32, wave: 'tri', decay: 0.2 }), i * 0.3));
+    add(out, tone({ f: midi(76), len: 0.8, wave: 'tri', vib: 0.02, decay: 0.45 }), 0.9);
     return out;
   })();
-  fx.splat = add(tone({ f: (t) => 220 - 400 * t, len: 0.25, decay: 0.08 }), noise(0.25, rng.fork('splat'), { decay: 0.06, lp: 0.3 }), 0, 0.8);
-  fx.splat_bonus = add(fx.splat.slice(), arpeggio([88, 91, 96], 0.05, 0.35), 0.05, 0.5);
-  fx.whoosh = noise(0.5, rng.fork('whoosh'), { decay: 0.2, lp: 0.08 });
+  fx.splat = add(tone({ f: (t) => 440 - 800 * t, len: 0.25, decay: 0.08 }), noise(0.25, rng.fork('splat'), { decay: 0.06, lp: 0.6 }), 0, 0.8);
+  fx.splat_bonus = mix(fx.splat.slice(), arpeggio([88, 91, 96], 0.05, 0.35), 0.05, 0.5);
+  fx.whoosh = whoosh(rng.fork('whoosh'));
   fx.jingle = arpeggio([72, 76, 79, 84, 79, 84], 0.1, 0.4, pluck);
   return fx;
 }
+
+// Noise swept up and down through a resonant filter, swelling in and dying away.
+function whoosh(rng, len = 0.55) {
+  const out = buf(len);
+  let lo = 0, band = 0;
+  for (let i = 0; i < out.length; i++) {
+    const t = i / len / RATE;
+    const f = 300 + 2200 * Math.sin(Math.PI * t);
+    const k = 2 * Math.sin((Math.PI * f) / RATE);
+    const hi = rng.range(-1, 1) - lo - 0.6 * band;
+    band += k * hi;
+    lo += k * band;
+    out[i] = band * Math.pow(Math.sin(Math.PI * t), 1.5);
+  }
+  return out;
+}
+
+// Low sounds lose most of their energy on a phone speaker: the ones made low are high-passed.
+const HIGH_PASSED = new Set(['wrong', 'lose', 'splat', 'splat_bonus', 'btn_play_mini']);
 
 // Words spoken by a friendly voice; some follow a short jingle.
 const VOICE = {
   good_job: 'Good job!', awesome: 'Awesome!', fantastic: 'Fantastic!', super_job: 'Super job!',
   congratulations: 'Congratulations!', smarty_party: 'Smarty party!', bonus_game: 'Bonus game!',
   uh_oh: 'Uh oh!', uh_oh_tapxorhome: 'Uh oh! Tap the X, or the home button.', grownups_only: 'Grown-ups only!',
-  tip_magnify: 'Now you can look closer! Tap the magnifying glass again to zoom out.',
-  tip_picture_item: 'Find the pictures at the bottom! Tap a picture to see it bigger.',
-  tip_hint: 'The light bulb shows you where something is hiding!',
+  tip_magnify: 'Now it is big! Tap again to go back.',
+  tip_picture_item: 'Find these pictures! Tap one to see it big.',
+  tip_hint: 'The light bulb shows where to look!',
 };
+// Tips are said slower, for the youngest players.
+const rateOf = (id) => (id.startsWith('tip_') ? 125 : 145);
 const WITH_JINGLE = new Set(['smarty_party', 'bonus_game', 'congratulations']);
+const JINGLE_VOICE_AT = 0.85;
+
+// Loudness by kind: music well under the voices and effects.
+const EFFECT_LUFS = -18, VOICE_LUFS = -17, MUSIC_LUFS = -30;
 
 // --- music ------------------------------------------------------------------------------------
 const TRACKS = {
@@ -171,9 +227,12 @@ const TRACKS = {
 };
 const PENTA = [0, 2, 4, 7, 9];
 
+// A loop of exactly its bars: the notes still sounding at the end are folded back onto the start,
+// so the track plays on around the seam without a gap or a jump.
 function track(spec, rng) {
   const beat = 60 / spec.bpm, bar = 4 * beat;
-  const out = buf(spec.bars * bar + 1);
+  const length = Math.round(spec.bars * bar * RATE);
+  const out = new Float32Array(length + 3 * RATE);
   const minor = (deg) => deg === 9;  // vi is the only minor chord used
   let mel = 2;
   for (let b = 0; b < spec.bars; b++) {
@@ -183,8 +242,8 @@ function track(spec, rng) {
     const t0 = b * bar;
     // Pad and bass.
     for (const n of chord) add(out, tone({ f: midi(n), len: bar, attack: 0.3, wave: 'sine' }), t0, 0.07);
-    add(out, tone({ f: midi(root - 12), len: beat * 1.8, wave: 'tri', decay: beat }), t0, 0.35);
-    add(out, tone({ f: midi(root - 5), len: beat * 1.8, wave: 'tri', decay: beat }), t0 + 2 * beat, 0.28);
+    add(out, tone({ f: midi(root), len: beat * 1.8, wave: 'tri', decay: beat }), t0, 0.35);
+    add(out, tone({ f: midi(root + 7), len: beat * 1.8, wave: 'tri', decay: beat }), t0 + 2 * beat, 0.28);
     // Drums.
     if (spec.drums > 0) {
       for (let k = 0; k < 4; k++) {
@@ -203,7 +262,10 @@ function track(spec, rng) {
       t += d;
     });
   }
-  return out;
+  const loop = out.slice(0, length);
+  for (let i = length; i < out.length; i++) loop[(i - length) % length] += out[i];
+  // High-passed around the loop (twice through, the second pass kept) so the filter has no start.
+  return highPass(concat(loop, loop), 90, RATE).slice(length);
 }
 
 // Vorbis encoders pick a random stream serial number; a fixed one keeps the files reproducible.
@@ -248,17 +310,54 @@ async function makeAudio({ seed, jobs, ASSETS, SCRATCH }) {
   const fx = effects(rng.fork('fx'));
   const jingle = fx.jingle;
   delete fx.jingle;
-  const work = Object.entries(fx).map(([id, x]) => toOgg(level(x, -16), path.join(ASSETS, 'audio/sfx', `${id}.ogg`)));
+  const work = Object.entries(fx).map(([id, x]) => {
+    const shaped = trim(HIGH_PASSED.has(id) ? highPass(x, 350, RATE) : x, 0.03);
+    return toOgg(level(shaped, EFFECT_LUFS), path.join(ASSETS, 'audio/sfx', `${id}.ogg`));
+  });
   for (const [id, text] of Object.entries(VOICE)) {
     const raw = path.join(scratch, `voice_${id}.wav`);
-    await jobs.run('espeak-ng', ['-v', 'en-us+f3', '-s', '145', '-p', '68', '-a', '160', '-w', raw, text]);
-    let x = readWav(raw);
-    if (WITH_JINGLE.has(id)) x = add(add(buf(jingle.length / RATE + x.length / RATE), level(jingle, -22), 0), level(x, -18), 0.45);
-    work.push(toOgg(level(x, -17), path.join(ASSETS, 'audio/sfx', `${id}.ogg`)));
+    await jobs.run('espeak-ng', ['-v', 'en-us+f3', '-s', String(rateOf(id)), '-p', '68', '-a', '160', '-w', raw, text]);
+    let x = trim(readWav(raw));
+    // The voice starts once the jingle's last note has faded.
+    if (WITH_JINGLE.has(id)) x = mix(level(jingle, VOICE_LUFS - 4), level(x, VOICE_LUFS), JINGLE_VOICE_AT);
+    work.push(toOgg(level(x, VOICE_LUFS), path.join(ASSETS, 'audio/sfx', `${id}.ogg`)));
   }
-  for (const [id, spec] of Object.entries(TRACKS)) work.push(toOgg(level(track(spec, rng.fork(id)), -21), path.join(ASSETS, 'audio/bgm', `${id}.ogg`)));
+  for (const [id, spec] of Object.entries(TRACKS)) work.push(toOgg(level(track(spec, rng.fork(id)), MUSIC_LUFS), path.join(ASSETS, 'audio/bgm', `${id}.ogg`)));
   await Promise.all(work);
+  await soundTable({ jobs, ASSETS, scratch });
   console.log(`sounds: ${Object.keys(fx).length + Object.keys(VOICE).length} effects, ${Object.keys(TRACKS).length} music tracks`);
 }
 
-module.exports = { PLAYLISTS, makeAudio, level, RATE, readWav, writeWav, fixOggSerial };
+// Measures every sound as written (decoded with sox) and writes the table beside them.
+async function soundTable({ jobs, ASSETS, scratch }) {
+  const rows = [];
+  for (const dir of ['bgm', 'sfx']) {
+    const files = fs.readdirSync(path.join(ASSETS, 'audio', dir)).filter((f) => f.endsWith('.ogg')).sort();
+    await Promise.all(files.map(async (f) => {
+      const wav = path.join(scratch, `measure_${dir}_${f}.wav`);
+      await jobs.run('sox', [path.join(ASSETS, 'audio', dir, f), '-b', '16', wav]);
+      const x = readWav(wav);
+      let peak = 0;
+      for (const v of x) peak = Math.max(peak, Math.abs(v));
+      const db = (v) => (v > 0 ? (20 * Math.log10(v)).toFixed(1) : '-inf');
+      // Seam: the jump from the last sample to the first, and the level on either side of it.
+      const rms = (a, b) => Math.sqrt(x.slice(a, b).reduce((s, v) => s + v * v, 0) / Math.max(1, b - a));
+      const w = Math.round(0.05 * RATE);
+      const seam = dir === 'bgm'
+        ? `jump ${db(Math.abs(x[x.length - 1] - x[0]))} dB, last/first 50 ms ${db(rms(x.length - w, x.length))}/${db(rms(0, w))} dB`
+        : '';
+      rows.push({ id: `${dir}/${f.replace(/\.ogg$/, '')}`, line: `| \`${dir}/${f.replace(/\.ogg$/, '')}\` | ${(x.length / RATE).toFixed(2)} | ${lufs(x, RATE).toFixed(1)} | ${db(peak)} | ${seam} |` });
+    }));
+  }
+  rows.sort((a, b) => a.id.localeCompare(b.id));
+  const text = ['# Sounds', '',
+    'Made by `node tools/art/generate.js --only audio` (spoken object names in `sfx/words/` by',
+    '`node tools/art/words.js`). Measured from the OGG files as decoded by sox: length in seconds,',
+    'integrated loudness (BS.1770, LUFS), sample peak (dBFS); for music the loop seam (the jump from',
+    'the last sample to the first, and the level of the last and first 50 ms).', '',
+    `Targets: effects ${EFFECT_LUFS} LUFS, voices ${VOICE_LUFS} LUFS, music ${MUSIC_LUFS} LUFS; peaks at most about -6 dBFS.`, '',
+    '| sound | s | LUFS | peak dBFS | loop seam |', '|---|---|---|---|---|', ...rows.map((r) => r.line), ''];
+  fs.writeFileSync(path.join(ASSETS, 'audio/README.md'), text.join('\n'));
+}
+
+module.exports = { PLAYLISTS, makeAudio, level, trim, RATE, readWav, writeWav, fixOggSerial };

@@ -1,0 +1,41 @@
+'use strict';
+// Sounds as written: music that loops without a gap, loudness and headroom.
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const { readWav, RATE } = require('../lib/audio');
+const { lufs } = require('../lib/loudness');
+
+const AUDIO = path.resolve(__dirname, '..', '..', '..', 'assets', 'audio');
+const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'peeklet-audio-test-'));
+const decode = (file) => {
+  const wav = path.join(tmp, `${path.basename(path.dirname(file))}_${path.basename(file)}.wav`);
+  execFileSync('sox', [file, '-b', '16', wav]);
+  return readWav(wav);
+};
+const oggs = (dir) => fs.readdirSync(path.join(AUDIO, dir)).filter((f) => f.endsWith('.ogg')).map((f) => path.join(AUDIO, dir, f));
+const rmsDb = (x) => 10 * Math.log10(x.reduce((s, v) => s + v * v, 0) / x.length);
+
+test('music sounds up to its last sample and sits well under the effects', () => {
+  for (const file of oggs('bgm')) {
+    const x = decode(file);
+    assert.ok(rmsDb(x.slice(x.length - Math.round(0.25 * RATE))) > -50, `${file}: silent end`);
+    assert.ok(Math.abs(x[x.length - 1] - x[0]) < 0.01, `${file}: jump at the loop seam`);
+    const l = lufs(x, RATE);
+    assert.ok(l > -32 && l < -28, `${file}: ${l} LUFS`);
+  }
+});
+
+test('effects and voices keep their peaks about 6 dB under full scale and end without long silence', () => {
+  for (const file of oggs('sfx')) {
+    const x = decode(file);
+    const peak = x.reduce((p, v) => Math.max(p, Math.abs(v)), 0);
+    assert.ok(peak < 0.56, `${file}: peak ${peak}`);
+    let last = x.length - 1;
+    while (last > 0 && Math.abs(x[last]) < peak * 0.003) last--;
+    assert.ok((x.length - last) / RATE < 0.15, `${file}: ${(x.length - last) / RATE} s of silence at the end`);
+  }
+});
