@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "platform/app/Application.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -208,6 +209,40 @@ TEST_F(HttpHostileServerTest, PerRequestLimitsOverrideTheClientDefaults) {
   ASSERT_TRUE(capped.response);
   EXPECT_EQ(capped.response->result, HttpResult::DataProcessingError);
   EXPECT_NE(capped.response->error.find("larger than 1000 bytes"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+struct DefaultFetch : Component {
+  std::string url;
+  std::optional<HttpResponse> got;
+  void Start() override { StartRoutine(Run()); }
+  Routine Run() {
+    HttpRequest req = HttpClient::Default().Get(url);
+    HttpResponse r = co_await std::move(req);
+    got = std::move(r);
+  }
+};
+
+// Unpaced headless frames (120 frames in a few milliseconds) once left no time for a download;
+// now each frame with a transfer in flight gives the network a few milliseconds.
+TEST(HttpHeadlessFramesTest, HeadlessFramesGiveTransfersTimeToArrive) {
+  LoopbackServer server;
+  server.Server().Get("/late", [&](const httplib::Request&, httplib::Response& r) {
+    server.WaitForGate(60);  // a server that takes 60 ms to answer
+    r.set_content("arrived", "text/plain");
+  });
+  ASSERT_TRUE(server.Start());
+  World world;
+  Application app(world);
+  ASSERT_TRUE(app.Open({.headless = true, .width = 64, .height = 64}));
+  auto* f = world.CreateObject("Fetch")->AddComponent<DefaultFetch>();
+  f->url = server.Url("/late");
+  app.StepFrames(120, 1.0f / 60.0f);  // up to 600 ms of network time
+  ASSERT_TRUE(f->got);
+  EXPECT_EQ(f->got->body, "arrived");
 }
 
 }  // namespace

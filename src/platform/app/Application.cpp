@@ -13,6 +13,7 @@
 #include "platform/gui/SpriteRenderer.h"
 #include "platform/gui/UiWalk.h"
 #include "platform/input/SdlPointerInput.h"
+#include "platform/net/HttpClient.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawListBuilder.h"
@@ -113,6 +114,10 @@ void Application::PumpEvents() {
 void Application::Frame(float dt) {
   PumpEvents();
   m_world.Step(dt);
+  // Headless frames run as fast as they can; transfers in flight get a few milliseconds of each
+  // frame, as they would beside a real one.
+  if (m_options.headless)
+    HttpClient::Default().WaitForActivity(std::min(static_cast<double>(dt), kHeadlessNetworkWait));
   if (m_drawEveryFrame) {
     Render();
     if (m_window && m_renderer) {

@@ -44,8 +44,11 @@ class Application {
   bool IsOpen() const { return m_renderer != nullptr; }
   bool IsHeadless() const { return m_options.headless; }
 
-  // One frame: window events (windowed only), world step with dt, draw, present.
+  // One frame: window events (windowed only), world step with dt, draw, present. Headless, a frame
+  // with transfers of the game's HTTP client in flight waits for the network up to min(dt,
+  // kHeadlessNetworkWait), so unpaced runs give downloads about the time real frames would.
   void Frame(float dt);
+  static constexpr double kHeadlessNetworkWait = 0.005;
   void StepFrames(int frames, float dt);
   // Windowed: frames until the window closes (or maxFrames when >= 0).
   void Run(float dt, int maxFrames = -1);

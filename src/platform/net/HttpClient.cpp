@@ -398,6 +398,15 @@ void HttpClient::PollForFrame() {
   Poll();
 }
 
+void HttpClient::WaitForActivity(double maxSeconds) {
+  if (!m_multi || m_active.empty() || !(maxSeconds > 0)) return;
+  for (const auto& t : m_active) {
+    if (t->curlDone || t->paused) return;  // work is waiting already: no reason to wait
+  }
+  int events = 0;
+  curl_multi_poll(Multi(m_multi), nullptr, 0, static_cast<int>(std::min(maxSeconds, 1.0) * 1000), &events);
+}
+
 void HttpClient::Poll() {
   m_lastPollBytes = 0;
   if (!m_multi || m_active.empty()) return;

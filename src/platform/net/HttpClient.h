@@ -121,6 +121,10 @@ class HttpClient {
   // PollForFrame, which polls at most once per frame of World::Current().
   void Poll();
   void PollForFrame();
+  // Waits up to maxSeconds for network activity while transfers are in flight (returns at once
+  // without any, or as soon as bytes arrive). Headless frames are not paced by a display; this
+  // gives the network about the time a real frame would.
+  void WaitForActivity(double maxSeconds);
   std::size_t ActiveCount() const { return m_active.size(); }
   // Bytes received plus bytes inflated by the last poll, over all transfers: at most about
   // receiveBytesPerPoll + inflateBytesPerPoll per transfer.
