@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/OnScreenLog.h"
 #include "content/Settings.h"
 #include "platform/app/Application.h"
 #include "platform/automation/AutomationSession.h"
@@ -38,6 +39,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     auto value = [&]() -> std::string { return hasValue ? std::string(argv[++i]) : std::string(); };
     if (a == "--headless") {
       c.headless = true;
+    } else if (a == "--on-screen-log") {
+      c.onScreenLog = true;
     } else if (a == "--scene" || a == "--frames" || a == "--dt" || a == "--size" || a == "--screenshot") {
       if (!hasValue) {
         c.errors.push_back(a + " needs a value");
@@ -97,12 +100,15 @@ int AppMain(int argc, char** argv) {
   platform::Application app(world);
   if (!app.Open({cmd.headless, cmd.width, cmd.height, "Peeklet"})) return 1;
   world.LoadSceneNow(cmd.scene);
+  if (cmd.onScreenLog && !EnableOnScreenLog(true))
+    platform::Log::Warningf("scene '{}' has no engine with an on-screen log", cmd.scene);
 
   if (services.automation) {
     // answers go to stdout, one per line; the log stays on stderr
     platform::AutomationSession session(app, cmd.dt);
     scenes::level::AddLevelCommands(session);
     platform::AddUrlOpenerCommands(session);
+    AddOnScreenLogCommands(session);
     session.Run(std::cin, std::cout);
     return 0;
   }

@@ -9,7 +9,8 @@ namespace peeklet {
 struct CommandLine {
   std::string scene;  // empty: the game's start scene
   bool headless = false;
-  int frames = -1;  // -1: until the window closes (60 when headless)
+  bool onScreenLog = false;  // --on-screen-log: the on-screen log starts enabled
+  int frames = -1;           // -1: until the window closes (60 when headless)
   float dt = 1.0f / 60.0f;
   int width = 1280, height = 720;
   std::string screenshot;

@@ -20,7 +20,7 @@ std::vector<platform::Template> EngineSystemTemplates() {
   t.push_back(BuildPromoSystem);     // promo (VGPromoSystem)
   t.push_back(BuildRateUsSystem);    // rate-us (VGRateUs)
   t.push_back(BuildArcadeSystem);    // arcade best score (KArcShootSystem)
-  // on-screen log (VGLogger)
+  t.push_back(BuildLoggerSystem);    // on-screen log (VGLogger)
   return t;
 }
 

@@ -20,6 +20,8 @@ platform::GameObject* BuildParentalSystem(platform::GameObject* parent);
 platform::GameObject* BuildPromoSystem(platform::GameObject* parent);
 platform::GameObject* BuildRateUsSystem(platform::GameObject* parent);
 platform::GameObject* BuildArcadeSystem(platform::GameObject* parent);
+// The on-screen log (VGLogger), disabled until enabled.
+platform::GameObject* BuildLoggerSystem(platform::GameObject* parent);
 // Music from the playlists data file.
 platform::GameObject* BuildAudioSystem(platform::GameObject* parent);
 platform::GameObject* BuildAudioSystem(platform::GameObject* parent,
