@@ -1,8 +1,6 @@
 #include "hog/HogGameObject.h"
 
 #include "hog/HogGameController.h"
-#include "platform/input/EventSystem.h"
-#include "platform/input/PointerEventReceiver.h"
 #include "platform/scene/GameObject.h"
 
 namespace Velgra::Hog {
@@ -16,26 +14,6 @@ void HogGameObject::InitHiddenObject(HogGameController* c, const GameObjectModel
   SetModel(model.Model);
   _controller = c;
   _tap = std::make_unique<Kibero::UI::CTapHandler>(gameObject(), [this] { Tap(); });
-  // A drag that starts on an object pans the picture below it.
-  auto* receiver = platform::PointerEventReceiver::On(gameObject());
-  Listen(receiver->BeginDrag, [this](const platform::PointerEventData& e) {
-    if (auto* h = DragTarget<platform::IBeginDragHandler>()) h->OnBeginDrag(e);
-  });
-  Listen(receiver->Drag, [this](const platform::PointerEventData& e) {
-    if (auto* h = DragTarget<platform::IDragHandler>()) h->OnDrag(e);
-  });
-  Listen(receiver->EndDrag, [this](const platform::PointerEventData& e) {
-    if (auto* h = DragTarget<platform::IEndDragHandler>()) h->OnEndDrag(e);
-  });
-}
-
-template <typename T>
-T* HogGameObject::DragTarget() const {
-  platform::GameObject* go = platform::EventSystem::FindHandler<T>(gameObject()->Parent());
-  if (!go) return nullptr;
-  for (auto& c : go->Components())
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
-  return nullptr;
 }
 
 void HogGameObject::Tap() {

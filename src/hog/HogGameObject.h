@@ -40,10 +40,6 @@ class HogGameObject : public platform::Component {
   void Tap();
 
  private:
-  // The drag handler of kind T above this object (the picture's panel).
-  template <typename T>
-  T* DragTarget() const;
-
   HogGameController* _controller = nullptr;
   HiddenObjectModel _model;
   std::unique_ptr<Kibero::UI::CTapHandler> _tap;

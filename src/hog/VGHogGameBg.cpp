@@ -79,36 +79,18 @@ void VGHogGameBg::OnDrag(const platform::PointerEventData& ed) {
   if (!_isDragging || finger == _fingers.end() || !_rt) return;
   Vec2 p;
   if (!LocalPoint(ed, p)) return;
-  if (_fingers.size() >= 2) {
-    // Pinch: the two fingers' distance scales, their centre pans.
-    auto other =
-        std::find_if(_fingers.begin(), _fingers.end(), [&](auto& f) { return f.first != ed.pointerId; });
-    Vec2 o = other->second;
-    Vec2 oldCentre = (finger->second + o) * 0.5f;
-    Vec2 newCentre = (p + o) * 0.5f;
-    float oldDist = std::hypot(finger->second.x - o.x, finger->second.y - o.y);
-    float newDist = std::hypot(p.x - o.x, p.y - o.y);
-    finger->second = p;
-    _tweener.reset();
-    _rt->SetAnchoredPosition(_rt->AnchoredPosition() + (newCentre - oldCentre));
-    if (oldDist > 1 && newDist > 1)
-      ZoomAround(newDist / oldDist, newCentre);
-    else
-      Clamp();
-    _velocity = {};
-    return;
-  }
+  finger->second = p;
+  // While two fingers pinch, the pinch moves the picture; one finger alone drags it.
+  if (_pinching || ed.pointerId != _fingers.begin()->first) return;
   Vec2 delta = p - _lastDragPos;
   _rt->SetAnchoredPosition(_rt->AnchoredPosition() + delta);
   Clamp();
   if (_sinceDrag > 0) _velocity = _velocity * 0.5f + delta * (0.5f / std::max(_sinceDrag, 1.0f / 240));
   _sinceDrag = 0;
   _lastDragPos = p;
-  finger->second = p;
 }
 
 void VGHogGameBg::OnEndDrag(const platform::PointerEventData& eventData) {
-  bool wasPinch = _fingers.size() >= 2;
   _fingers.erase(eventData.pointerId);
   if (!_fingers.empty()) {
     // The finger left on the screen goes on panning from where it is.
@@ -118,7 +100,36 @@ void VGHogGameBg::OnEndDrag(const platform::PointerEventData& eventData) {
   }
   _isDragging = false;
   // A finger that rested before lifting, or a pinch, leaves no glide.
-  if (wasPinch || _sinceDrag > 0.1f) _velocity = {};
+  if (_pinched || _sinceDrag > 0.1f) _velocity = {};
+  _pinched = false;
+}
+
+void VGHogGameBg::OnBeginPinch(const platform::PinchEventData& /*e*/) {
+  _pinching = _pinched = true;
+  _pinchStartScale = Scale();
+  _tweener.reset();
+  _velocity = {};
+}
+
+void VGHogGameBg::OnPinch(const platform::PinchEventData& e) {
+  if (!_parent || !_rt) return;
+  const platform::Camera* cam = _gc ? _gc->RenderCamera() : nullptr;
+  Vec2 centre, before;
+  if (!platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*_parent, e.center, cam, centre) ||
+      !platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*_parent, e.center - e.centerDelta,
+                                                                          cam, before))
+    return;
+  // The fingers' centre pans, their spread since the pinch began scales around it; a spread of a
+  // few percent from 1x is a finger's jitter and leaves the picture at 1x.
+  _rt->SetAnchoredPosition(_rt->AnchoredPosition() + (centre - before));
+  float target = _pinchStartScale * e.scale;
+  if (target < MinScale + PinchDeadZone) target = MinScale;
+  ZoomAround(target / Scale(), centre);
+}
+
+void VGHogGameBg::OnEndPinch(const platform::PinchEventData& /*e*/) {
+  _pinching = false;
+  if (!_fingers.empty()) _lastDragPos = _fingers.begin()->second;
 }
 
 void VGHogGameBg::Clamp() {

@@ -24,12 +24,14 @@ class VGHogGameBg : public platform::Component,
                     public platform::IPointerClickHandler,
                     public platform::IBeginDragHandler,
                     public platform::IDragHandler,
-                    public platform::IEndDragHandler {
+                    public platform::IEndDragHandler,
+                    public platform::IPinchHandler {
  public:
   static constexpr float MinScale = 1.0f;
   static constexpr float MaxScale = 3.0f;
   static constexpr float ZoomScale = 2.0f;
   static constexpr float ZoomDuration = 0.2f;
+  static constexpr float PinchDeadZone = 0.03f;
   // Inertia: velocity halves about every 0.14 s and stops below this speed (parent units / s).
   static constexpr float InertiaDecay = 5.0f;
   static constexpr float InertiaStopSpeed = 20.0f;
@@ -45,6 +47,9 @@ class VGHogGameBg : public platform::Component,
   void OnBeginDrag(const platform::PointerEventData& ed) override;
   void OnDrag(const platform::PointerEventData& ed) override;
   void OnEndDrag(const platform::PointerEventData& eventData) override;
+  void OnBeginPinch(const platform::PinchEventData& e) override;
+  void OnPinch(const platform::PinchEventData& e) override;
+  void OnEndPinch(const platform::PinchEventData& e) override;
 
   // Scales the panel by factor around a point local to the parent, within MinScale..MaxScale.
   void ZoomAround(float factor, platform::Vec2 centre);
@@ -75,6 +80,8 @@ class VGHogGameBg : public platform::Component,
   platform::Vec2 _velocity;
   float _sinceDrag = 0;
   bool _publishingZoom = false;
+  bool _pinching = false, _pinched = false;
+  float _pinchStartScale = 1;
   bool _zoomOut = false;
   platform::Subscription _tweenerSub;
 };
