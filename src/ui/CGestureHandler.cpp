@@ -20,14 +20,19 @@ CGestureHandler& CGestureHandler::SetTappable() {
 }
 
 CGestureHandler& CGestureHandler::SetDraggable() {
+  // one finger swipes; another finger's drag is ignored until it lets go
   Bind(&platform::PointerEventReceiver::BeginDrag, [this](const platform::PointerEventData& e) {
+    if (m_isSwiping) return;
     m_isSwiping = true;
+    m_swipePointer = e.pointerId;
     OnStartSwipeListeners.Invoke(SwipeEventData{e.delta, e.position});
   });
   Bind(&platform::PointerEventReceiver::Drag, [this](const platform::PointerEventData& e) {
+    if (!m_isSwiping || e.pointerId != m_swipePointer) return;
     OnSwipingListeners.Invoke(SwipeEventData{e.delta, e.position});
   });
   Bind(&platform::PointerEventReceiver::EndDrag, [this](const platform::PointerEventData& e) {
+    if (!m_isSwiping || e.pointerId != m_swipePointer) return;
     OnEndSwipeListeners.Invoke(SwipeEventData{e.delta, e.position});
     m_isSwiping = false;
   });

@@ -54,6 +54,7 @@ class CGestureHandler {
   platform::Ref<platform::PointerEventReceiver> m_eventTrigger;
   std::vector<platform::Subscription> m_subscriptions;
   bool m_isSwiping = false;
+  int m_swipePointer = 0;  // the finger of the swipe
   bool m_onDown = false;
   float m_pressTime = 0;
 };

@@ -263,11 +263,14 @@ TEST_F(TouchInputTest, TwoFingersPinchAndEachFingerKeepsItsId) {
   EXPECT_FLOAT_EQ(pinch->scale, 2.0f);  // 400 apart, then 800
   EXPECT_EQ(pinch->center, (Vec2{960, 540}));
   EXPECT_EQ(dragIds, (std::vector<int>{0, 3}));
+  EXPECT_TRUE(pan.IsSwiping());
   input.PointerUp(3, {1360, 540});
   EXPECT_EQ(pinch->calls, (std::vector<std::string>{"begin", "pinch", "end"}));
+  EXPECT_TRUE(pan.IsSwiping());      // finger 3 let go, but the swipe is finger 0's
   input.PointerMove(0, {500, 540});  // the finger left behind only drags
   input.PointerUp(0, {500, 540});
   EXPECT_EQ(pinch->calls.size(), 3u);
+  EXPECT_FALSE(pan.IsSwiping());
 
   // fingers on two different objects do not pinch
   Box("Other", {1700, 200}, {200, 200});
