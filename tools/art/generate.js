@@ -11,8 +11,11 @@ const { execFileSync } = require('child_process');
 const { Rng } = require('./lib/rng');
 const { Icons } = require('./lib/icons');
 const { Jobs } = require('./lib/jobs');
-const { makeSlots, itemFor, checkItems } = require('./lib/place');
-const { buildScene, W, H } = require('./lib/scenes');
+const { itemFor, checkItems } = require('./lib/place');
+const { buildScene, backdrop, W, H } = require('./lib/scenes');
+const { zonesOf, inZone, allowedZones } = require('./lib/zones');
+const { placeScenery, placeThings, MIN_CONTRAST, SCENERY_BODY } = require('./lib/layout');
+const { IconColours, deltaE, toRgb, lookalikeTable } = require('./lib/look');
 const ui = require('./lib/ui');
 const { lighten } = require('./lib/color');
 
@@ -26,7 +29,6 @@ const SCRATCH = path.resolve(opt('scratch', '/tmp/peeklet-art'));
 const ASSETS = path.join(ROOT, 'assets');
 const CDN = path.join(ROOT, 'cdn');
 const BUCKET = 'peeklet';
-const CONTENT_URL = 'http://127.0.0.1:8787';
 const jobs = new Jobs();
 const rng = new Rng(seed);
 const layer = recipe.layer;
@@ -96,45 +98,164 @@ function validIcons(icons, list, where) {
   });
 }
 
+const uprightSet = new Set(recipe.upright);
+const turnOf = (name, icon) => (uprightSet.has(name) || uprightSet.has(icon) ? layer.uprightRotation : layer.maxRotation);
+const iconZones = (objects) => {
+  const byIcon = {};
+  for (const o of Object.values(objects)) for (const p of o.pictures) byIcon[p.icon] = byIcon[p.icon] || recipe.objectZones[o.name];
+  return (icon) => recipe.decorZones[icon] || byIcon[icon];
+};
+
+// Lays out one picture: scenery, the hidden objects' slots (objects picked in `order`, each in its
+// zones) and the decoys from `decoyList` in theirs.
+function layoutPicture(r, { theme, variant, order, objects, slotCount, decoyList, decoyCount, taken = [], lookalikes, colours }) {
+  const zones = zonesOf(theme, H);
+  const horizonY = Math.round(H * theme.horizon);
+  const scenery = placeScenery(r.fork('scenery'), { icons: theme.scenery, horizonY, W, H, count: r.int(2, 4) });
+  const colourOf = (icon) => colours.of(icon);
+  const under = (px, py) => toRgb(backdrop(theme, variant, px, py));
+  const common = { zones, sizeRange: layer.objectSize, maxTurn: layer.maxRotation, gap: layer.gap, scenery, backdrop: under, colourOf };
+  const sceneryIcons = new Set(scenery.map((s) => s.icon));
+  let slots = [];
+  if (slotCount) {
+    const queue = order.slice();
+    slots = placeThings(r.fork('slots'), {
+      ...common, count: slotCount, bounds: layer.safe, taken,
+      next: (placed) => {
+        while (queue.length) {
+          const name = queue.shift();
+          const near = lookalikes(name);
+          // Nothing in the picture may pass for another hidden object or for scenery.
+          if ([...near].some((i) => sceneryIcons.has(i))) continue;
+          if (placed.some((p) => [...lookalikes(p.name)].some((i) => near.has(i)))) continue;
+          const z = allowedZones(theme, zones, recipe.objectZones[name]);
+          if (!z.length) continue;
+          return { name, icons: objects[name].pictures.map((p) => p.icon), zones: z };
+        }
+        return null;
+      },
+    });
+  }
+  const hidden = slots.map((s) => s.name);
+  const excluded = new Set(hidden.flatMap((n) => [...lookalikes(n)]));
+  const zonesOfIcon = iconZones(objects);
+  const list = decoyList.filter((i) => !excluded.has(i));
+  const dr = r.fork('decoys');
+  const decoys = list.length ? placeThings(dr, {
+    ...common, count: dr.int(decoyCount[0], decoyCount[1]), bounds: { left: 20, right: W - 20, top: 20, bottom: H - 10 },
+    taken: taken.concat(slots), tries: 40,
+    next: (placed) => {
+      // No picture more than twice, so the decoys stay varied.
+      const fresh = list.filter((i) => placed.filter((d) => d.icon === i).length < 2);
+      if (!fresh.length) return null;
+      const icon = dr.pick(fresh);
+      const z = allowedZones(theme, zones, zonesOfIcon(icon));
+      return { icon, icons: [icon], zones: z.length ? z : Object.keys(zones) };
+    },
+  }).map((d) => ({ ...d, rot: dr.range(-turnOf(null, d.icon), turnOf(null, d.icon)) })) : [];
+  return { zones, scenery, slots, decoys, hidden, excluded };
+}
+
+// Gives each name a slot that suits it (the most constrained first).
+function assignSlots(m, names, slots, fitsAt) {
+  const fits = (n, i) => slots[i].name === n || fitsAt(n, slots[i]);
+  for (let attempt = 0; attempt < 40; attempt++) {
+    const free = new Set(m.shuffle(slots.map((_, i) => i)));
+    const order = m.shuffle(names.map((n, k) => k)).sort((a, b) =>
+      slots.filter((_, i) => fits(names[a], i)).length - slots.filter((_, i) => fits(names[b], i)).length);
+    const out = new Array(names.length);
+    let ok = true;
+    for (const k of order) {
+      const i = [...free].find((j) => fits(names[k], j));
+      if (i === undefined) { ok = false; break; }
+      free.delete(i);
+      out[k] = slots[i];
+    }
+    if (ok) return out;
+  }
+  return null;
+}
+
 // Plans one level picture: slots, the objects that may hide there, the decoys, and the items of
 // each gameplay mode.
-function planLevel(icons, objects, themeName, bgName, variant, modes) {
+function planLevel(icons, objects, themeName, bgName, variant, modes, ctx) {
   const theme = recipe.themes[themeName];
   if (!theme) throw new Error(`no theme ${themeName}`);
   const r = rng.fork(bgName);
-  const slots = makeSlots(r.fork('slots'), layer, 15);
   for (const n of theme.objects) if (!objects[n]) throw new Error(`theme ${themeName}: no object ${n}`);
-  const hidden = r.fork('hidden').shuffle(theme.objects).slice(0, 15);
-  // Nothing on the picture may pass for a hidden object: not its own emoji, nor a look-alike.
-  const excluded = new Set(hidden.flatMap((n) => objects[n].pictures.map((p) => p.icon).concat(recipe.lookalikes[n] || [])));
   const decoyList = validIcons(icons, theme.decor, `theme ${themeName} decor`)
-    .concat(theme.objects.filter((n) => !hidden.includes(n)).map((n) => objects[n].pictures[0].icon))
-    .filter((i) => !excluded.has(i));
-  const items = {};
-  for (const mode of modes) {
-    const m = r.fork(mode);
-    const spec = recipe.gameplays[mode];
-    const order = m.shuffle(slots.map((_, i) => i));
-    let names;
-    if (mode === 'collector') {
-      const kinds = m.shuffle(hidden).slice(0, m.int(spec.kinds[0], spec.kinds[1]));
-      names = kinds.flatMap((k) => Array(spec.each).fill(k));
-    } else {
-      names = m.shuffle(hidden).slice(0, m.int(spec.count[0], spec.count[1]));
+    .concat(theme.objects.map((n) => objects[n].pictures[0].icon));
+  const zones = zonesOf(theme, H);
+  const zonesOfName = (n) => allowedZones(theme, zones, recipe.objectZones[n]);
+  // An object may take another object's slot in one of its own zones, on a backdrop it shows on.
+  const fitsAt = (n, slot) => zonesOfName(n).includes(slot.zone) &&
+    objects[n].pictures.every((p) => deltaE(ctx.colours.of(p.icon), toRgb(backdrop(theme, variant, slot.px, slot.py))) >= MIN_CONTRAST);
+  // A layout counts when every gameplay mode finds its objects slots that suit them.
+  const modeItems = (pic) => {
+    const items = {};
+    for (const mode of modes) {
+      const m = r.fork(mode);
+      const spec = recipe.gameplays[mode];
+      let picked = null;
+      for (let attempt = 0; attempt < 40 && !picked; attempt++) {
+        let names;
+        if (mode === 'collector') {
+          const roomy = pic.hidden.filter((n) => pic.slots.filter((sl) => sl.name === n || fitsAt(n, sl)).length >= spec.each);
+          const kinds = m.shuffle(roomy).slice(0, Math.min(m.int(spec.kinds[0], spec.kinds[1]), Math.floor(pic.slots.length / spec.each)));
+          if (kinds.length < spec.kinds[0]) return null;
+          names = kinds.flatMap((k) => Array(spec.each).fill(k));
+        } else {
+          names = m.shuffle(pic.hidden).slice(0, Math.min(pic.slots.length, m.int(spec.count[0], spec.count[1])));
+        }
+        const at = assignSlots(m, names, pic.slots, fitsAt);
+        if (at) picked = { names, at };
+      }
+      if (!picked) return null;
+      const imgOf = {};
+      items[mode] = picked.names.map((name, i) => {
+        imgOf[name] = imgOf[name] || m.pick(objects[name].pictures).img;
+        const turn = turnOf(name);
+        return itemFor(picked.at[i], layer, name, imgOf[name], m.range(-turn, turn));
+      });
+      const problems = checkItems(items[mode], layer);
+      if (problems.length) throw new Error(`${bgName}/${mode}: ${problems.join('; ')}`);
     }
-    const imgOf = {};
-    items[mode] = names.map((name, i) => {
-      imgOf[name] = imgOf[name] || m.pick(objects[name].pictures).img;
-      return itemFor(slots[order[i]], layer, name, imgOf[name], m.range(-layer.maxRotation, layer.maxRotation));
+    return items;
+  };
+  let pic = null, items = null;
+  for (let attempt = 0; attempt < 40 && !items; attempt++) {
+    const a = r.fork(`layout${attempt}`);
+    pic = layoutPicture(a, {
+      theme, variant, order: a.shuffle(theme.objects), objects, slotCount: a.int(layer.slots[0], layer.slots[1]),
+      decoyList, decoyCount: layer.decoys, lookalikes: ctx.lookalikes, colours: ctx.colours,
     });
-    const problems = checkItems(items[mode], layer);
-    if (problems.length) throw new Error(`${bgName}/${mode}: ${problems.join('; ')}`);
+    if (pic.slots.length >= layer.slots[0]) items = modeItems(pic);
+    if (process.env.ART_DEBUG) console.log(bgName, attempt, pic.slots.length, Boolean(items));
   }
-  const svg = buildScene({
-    rng: r.fork('scene'), icons, theme, themeName, variant, slots, hidden: new Set(hidden),
-    decoyIcons: { list: validIcons(icons, decoyList, themeName), excluded },
-  });
-  return { bgName, themeName, svg, items };
+  if (!items) throw new Error(`${bgName}: no layout gives every gameplay mode its objects in their zones`);
+  const svg = buildScene({ rng: r.fork('scene'), icons, theme, themeName, variant, scenery: pic.scenery, decoys: pic.decoys, hidden: new Set(pic.hidden) });
+  return { bgName, themeName, theme, variant, svg, items, decoys: pic.decoys, scenery: pic.scenery, zones: pic.zones, zonesOfName };
+}
+
+// What a child would notice on a level, counted from the finished placements: objects outside
+// their zones, object/decoy look-alikes, objects on a backdrop of their own colour, objects on
+// scenery, and the objects' sizes.
+function levelReport(plan, objects, ctx) {
+  const rows = [];
+  for (const [mode, items] of Object.entries(plan.items)) {
+    let outside = 0, alike = 0, low = 0, covered = 0;
+    for (const it of items) {
+      const px = it.x + layer.width / 2, py = layer.height / 2 - it.y;
+      if (!plan.zonesOfName(it.name).some((z) => inZone(plan.zones[z], py, it.w))) outside++;
+      const near = ctx.lookalikes(it.name);
+      alike += plan.decoys.filter((d) => near.has(d.icon)).length;
+      if (objects[it.name].pictures.some((p) => deltaE(ctx.colours.of(p.icon), toRgb(backdrop(plan.theme, plan.variant, px, py))) < MIN_CONTRAST)) low++;
+      if (plan.scenery.some((s) => Math.hypot(s.px - px, s.py - py) < s.size * SCENERY_BODY + it.w / 2)) covered++;
+    }
+    const sizes = items.map((it) => it.w);
+    rows.push({ level: plan.bgName, mode, count: items.length, outside, alike, low, covered, min: Math.min(...sizes), max: Math.max(...sizes), decoys: plan.decoys.length });
+  }
+  return rows;
 }
 
 const levelModel = (name, bg, items) => ({ name, bg, items });
@@ -156,27 +277,45 @@ function packModel(pack, plans, { bgSuffix = '' } = {}) {
   };
 }
 
+function writeReport(rows) {
+  const lines = ['# Level report', '', 'Written by `node tools/art/generate.js`: per level and gameplay mode, the hidden objects, those',
+    'outside their zones, object/decoy look-alike pairs, objects on a backdrop within a colour difference',
+    `of ${MIN_CONTRAST} (CIE76), objects on scenery, the object sizes in layer units and the decoys.`, '',
+    '| level | mode | objects | outside zones | look-alikes | low contrast | on scenery | sizes | decoys |', '|---|---|---|---|---|---|---|---|---|',
+    ...rows.map((r) => `| ${r.level} | ${r.mode} | ${r.count} | ${r.outside} | ${r.alike} | ${r.low} | ${r.covered} | ${r.min}–${r.max} | ${r.decoys} |`), ''];
+  writeText(path.join(__dirname, 'contact', 'report.md'), lines.join('\n'));
+  const sum = (k) => rows.reduce((a, r) => a + r[k], 0);
+  console.log(`levels: ${rows.length} level-modes; outside zones ${sum('outside')}, look-alikes ${sum('alike')}, low contrast ${sum('low')}, ` +
+    `on scenery ${sum('covered')}; sizes ${Math.min(...rows.map((r) => r.min))}–${Math.max(...rows.map((r) => r.max))}; ` +
+    `objects ${Math.min(...rows.map((r) => r.count))}–${Math.max(...rows.map((r) => r.count))}, decoys ${Math.min(...rows.map((r) => r.decoys))}–${Math.max(...rows.map((r) => r.decoys))}`);
+}
+
 // --- main -------------------------------------------------------------------------------------
 async function main() {
   const icons = prepareScratch();
   const objects = objectTable(icons);
+  const ctx = { lookalikes: lookalikeTable(objects, recipe.lookalikes), colours: new IconColours(icons, SCRATCH, recipe.iconPackage.version) };
   const work = [];
   const banners = [];
 
   // Level plans: built-in packs, the bonus pack, the server's new pack and extra levels.
   const builtIn = recipe.packs.map((pack) => ({
     pack,
-    plans: pack.levels.map((title, i) => ({ ...planLevel(icons, objects, pack.theme, `${pack.id}_${i + 1}`, i, MODES), title })),
+    plans: pack.levels.map((title, i) => ({ ...planLevel(icons, objects, pack.theme, `${pack.id}_${i + 1}`, i, MODES, ctx), title })),
   }));
-  const bonusPlans = recipe.bonus.levels.map((lv, i) => ({ ...planLevel(icons, objects, lv.theme, `bonus_${i + 1}`, i, ['bonus']), title: lv.title }));
+  const bonusPlans = recipe.bonus.levels.map((lv, i) => ({ ...planLevel(icons, objects, lv.theme, `bonus_${i + 1}`, i, ['bonus'], ctx), title: lv.title }));
   const np = recipe.cdn.newPack;
-  const newPlans = np.levels.map((title, i) => ({ ...planLevel(icons, objects, np.theme, `${np.id}_${i + 1}`, i, MODES), title }));
+  const newPlans = np.levels.map((title, i) => ({ ...planLevel(icons, objects, np.theme, `${np.id}_${i + 1}`, i, MODES, ctx), title }));
   const more = recipe.cdn.moreLevels;
   const morePack = builtIn.find((b) => b.pack.id === more.pack);
   const morePlans = more.levels.map((title, i) => {
     const n = morePack.plans.length + i;
-    return { ...planLevel(icons, objects, morePack.pack.theme, `${more.pack}_${n + 1}`, n, MODES), title };
+    return { ...planLevel(icons, objects, morePack.pack.theme, `${more.pack}_${n + 1}`, n, MODES, ctx), title };
   });
+
+  const allPlans = builtIn.flatMap((b) => b.plans).concat(bonusPlans, newPlans, morePlans);
+  writeReport(allPlans.flatMap((p) => levelReport(p, objects, ctx)));
+  ctx.colours.save();
 
   if (only.has('art')) {
     // Hidden-object pictures and their pool.
@@ -236,7 +375,7 @@ async function main() {
 
     work.push(...thumbnails(icons, builtIn, bonusPlans, { pack: np, plans: newPlans }));
     work.push(...bannerSprites(banners));
-    work.push(...interfaceSprites(icons));
+    work.push(...interfaceSprites(icons, ctx));
     work.push(...promo(icons));
     writeJson(path.join(ASSETS, 'data/playlists.json'), require('./lib/audio').PLAYLISTS);
     await Promise.all(work);
@@ -250,6 +389,7 @@ async function main() {
         { id: `${more.pack}_more`, plans: morePlans, dir: path.join(CDN, BUCKET, 'backgrounds'), modes: MODES }]);
     await Promise.all(sheets.map((s) => contactSheet(icons, objects, s)));
   }
+  ctx.colours.save();
   console.log('done');
 }
 
@@ -279,7 +419,7 @@ function bannerSprites(plans) {
     path.join(ASSETS, 'sprites/scene_banners', `${p.bgName}.png`), 720, 160));
 }
 
-function interfaceSprites(icons) {
+function interfaceSprites(icons, ctx) {
   const out = [];
   const U = (name) => path.join(ASSETS, 'sprites/ui', `${name}.png`);
   const F = (name) => path.join(ASSETS, 'sprites/fx', `${name}.png`);
@@ -396,11 +536,13 @@ function interfaceSprites(icons) {
   [['Great!', '#ff6b9d', 'glowing-star'], ['Super!', '#4895ef', 'sparkles'], ['Wow!', '#8ac926', 'party-popper']].forEach(([text, color, emoji]) =>
     out.push(renderPng(ui.badge(icons, { text, color, emoji }), A(`logo_${pictureName(text)}`), 600, 300)));
   const skyTheme = { ...recipe.themes.park, scenery: [], features: ['sun', 'clouds', 'hills'] };
-  out.push(renderJpg(buildScene({ rng: rng.fork('arcade'), icons, theme: skyTheme, themeName: 'arcade', variant: 1, slots: [],
-    decoyIcons: { list: [], excluded: new Set() }, decoyCount: [0, 0] }), path.join(ASSETS, 'sprites/arcade', 'bg_arcade.jpg'), W, H));
+  out.push(renderJpg(buildScene({ rng: rng.fork('arcade'), icons, theme: skyTheme, themeName: 'arcade', variant: 1, scenery: [], decoys: [] }),
+    path.join(ASSETS, 'sprites/arcade', 'bg_arcade.jpg'), W, H));
   const menuTheme = { ...recipe.themes.park, features: ['sun', 'clouds', 'hills', 'path'], scenery: ['deciduous-tree', 'evergreen-tree', 'house-with-garden', 'deciduous-tree'] };
-  out.push(renderJpg(buildScene({ rng: rng.fork('menu'), icons, theme: menuTheme, themeName: 'menu', variant: 0, slots: [{ px: 960, py: 600, r: 420 }],
-    decoyIcons: { list: ['blossom', 'tulip', 'butterfly', 'four-leaf-clover', 'cherry-blossom'], excluded: new Set() }, decoyCount: [10, 14] }), U('menu_bg').replace(/\.png$/, '.jpg'), W, H));
+  const menu = layoutPicture(rng.fork('menu'), { theme: menuTheme, variant: 0, order: [], objects: {}, slotCount: 0, taken: [{ px: 960, py: 600, r: 420 }],
+    decoyList: ['blossom', 'tulip', 'butterfly', 'four-leaf-clover', 'cherry-blossom'], decoyCount: [10, 14], lookalikes: ctx.lookalikes, colours: ctx.colours });
+  out.push(renderJpg(buildScene({ rng: rng.fork('menu'), icons, theme: menuTheme, themeName: 'menu', variant: 0, scenery: menu.scenery, decoys: menu.decoys }),
+    U('menu_bg').replace(/\.png$/, '.jpg'), W, H));
   return out;
 }
 
@@ -423,7 +565,7 @@ function promo(icons) {
       images: [{ id: `imgs/${app.id}_thumb.png`, type: 'thumb', ver: 1 }, { id: `imgs/${app.id}_icon.png`, type: 'icon', ver: 1 }],
       priority: app.priority };
   });
-  writeJson(path.join(dir, 'cp.json'), { baseUrl: `${CONTENT_URL}/promo/${BUCKET}/`, groups: [{ id: 'main', units }] });
+  writeJson(path.join(dir, 'cp.json'), { baseUrl: '', groups: [{ id: 'main', units }] });
   return out;
 }
 

@@ -52,6 +52,9 @@ async function main() {
     fixOggSerial(out);
   });
   await Promise.all(work);
+  // Clips of words no level uses any more go.
+  const keep = new Set([...words].map((w) => `${clipId(w)}.ogg`));
+  for (const f of fs.readdirSync(OUT)) if (f.endsWith('.ogg') && !keep.has(f)) fs.unlinkSync(path.join(OUT, f));
   console.log(`words: ${words.size} clips in ${path.relative(ROOT, OUT)}`);
 }
 

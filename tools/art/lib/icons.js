@@ -33,11 +33,14 @@ class Icons {
   }
 }
 
-// White sticker edge (and a soft shadow) in the icon's own units.
+// White sticker edge with a thin dark line round it (and a soft shadow), in the icon's own units.
 function stickerFilter(id, radius = 0.8, shadow = true) {
   return `<filter id="${id}" x="-25%" y="-25%" width="150%" height="150%" color-interpolation-filters="sRGB">` +
+    `<feMorphology in="SourceAlpha" operator="dilate" radius="${radius + 0.3}" result="outer"/>` +
+    `<feFlood flood-color="#3b3450" flood-opacity="0.75"/><feComposite in2="outer" operator="in" result="line"/>` +
     `<feMorphology in="SourceAlpha" operator="dilate" radius="${radius}" result="grow"/>` +
-    `<feFlood flood-color="#ffffff"/><feComposite in2="grow" operator="in" result="edge"/>` +
+    `<feFlood flood-color="#ffffff"/><feComposite in2="grow" operator="in" result="white"/>` +
+    `<feMerge result="edge"><feMergeNode in="line"/><feMergeNode in="white"/></feMerge>` +
     (shadow
       ? `<feGaussianBlur in="grow" stdDeviation="0.6" result="blur"/><feOffset in="blur" dx="0.3" dy="0.7" result="off"/>` +
         `<feFlood flood-color="#000000" flood-opacity="0.25"/><feComposite in2="off" operator="in" result="shadow"/>` +

@@ -9,28 +9,6 @@ function halfExtent(w, h, r) {
   return { x: (w * c + h * s) / 2, y: (w * s + h * c) / 2 };
 }
 
-// Radius of the circle that holds the box at any rotation.
-function reach(size) { return (size * Math.SQRT2) / 2; }
-
-// Places `count` square slots inside the safe rectangle (pixel space, y down) without overlap.
-function makeSlots(rng, layer, count) {
-  const { safe, objectSize, gap } = layer;
-  for (let attempt = 0; attempt < 50; attempt++) {
-    const slots = [];
-    for (let tries = 0; tries < 6000 && slots.length < count; tries++) {
-      const size = Math.round(rng.range(objectSize[0], objectSize[1]));
-      const r = reach(size);
-      const px = rng.range(safe.left + r, safe.right - r);
-      const py = rng.range(safe.top + r, safe.bottom - r);
-      if (slots.every((s) => Math.hypot(s.px - px, s.py - py) >= s.r + r + gap)) {
-        slots.push({ px: Math.round(px), py: Math.round(py), size, r });
-      }
-    }
-    if (slots.length === count) return slots;
-  }
-  throw new Error(`cannot fit ${count} slots in the safe area`);
-}
-
 // Catalogue item for an object in a slot.
 function itemFor(slot, layer, name, img, rotation) {
   return {
@@ -44,8 +22,8 @@ function itemFor(slot, layer, name, img, rotation) {
   };
 }
 
-// Problems of a level's placements: off the safe area, overlapping, too small, turned too far.
-function checkItems(items, layer, minSize = 90) {
+// Problems of a level's placements: off the safe area, overlapping, too small or big, turned too far.
+function checkItems(items, layer, minSize = layer.objectSize[0], maxTurn = layer.maxRotation) {
   const problems = [];
   const { safe } = layer;
   const boxes = items.map((it) => {
@@ -56,7 +34,8 @@ function checkItems(items, layer, minSize = 90) {
   for (const b of boxes) {
     const label = `${b.it.name} at (${b.it.x}, ${b.it.y})`;
     if (b.it.w < minSize || b.it.h < minSize) problems.push(`${label} is smaller than ${minSize}`);
-    if (Math.abs(b.it.r) > 30) problems.push(`${label} is turned ${b.it.r} degrees`);
+    if (b.it.w > layer.objectSize[1] || b.it.h > layer.objectSize[1]) problems.push(`${label} is larger than ${layer.objectSize[1]}`);
+    if (Math.abs(b.it.r) > maxTurn) problems.push(`${label} is turned ${b.it.r} degrees`);
     if (b.left < safe.left || b.right > safe.right || b.top < safe.top || b.bottom > safe.bottom) {
       problems.push(`${label} leaves the safe area`);
     }
@@ -64,9 +43,8 @@ function checkItems(items, layer, minSize = 90) {
   for (let i = 0; i < boxes.length; i++) {
     for (let j = i + 1; j < boxes.length; j++) {
       const a = boxes[i], b = boxes[j];
-      // Separating axes of two turned squares are hard to read; the holding circles are enough here.
-      const d = Math.hypot(a.px - b.px, a.py - b.py);
-      if (d < reach(Math.max(a.it.w, a.it.h)) + reach(Math.max(b.it.w, b.it.h))) {
+      // The upright boxes round the turned squares: apart on either axis is apart.
+      if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) {
         problems.push(`${a.it.name} and ${b.it.name} overlap`);
       }
     }
@@ -74,4 +52,4 @@ function checkItems(items, layer, minSize = 90) {
   return problems;
 }
 
-module.exports = { halfExtent, reach, makeSlots, itemFor, checkItems };
+module.exports = { halfExtent, itemFor, checkItems };

@@ -3,7 +3,7 @@
 // with the hidden objects' slots kept clear of decoys.
 const { mix, lighten, darken, mood } = require('./color');
 const { stickerFilter } = require('./icons');
-const { reach } = require('./place');
+const { zonesOf } = require('./zones');
 
 const W = 1920, H = 1080;
 
@@ -152,7 +152,7 @@ const features = {
   },
   // Indoor rooms.
   window(ctx) {
-    const x = ctx.rng.range(260, 1300), y = 120, w = 360, h = 280;
+    const x = ctx.rng.range(260, 1300), y = 60, w = 340, h = 220;
     return grad('winsky', ['#7fd3ff', '#e0f6ff']) +
       `<rect x="${x - 16}" y="${y - 16}" width="${w + 32}" height="${h + 32}" rx="18" fill="#ffffff"/>` +
       `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="url(#winsky)"/>` + cloud(x + 120, y + 90, 0.6) +
@@ -160,11 +160,12 @@ const features = {
       `<path d="M${x - 40} ${y - 30} Q${x + 20} ${y + 150} ${x - 30} ${y + h + 40} L${x - 70} ${y + h + 40} L${x - 70} ${y - 30} Z" fill="#ff8fab"/>` +
       `<path d="M${x + w + 40} ${y - 30} Q${x + w - 20} ${y + 150} ${x + w + 30} ${y + h + 40} L${x + w + 70} ${y + h + 40} L${x + w + 70} ${y - 30} Z" fill="#ff8fab"/>`;
   },
+  // Long boards across the wall, where the room's things stand.
   shelves(ctx) {
     let s = '';
-    for (const [x, y] of [[ctx.rng.range(80, 300), 300], [ctx.rng.range(1400, 1620), 240]]) {
-      s += `<rect x="${x}" y="${y}" width="300" height="22" rx="6" fill="#b07a4a"/><rect x="${x + 20}" y="${y + 22}" width="14" height="40" fill="#8a5a33"/>` +
-        `<rect x="${x + 266}" y="${y + 22}" width="14" height="40" fill="#8a5a33"/>`;
+    for (const y of ctx.zones.shelves.lines) {
+      s += `<rect x="40" y="${y}" width="${W - 80}" height="24" rx="8" fill="#b07a4a"/><rect x="40" y="${y + 18}" width="${W - 80}" height="8" fill="#8a5a33" opacity="0.6"/>`;
+      for (let x = 120; x < W - 80; x += 420) s += `<path d="M${x} ${y + 24} l0 40 l30 -40 Z" fill="#8a5a33"/>`;
     }
     return s;
   },
@@ -265,11 +266,10 @@ const features = {
 // Builds the SVG of one level picture. `slots` are kept clear of decoys; decoys and scenery come
 // from `decoyIcons.list` and never from `decoyIcons.excluded`; drawn shapes that look like a hidden
 // object (`hidden` names: sun, planet, rainbow) are left out.
-function buildScene({ rng, icons, theme, themeName, variant, slots, decoyIcons, hidden = new Set(), decoyCount = [30, 40], extraDefs = '' }) {
+function buildScene({ rng, icons, theme, themeName, variant, scenery, decoys, hidden = new Set(), extraDefs = '' }) {
   const horizonY = Math.round(H * theme.horizon);
-  const sky = mood(theme.sky || theme.wall, 'sky', variant);
-  const ground = mood(theme.ground || theme.floor, 'ground', variant);
-  const ctx = { rng, horizonY, sky, ground, hidden };
+  const { sky, ground } = palette(theme, variant);
+  const ctx = { rng, horizonY, sky, ground, hidden, zones: zonesOf(theme, H) };
   const parts = [];
   const defs = [stickerFilter('stk', 0.9), stickerFilter('stkBig', 0.5, false), extraDefs];
   defs.push(grad('sky', sky), grad('ground', ground));
@@ -294,39 +294,30 @@ function buildScene({ rng, icons, theme, themeName, variant, slots, decoyIcons, 
     parts.push(features[f](ctx));
   }
 
-  // Big scenery along the horizon, away from the slots where it can be.
-  const scenery = theme.scenery.filter((n) => !decoyIcons.excluded.has(n));
-  const taken = [];
-  const count = Math.min(scenery.length, rng.int(3, 5));
-  for (let i = 0; i < count; i++) {
-    const size = rng.range(230, 340);
-    let best = null;
-    for (let t = 0; t < 40; t++) {
-      const px = rng.range(size / 2 - 60, W - size / 2 + 60);
-      const py = Math.min(H - size / 2, horizonY - size * 0.25 + rng.range(-30, 60));
-      const clash = slots.reduce((a, s) => a + Math.max(0, s.r + size * 0.45 - Math.hypot(s.px - px, s.py - py)), 0) +
-        taken.reduce((a, s) => a + Math.max(0, s.size * 0.5 + size * 0.5 - Math.hypot(s.px - px, s.py - py)) * 2, 0);
-      if (!best || clash < best.clash) best = { px, py, clash };
-    }
-    taken.push({ px: best.px, py: best.py, size });
-    parts.push(icons.place(scenery[i % scenery.length], best.px, best.py, size, rng.range(-4, 4), 'filter="url(#stkBig)"'));
-  }
-
-  // Decoys everywhere but on the slots.
-  const decoys = [];
-  const want = rng.int(decoyCount[0], decoyCount[1]);
-  for (let t = 0; t < 4000 && decoys.length < want; t++) {
-    const size = rng.range(70, 124);
-    const rr = reach(size) * 0.8;
-    const px = rng.range(30 + rr, W - 30 - rr), py = rng.range(30 + rr, H - 20 - rr);
-    if (slots.some((s) => Math.hypot(s.px - px, s.py - py) < s.r + rr + 8)) continue;
-    if (decoys.some((d) => Math.hypot(d.px - px, d.py - py) < d.rr + rr)) continue;
-    decoys.push({ px, py, size, rr, rot: rng.range(-30, 30), icon: rng.pick(decoyIcons.list) });
-  }
+  for (const p of scenery) parts.push(icons.place(p.icon, p.px, p.py, p.size, p.rot, 'filter="url(#stkBig)"'));
   for (const d of decoys) parts.push(icons.place(d.icon, d.px, d.py, d.size, d.rot, 'filter="url(#stk)"'));
 
   return `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${W}" height="${H}" viewBox="0 0 ${W} ${H}">` +
     `<defs>${defs.join('')}</defs>${parts.join('')}</svg>`;
 }
 
-module.exports = { buildScene, W, H };
+function palette(theme, variant) {
+  return { sky: mood(theme.sky || theme.wall, 'sky', variant), ground: mood(theme.ground || theme.floor, 'ground', variant) };
+}
+
+// The colour under a point of the picture before anything is placed on it (the gradients and the
+// sea band; small drawn details are left out).
+function backdrop(theme, variant, px, py) {
+  const { sky, ground } = palette(theme, variant);
+  const h = Math.round(H * theme.horizon);
+  const along = (stops, t) => {
+    const u = Math.max(0, Math.min(1, t)) * (stops.length - 1), i = Math.min(stops.length - 2, Math.floor(u));
+    return mix(stops[i], stops[i + 1], u - i);
+  };
+  if (theme.style === 'sea' || theme.style === 'space') return py < h ? along(sky, py / H) : along(ground, (py - h) / (H - h));
+  if (py < h) return along(sky, py / h);
+  if ((theme.features || []).includes('sea') && py < h + 150) return along(['#2fa7e6', '#6fd3f5'], (py - h) / 150);
+  return along(ground, (py - h) / (H - h));
+}
+
+module.exports = { buildScene, backdrop, W, H };

@@ -5,7 +5,10 @@ const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
 const { Rng } = require('../lib/rng');
-const { makeSlots, itemFor, checkItems } = require('../lib/place');
+const { itemFor, checkItems } = require('../lib/place');
+const { placeThings } = require('../lib/layout');
+const { inZone } = require('../lib/zones');
+const { lookalikeTable, deltaE } = require('../lib/look');
 
 const ROOT = path.resolve(__dirname, '..', '..', '..');
 const recipe = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'recipe.json'), 'utf8'));
@@ -22,11 +25,12 @@ test('forked generators do not depend on each other', () => {
 });
 
 test('checkItems finds each kind of bad placement', () => {
-  const ok = { x: 0, y: 0, w: 110, h: 110, r: 10, name: 'apple', img: 'apple' };
+  const ok = { x: 0, y: 0, w: 150, h: 150, r: 10, name: 'apple', img: 'apple' };
   const cases = [
     { items: [ok], problem: null },
     { items: [ok, { ...ok, name: 'pear', x: 60 }], problem: /overlap/ },
-    { items: [{ ...ok, w: 80, h: 80 }], problem: /smaller/ },
+    { items: [{ ...ok, w: 120, h: 120 }], problem: /smaller/ },
+    { items: [{ ...ok, w: 190, h: 190 }], problem: /larger/ },
     { items: [{ ...ok, r: -40 }], problem: /turned/ },
     { items: [{ ...ok, x: 700 }], problem: /safe area/ },                 // right edge at 4:3
     { items: [{ ...ok, y: -300, r: 25 }], problem: /safe area/ },         // into the bar
@@ -39,13 +43,38 @@ test('checkItems finds each kind of bad placement', () => {
   }
 });
 
-test('slots hold objects at any allowed rotation', () => {
-  for (let seed = 1; seed <= 20; seed++) {
-    const r = new Rng(seed);
-    const slots = makeSlots(r, layer, 15);
-    const items = slots.map((s, i) => itemFor(s, layer, `o${i}`, 'x', i % 2 ? layer.maxRotation : -layer.maxRotation));
+test('placed things keep to their zones, apart, off scenery and off backdrops of their colour', () => {
+  const zones = { sky: { y0: 0, y1: 360 }, shelves: { lines: [700] } };
+  const scenery = [{ px: 960, py: 300, body: 120 }];
+  // Left half of the picture is as red as the apple: nothing red may go there.
+  const backdrop = (px) => (px < 960 ? [220, 40, 40] : [120, 200, 255]);
+  const colourOf = (icon) => (icon === 'red' ? [220, 40, 40] : [250, 220, 60]);
+  for (let seed = 1; seed <= 10; seed++) {
+    const kinds = [{ name: 'apple', icons: ['red'], zones: ['sky', 'shelves'] }, { name: 'sun', icons: ['yellow'], zones: ['sky'] }];
+    let k = 0;
+    const placed = placeThings(new Rng(seed), {
+      next: () => kinds[k++ % 2], count: 10, bounds: layer.safe, zones, sizeRange: layer.objectSize, maxTurn: layer.maxRotation,
+      gap: layer.gap, taken: [], scenery, backdrop, colourOf,
+    });
+    assert.ok(placed.length >= 6, `seed ${seed}: ${placed.length} placed`);
+    const items = placed.map((p, i) => itemFor(p, layer, `${p.name}${i}`, 'x', i % 2 ? layer.maxRotation : -layer.maxRotation));
     assert.deepStrictEqual(checkItems(items, layer), [], `seed ${seed}`);
+    for (const p of placed) {
+      assert.ok(p.zones.includes(p.zone) && inZone(zones[p.zone], p.py, p.size), `seed ${seed}: ${p.name} at ${p.py} not in ${p.zone}`);
+      assert.ok(Math.hypot(p.px - 960, p.py - 300) >= 120 + p.size / 2, `seed ${seed}: ${p.name} on scenery`);
+      assert.ok(deltaE(colourOf(p.icons[0]), backdrop(p.px)) >= 25, `seed ${seed}: ${p.name} on its own colour`);
+    }
   }
+});
+
+test('look-alikes hold both ways, whichever side of the table names them', () => {
+  const objects = { tomato: { pictures: [{ icon: 'tomato' }] }, apple: { pictures: [{ icon: 'red-apple' }, { icon: 'green-apple' }] },
+    pear: { pictures: [{ icon: 'pear' }] } };
+  const near = lookalikeTable(objects, { tomato: ['red-apple'] });
+  assert.ok(near('tomato').has('red-apple'));
+  assert.ok(near('apple').has('tomato'));
+  assert.ok(!near('apple').has('pear') && near('pear').size === 1);
+  assert.throws(() => lookalikeTable(objects, { plum: ['pear'] }), /no object plum/);
 });
 
 // --- the generated content --------------------------------------------------------------------
@@ -65,8 +94,10 @@ test('every level of both catalogues is playable and well placed', () => {
       for (const gp of game.gamePlays) {
         for (const level of gp.levels) {
           const where = `${hog.id}/${game.mode}/${gp.mode}/${level.name}`;
-          assert.ok(level.items.length >= 8 && level.items.length <= 15, `${where}: ${level.items.length} objects`);
+          assert.ok(level.items.length >= 8 && level.items.length <= 12, `${where}: ${level.items.length} objects`);
           assert.deepStrictEqual(checkItems(level.items, layer), [], where);
+          const upright = level.items.filter((it) => recipe.upright.includes(it.name));
+          assert.deepStrictEqual(checkItems(upright, layer, layer.objectSize[0], layer.uprightRotation), [], `${where}: upright things`);
           for (const it of level.items) {
             assert.ok((pictures.get(it.name) || []).includes(it.img), `${where}: ${it.name}/${it.img} not in the pool`);
             assert.ok(exists(`assets/${folder}/${it.img}.png`), `${where}: no picture ${it.img}`);
