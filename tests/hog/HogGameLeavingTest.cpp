@@ -16,6 +16,7 @@
 #include "platform/io/DataFolder.h"
 #include "support/LevelFixture.h"
 #include "support/LoopbackServer.h"
+#include "ui/VGAlertSystem.h"
 
 using namespace Velgra::Hog;
 using peeklet::test::LevelFixture;
@@ -165,6 +166,37 @@ TEST(HogGameLeavingTest, ARefusedSelectionReturnsToTheMenu) {
     EXPECT_TRUE(playing->HiddenObjects().empty());
     EXPECT_TRUE(ArrivesAt(f, "MenuHiddenObjects", playing));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The back button asks first: "no" leaves the level running, "yes" goes to the menu and marks
+// nothing done.
+TEST(HogGameLeavingTest, BackAsksToQuitAndYesLeavesWithoutMarkingTheLevel) {
+  LevelFixture f;
+  ASSERT_TRUE(f.SelectBundled("park", "picture", 0));
+  HogGameController* gc = f.Load();
+  ASSERT_TRUE(gc);
+  platform::Ref<HogGameController> playing(gc);
+  auto* alert = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGAlertSystem>();
+  f.Tap("Canvas/Hud/BtnBack");
+  f.StepSeconds(0.6f);
+  ASSERT_TRUE(alert->CurrentShowOptions());
+  EXPECT_EQ(alert->CurrentShowOptions()->Title, "Quit Game");
+  EXPECT_EQ(alert->CurrentShowOptions()->Content, "Do you want to quit the game?");
+  f.app.Tap(f.ScreenPoint(alert->imgNo->gameObject()));
+  f.StepSeconds(0.6f);
+  EXPECT_FALSE(alert->IsOpen());
+  f.TapObject(gc->HiddenObjects()[0]);  // the level goes on
+  EXPECT_EQ(gc->RemainingObjects().size(), gc->HiddenObjects().size() - 1);
+
+  f.Tap("Canvas/Hud/BtnBack");
+  f.StepSeconds(0.6f);
+  f.app.Tap(f.ScreenPoint(alert->imgYes->gameObject()));
+  ASSERT_TRUE(ArrivesAt(f, "MenuHiddenObjects", playing));
+  EXPECT_FALSE(f.Content().IsLevelDone(*f.Content().SelectedGameplay(), 0));
 }
 
 }  // namespace
