@@ -10,7 +10,6 @@ function(peeklet_module dir)
   cmake_parse_arguments(M "" "" "DEPS;EXTERNAL" ${ARGN})
   peeklet_target_name(target "${dir}")
   set(root "${PROJECT_SOURCE_DIR}/src/${dir}")
-  file(MAKE_DIRECTORY "${root}")
   # Sub-folders that are modules of their own are excluded.
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${root}/*.cpp")
   foreach(other ${PEEKLET_MODULES})
@@ -48,7 +47,8 @@ endfunction()
 set(PEEKLET_LAYER_FILE "${PROJECT_BINARY_DIR}/layers.cmake")
 file(WRITE "${PEEKLET_LAYER_FILE}" "")
 add_custom_target(peeklet_layers ALL
-  COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/src -DLAYERS=${PEEKLET_LAYER_FILE}
+  COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/src -DTESTS=${PROJECT_SOURCE_DIR}/tests
+          -DLAYERS=${PEEKLET_LAYER_FILE}
           -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
   COMMENT "Checking that includes only point down the layers")
 

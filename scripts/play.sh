@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-PEEKLET_TARGETS="peeklet peeklet-cdn" bash scripts/build.sh build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PEEKLET_TARGETS="peeklet peeklet-cdn" bash scripts/build.sh build/normal -DCMAKE_BUILD_TYPE=Release
 args=("$@")
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "No display found: running headless."

@@ -41,7 +41,6 @@
 namespace scenes {
 
 using namespace platform;
-namespace kit = scenes::kit;
 using Velgra::Hog::HogGameController;
 
 namespace {

@@ -13,6 +13,7 @@
 #include "content/ReleaseModel.h"
 #include "support/FrameBudget.h"
 #include "support/LoopbackServer.h"
+#include "support/Sanitizers.h"
 #include "support/TempFolder.h"
 
 using namespace Velgra::Hog;
@@ -158,7 +159,7 @@ TEST_F(RecordDownloadTest, HugeAndDeepDocumentsAreErrorsWithoutALongFrame) {
 // The merges used to scan by id (23 s for these packs); now they index. Their speed is measured by
 // the MinimalPacks benchmarks; here a few frame budgets bound the frame that parses and merges
 // (many more in unoptimised or instrumented builds, where the JSON library is ten times slower).
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__OPTIMIZE__) && !PEEKLET_ASAN
 constexpr double kDocumentFrameBound = 3.0 / 60.0;
 #else
 constexpr double kDocumentFrameBound = 30.0 / 60.0;

@@ -8,6 +8,7 @@
 #include "platform/os/PlatformInfo.h"
 #include "platform/os/Random.h"
 #include "platform/os/UrlOpener.h"
+#include "support/Sanitizers.h"
 
 using namespace platform;
 
@@ -51,7 +52,7 @@ TEST(OsRandomTest, RangesStayInsideTheirBounds) {
 }
 
 TEST(OsMemoryStatsTest, AllocationsShowInTheFigures) {
-#if defined(__SANITIZE_ADDRESS__)
+#if PEEKLET_ASAN
   GTEST_SKIP() << "the sanitizer's allocator keeps its own books";
 #endif
   MemoryStats before = MemoryStats::Read();

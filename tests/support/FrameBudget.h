@@ -3,9 +3,11 @@
 // (World::LastStepSeconds, wall time, and LastStepCpuSeconds, this thread's processor time); tests
 // bound the processor time by the game's 60 Hz budget, which a busy test machine does not inflate
 // the way it delays wall time, and print both.
+#include "support/Sanitizers.h"
+
 namespace testsupport {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if PEEKLET_ASAN
 inline constexpr double kFrameBudgetSeconds = 3.0 / 60.0;  // instrumented code runs a few times slower
 #else
 inline constexpr double kFrameBudgetSeconds = 1.0 / 60.0;

@@ -74,12 +74,12 @@ TEST_F(Showcase, AnimatorEventsReachTheCounter) {
   EXPECT_EQ(counter->Count(), 2);
 }
 
-// Compares the showcase at 1280x720 with tests/platform/golden/showcase_1280x720.png.
+// Compares the showcase at 1280x720 with tests/scenes/golden/showcase_1280x720.png.
 // After an intended change of the look, regenerate it with PEEKLET_UPDATE_GOLDEN=1 and look at it.
 TEST_F(Showcase, MatchesTheGoldenImage) {
   app.StepFrames(30, 1.0f / 60);
   const std::filesystem::path golden =
-      std::filesystem::path(PEEKLET_SOURCE_DIR) / "tests/platform/golden/showcase_1280x720.png";
+      std::filesystem::path(PEEKLET_SOURCE_DIR) / "tests/scenes/golden/showcase_1280x720.png";
   const std::filesystem::path actual =
       std::filesystem::path(PEEKLET_BINARY_DIR) / "showcase_1280x720.actual.png";
   ASSERT_TRUE(app.SaveScreenshot(actual.string()));
