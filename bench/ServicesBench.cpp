@@ -1,7 +1,7 @@
 // Runtime services: picture decode/encode at background size, a catalogue-sized JSON record
 // parse, and the HTTP client's per-frame poll while transfers wait for their answers.
-#include <benchmark/benchmark.h>
 #include <arpa/inet.h>
+#include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -35,7 +35,8 @@ void BM_DecodeJpeg1080p(benchmark::State& state) {
     auto p = DecodePicture(*jpg);
     benchmark::DoNotOptimize(p);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(jpg->size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(jpg->size()));
 }
 BENCHMARK(BM_DecodeJpeg1080p)->Unit(benchmark::kMillisecond);
 
@@ -70,7 +71,9 @@ void BM_ParseCatalogueRecord(benchmark::State& state) {
   BenchRelease r{3, {}};
   for (int l = 0; l < 200; ++l) {
     BenchLevel level{"level_" + std::to_string(l), {}};
-    for (int o = 0; o < 20; ++o) level.objects.push_back({"object_" + std::to_string(o), 1.5f * o, 2.5f * l, 64, 48, 15, "pic_" + std::to_string(o)});
+    for (int o = 0; o < 20; ++o)
+      level.objects.push_back(
+          {"object_" + std::to_string(o), 1.5f * o, 2.5f * l, 64, 48, 15, "pic_" + std::to_string(o)});
     r.levels.push_back(std::move(level));
   }
   std::string text = WriteRecord(r);
@@ -78,7 +81,8 @@ void BM_ParseCatalogueRecord(benchmark::State& state) {
     auto parsed = ParseRecord<BenchRelease>(text);
     benchmark::DoNotOptimize(parsed);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ParseCatalogueRecord)->Unit(benchmark::kMillisecond);
 

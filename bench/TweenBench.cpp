@@ -59,8 +59,9 @@ void RunFrames(benchmark::State& state, int tweens, StepAll stepAll) {
   const long long allocations = AllocationCount() - before;
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-  state.counters["time_per_tween_step"] = benchmark::Counter(
-      static_cast<double>(tweens), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["time_per_tween_step"] =
+      benchmark::Counter(static_cast<double>(tweens),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_TweenFloat10k(benchmark::State& state) {
@@ -72,7 +73,8 @@ void BM_TweenFloat10k(benchmark::State& state) {
     auto tween = std::make_unique<CTween<TweenFadeData>>(&targets[static_cast<std::size_t>(i)], "f");
     const auto ease = static_cast<Easing>(i % kEasingCount);
     const Loop loop = i % 2 ? Loop::Yoyo : Loop::Restart;
-    tween->Play(TweenLerpData(0.0f, 1.0f, TweenData(TweenType::To, ease, 0.5f + 0.001f * static_cast<float>(i % 500))),
+    tween->Play(TweenLerpData(0.0f, 1.0f,
+                              TweenData(TweenType::To, ease, 0.5f + 0.001f * static_cast<float>(i % 500))),
                 LoopData(-1, loop));
     tweens.push_back(std::move(tween));
   }

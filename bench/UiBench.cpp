@@ -20,8 +20,8 @@ namespace {
 constexpr float kDt = 1.0f / 60.0f;
 
 void Report(benchmark::State& state, long long before, const char* name = "allocs_per_frame") {
-  state.counters[name] = benchmark::Counter(
-      static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
+  state.counters[name] = benchmark::Counter(static_cast<double>(AllocationCount() - before) /
+                                            static_cast<double>(state.iterations()));
 }
 
 // The "Widgets" demo booted headless and left alone: music playing, loader dots animating behind
@@ -68,21 +68,24 @@ void BM_SfxVoicesBusy(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   platform::World world;
   world.RegisterScene("Audio", [](platform::World& w) {
-    w.CreateObject("Engine")->AddComponent<Kibero::Core::KEngine>()->SetSystemTemplates({[](platform::GameObject* p) {
-      platform::GameObject* root = p->world().CreateObject("Audio", p);
-      root->AddComponent<Kibero::Audio::KAudioSystem>();
-      auto* sfx = p->world().CreateObject("Sfx", root)->AddComponent<Kibero::Audio::KSfxManager>();
-      sfx->templateSound = [](platform::GameObject* parent) {
-        platform::GameObject* v = parent->world().CreateObject("Voice", parent);
-        v->AddComponent<platform::AudioSource>();
-        v->AddComponent<Kibero::Audio::KSound>();
-        return v;
-      };
-      return root;
-    }});
+    w.CreateObject("Engine")->AddComponent<Kibero::Core::KEngine>()->SetSystemTemplates(
+        {[](platform::GameObject* p) {
+          platform::GameObject* root = p->world().CreateObject("Audio", p);
+          root->AddComponent<Kibero::Audio::KAudioSystem>();
+          auto* sfx = p->world().CreateObject("Sfx", root)->AddComponent<Kibero::Audio::KSfxManager>();
+          sfx->templateSound = [](platform::GameObject* parent) {
+            platform::GameObject* v = parent->world().CreateObject("Voice", parent);
+            v->AddComponent<platform::AudioSource>();
+            v->AddComponent<Kibero::Audio::KSound>();
+            return v;
+          };
+          return root;
+        }});
   });
   world.LoadSceneNow("Audio");
-  auto* sfx = Kibero::Core::KEngine::Instance()->GetSystem<Kibero::Audio::KAudioSystem>()->GetManager<Kibero::Audio::KSfxManager>();
+  auto* sfx = Kibero::Core::KEngine::Instance()
+                  ->GetSystem<Kibero::Audio::KAudioSystem>()
+                  ->GetManager<Kibero::Audio::KSfxManager>();
   const std::string clip = "pop";
   int frames = 0;
   auto cycle = [&] {

@@ -29,7 +29,8 @@ class KSfxManager : public platform::Component, public IAudioManager {
 
   void PlaySound(const std::string& audioClipName, const KSound::PlayOptions* options = nullptr,
                  std::function<void()> onStopCallback = {});
-  void PlaySound(const std::string& audioClipName, bool shouldRecycle, std::function<void()> onStopCallback = {});
+  void PlaySound(const std::string& audioClipName, bool shouldRecycle,
+                 std::function<void()> onStopCallback = {});
   void PlayRecycleSound(const std::string& audioClipName);
   void PlayAfterStop(const std::string& audioClipName);
   void ReleaseCurrentPlaying(const std::string& audioClipName);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/IPersister.h"
-#include "core/JsonDataSerializer.h"
 #include "core/ISystem.h"
+#include "core/JsonDataSerializer.h"
 #include "platform/scene/Component.h"
 
 namespace Kibero::Serialization {

@@ -2,8 +2,8 @@
 
 namespace Velgra {
 
-void CommonUtils::Warning(Kibero::UI::KAlertSystem* alert, const std::string& title, const std::string& content,
-                          std::function<void()> onOk) {
+void CommonUtils::Warning(Kibero::UI::KAlertSystem* alert, const std::string& title,
+                          const std::string& content, std::function<void()> onOk) {
   if (!alert) return;
   Kibero::UI::KAlertSystem::ShowOptions options;
   options.Title = title;

@@ -11,7 +11,8 @@ template <typename TModel>
 class ITab {
  public:
   virtual ~ITab() = default;
-  virtual void InitTab(Kibero::Core::ISceneStarter* sceneStarter, TabController<TModel>* controller, int idx) = 0;
+  virtual void InitTab(Kibero::Core::ISceneStarter* sceneStarter, TabController<TModel>* controller,
+                       int idx) = 0;
   // model is null when the tab has no model; it is valid during the call only.
   virtual void SetTabData(const TModel* model) = 0;
   virtual void OnTabShow(bool flag) = 0;

@@ -30,8 +30,8 @@ platform::SpritePtr Rasterise(int w, int h, const std::function<float(Vec2)>& di
     }
   }
   auto tex = std::make_shared<platform::Texture>(std::move(pic), name);
-  return std::make_shared<platform::Sprite>(tex, platform::Rect(0, 0, float(w), float(h)), Vec2{0.5f, 0.5f}, border,
-                                            100.0f, name);
+  return std::make_shared<platform::Sprite>(tex, platform::Rect(0, 0, float(w), float(h)), Vec2{0.5f, 0.5f},
+                                            border, 100.0f, name);
 }
 
 float Segment(Vec2 p, Vec2 a, Vec2 b) {
@@ -68,8 +68,12 @@ const platform::SpritePtr& UiShapes::RoundedPanel() {
 const platform::SpritePtr& UiShapes::Disc() {
   static const platform::SpritePtr sprite = [] {
     constexpr int size = 128;
-    return Rasterise(size, size, [](Vec2 p) { return (p - Vec2{size / 2.0f, size / 2.0f}).Length() - size / 2.0f + 1; },
-                     "ui_disc");
+    return Rasterise(
+        size, size,
+        [](Vec2 p) {
+          return (p - Vec2{size / 2.0f, size / 2.0f}).Length() - size / 2.0f + 1;
+        },
+        "ui_disc");
   }();
   return sprite;
 }

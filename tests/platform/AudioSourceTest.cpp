@@ -27,9 +27,19 @@ std::vector<std::uint8_t> Wav(float seconds, int rate = 22050) {
   };
   auto u32 = [&](std::uint32_t v) { put(&v, 4); };
   auto u16 = [&](std::uint16_t v) { put(&v, 2); };
-  put("RIFF", 4); u32(36 + dataBytes); put("WAVE", 4);
-  put("fmt ", 4); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-  put("data", 4); u32(dataBytes);
+  put("RIFF", 4);
+  u32(36 + dataBytes);
+  put("WAVE", 4);
+  put("fmt ", 4);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  put("data", 4);
+  u32(dataBytes);
   out.resize(out.size() + dataBytes, 0);
   return out;
 }
@@ -50,8 +60,10 @@ TEST(AudioSourceTest, LoadsEveryClipOfAResourceFolder) {
   fs::path root = temp.Path();
   fs::create_directories(root / "audio/sfx");
   auto wav = Wav(0.25f);
-  std::ofstream(root / "audio/sfx/b_tap.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), wav.size());
-  std::ofstream(root / "audio/sfx/a_pop.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), wav.size());
+  std::ofstream(root / "audio/sfx/b_tap.wav", std::ios::binary)
+      .write(reinterpret_cast<const char*>(wav.data()), wav.size());
+  std::ofstream(root / "audio/sfx/a_pop.wav", std::ios::binary)
+      .write(reinterpret_cast<const char*>(wav.data()), wav.size());
   std::ofstream(root / "audio/sfx/broken.ogg") << "not ogg";
   Resources::SetRoot(root);
   auto clips = AudioClip::LoadFolder("audio/sfx");

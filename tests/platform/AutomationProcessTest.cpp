@@ -23,17 +23,22 @@ TEST(AutomationProcessTest, GameAnswersEveryLineOnStdoutAndExitsOnQuit) {
   fs::path shot = dir / "shot.png";
   {
     std::ofstream in(dir / "in.txt");
-    in << R"({"cmd":"scene"})" << "\n"
-       << R"({"cmd":"step","frames":5})" << "\n"
+    in << R"({"cmd":"scene"})"
+       << "\n"
+       << R"({"cmd":"step","frames":5})"
+       << "\n"
        << "this is not json\n"
-       << R"({"cmd":"tree"})" << "\n"
+       << R"({"cmd":"tree"})"
+       << "\n"
        << R"({"cmd":"screenshot","file":")" << shot.string() << "\"}\n"
-       << R"({"cmd":"quit"})" << "\n"
-       << R"({"cmd":"scene"})" << "\n";
+       << R"({"cmd":"quit"})"
+       << "\n"
+       << R"({"cmd":"scene"})"
+       << "\n";
   }
-  std::string command = exe.string() + " --headless --automation --size 320x180 --data-dir " + (dir / "data").string() +
-                        " < " + (dir / "in.txt").string() + " > " + (dir / "out.txt").string() + " 2> " +
-                        (dir / "err.txt").string();
+  std::string command = exe.string() + " --headless --automation --size 320x180 --data-dir " +
+                        (dir / "data").string() + " < " + (dir / "in.txt").string() + " > " +
+                        (dir / "out.txt").string() + " 2> " + (dir / "err.txt").string();
   ASSERT_EQ(std::system(command.c_str()), 0);
 
   std::ifstream out(dir / "out.txt");

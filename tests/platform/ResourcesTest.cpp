@@ -43,11 +43,13 @@ TEST_F(ResourcesTest, LoadsByPathWithoutExtension) {
   auto bytes = Resources::LoadBytes("audio/sfx/tap", {".wav", ".ogg"});
   ASSERT_TRUE(bytes);
   EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "OggS");
-  EXPECT_EQ(Resources::List("audio/sfx", {".wav", ".ogg"}), (std::vector<std::string>{"audio/sfx/pop", "audio/sfx/tap"}));
+  EXPECT_EQ(Resources::List("audio/sfx", {".wav", ".ogg"}),
+            (std::vector<std::string>{"audio/sfx/pop", "audio/sfx/tap"}));
 }
 
 TEST_F(ResourcesTest, MissingOrEscapingNamesAreEmpty) {
-  for (const char* name : {"data/none", "", "../peeklet-res-test/BillingMode", "/etc/hostname", "data/../BillingMode"})
+  for (const char* name :
+       {"data/none", "", "../peeklet-res-test/BillingMode", "/etc/hostname", "data/../BillingMode"})
     EXPECT_FALSE(Resources::LoadText(name)) << name;
   EXPECT_TRUE(Resources::List("nothing/here", {".wav"}).empty());
   EXPECT_TRUE(Resources::List("..", {".txt"}).empty());

@@ -33,8 +33,8 @@ int RunApp(std::vector<std::string> args) {
 }
 
 TEST(ShowcaseCommandLine, ParsesTheRunOptions) {
-  auto c = Parse({"--scene", "Menu", "--headless", "--frames", "12", "--dt", "0.02", "--size", "1024x768", "--screenshot",
-                  "out.png", "--automation"});
+  auto c = Parse({"--scene", "Menu", "--headless", "--frames", "12", "--dt", "0.02", "--size", "1024x768",
+                  "--screenshot", "out.png", "--automation"});
   EXPECT_TRUE(c.errors.empty());
   EXPECT_EQ(c.scene, "Menu");
   EXPECT_TRUE(c.headless);
@@ -45,15 +45,18 @@ TEST(ShowcaseCommandLine, ParsesTheRunOptions) {
   EXPECT_EQ(c.screenshot, "out.png");
   EXPECT_EQ(c.unknown, std::vector<std::string>{"--automation"});
 
-  const std::vector<std::vector<std::string>> bad{
-      {"--size", "1024"}, {"--size", "0x0"}, {"--frames", "-3"}, {"--dt", "fast"}, {"--dt", "0"}, {"--scene"}};
-  for (const auto& b : bad) EXPECT_FALSE(Parse(b).errors.empty()) << b[0] << " " << (b.size() > 1 ? b[1] : "");
+  const std::vector<std::vector<std::string>> bad{{"--size", "1024"}, {"--size", "0x0"}, {"--frames", "-3"},
+                                                  {"--dt", "fast"},   {"--dt", "0"},     {"--scene"}};
+  for (const auto& b : bad)
+    EXPECT_FALSE(Parse(b).errors.empty()) << b[0] << " " << (b.size() > 1 ? b[1] : "");
 }
 
 TEST(ShowcaseCommandLine, HeadlessRunWritesTheLastFrame) {
   auto shot = std::filesystem::path(PEEKLET_BINARY_DIR) / "showcase_cli_320x180.png";
   std::filesystem::remove(shot);
-  ASSERT_EQ(RunApp({"--scene", "Showcase", "--headless", "--frames", "3", "--size", "320x180", "--screenshot", shot.string()}), 0);
+  ASSERT_EQ(RunApp({"--scene", "Showcase", "--headless", "--frames", "3", "--size", "320x180", "--screenshot",
+                    shot.string()}),
+            0);
   SDL_Surface* s = IMG_Load(shot.string().c_str());
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->w, 320);

@@ -29,7 +29,8 @@ TEST(TweensSceneTest, EveryCurveRunsFromTheTrackStartToItsEnd) {
     startX[i] = r->Center().x;
   }
   app.StepFrames(30, 1.0f / 60);
-  for (int i = 0; i < 4; ++i) midX[i] = app.ScreenRectOf(world.Find(std::string("Canvas/Runner") + curves[i]))->Center().x;
+  for (int i = 0; i < 4; ++i)
+    midX[i] = app.ScreenRectOf(world.Find(std::string("Canvas/Runner") + curves[i]))->Center().x;
   // Half-way, a fast-out curve is ahead of a linear one, which is ahead of a slow-in one.
   EXPECT_GT(midX[0], startX[0]);
   EXPECT_GT(midX[0], midX[1]);  // Linear ahead of InQuad

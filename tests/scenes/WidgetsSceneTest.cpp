@@ -38,7 +38,8 @@ class WidgetsSceneTest : public ::testing::Test {
     return r ? r->Center() : Vec2{};
   }
   void Shot(const std::string& name) {
-    if (std::getenv("PEEKLET_WIDGETS_SHOTS")) app.SaveScreenshot(std::string(PEEKLET_BINARY_DIR) + "/" + name + ".png");
+    if (std::getenv("PEEKLET_WIDGETS_SHOTS"))
+      app.SaveScreenshot(std::string(PEEKLET_BINARY_DIR) + "/" + name + ".png");
   }
 
   platform::World world;

@@ -14,9 +14,9 @@
 #include "content/ReleaseModel.h"
 #include "content/RoutineRunner.h"
 #include "content/Settings.h"
-#include "support/TempFolder.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/io/DataFolder.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasScaler.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/os/PlatformInfo.h"
@@ -9,7 +10,6 @@
 #include "ui/VGCanvasScalerAdjuster.h"
 #include "ui/VGFitToParent.h"
 #include "ui/VGRootCanvasScaler.h"
-#include "platform/gui/Canvas.h"
 
 using platform::GameObject;
 using platform::RectTransform;
@@ -36,7 +36,7 @@ TEST_F(LayoutHelpersTest, FitToParentSkipsTabletsOnlyWhenAskedTo) {
     bool ignoreOnIpad;
     float sx, sy;
   } cases[] = {
-      {2048, 1536, true, 1, 1},          // ratio 1.33: left alone
+      {2048, 1536, true, 1, 1},                  // ratio 1.33: left alone
       {2048, 1536, false, 1.96f, 580.0f / 300},  // fitted anyway
       {2436, 1125, true, 1.96f, 580.0f / 300},   // ratio 2.17: fitted
   };

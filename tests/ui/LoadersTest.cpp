@@ -50,7 +50,12 @@ class SceneLoaderTest : public ::testing::Test {
 TEST_F(SceneLoaderTest, CurtainCoversTheTasksAndFadesOutWhenAllAreDone) {
   EXPECT_FALSE(Active());
   std::vector<std::pair<std::string, float>> ran;  // task and the curtain's alpha when it ran
-  loader->Load({{[&] { ran.push_back({"a", curtain->Alpha()}); }}, {[&] { ran.push_back({"b", curtain->Alpha()}); }}});
+  loader->Load({{[&] {
+                  ran.push_back({"a", curtain->Alpha()});
+                }},
+                {[&] {
+                  ran.push_back({"b", curtain->Alpha()});
+                }}});
   EXPECT_TRUE(Active());
   EXPECT_FALSE(loader->IsBusy());  // tasks wait for the fade-in
   Run();
@@ -95,7 +100,8 @@ TEST_F(SceneLoaderTest, SceneChangeThroughTheCoreHelperLoadsBehindTheCurtain) {
   for (int i = 0; i < 30; ++i) {
     world.Step(kDt);
     loader->UpdateSystem(kDt);
-    if (curtain->gameObject()->ActiveSelf() && curtain->Alpha() == 1.0f) sceneWhileCovered = world.ActiveScene().name;
+    if (curtain->gameObject()->ActiveSelf() && curtain->Alpha() == 1.0f)
+      sceneWhileCovered = world.ActiveScene().name;
   }
   EXPECT_TRUE(actRan);
   EXPECT_EQ(world.ActiveScene().name, "Game");
@@ -110,7 +116,8 @@ TEST(VGLoaderTest, DotsFadeInOneAfterAnotherAndHidingKeepsTheAnimation) {
   auto* canvasObj = world.CreateObject("LoadingCanvas", go);
   loader->loadingCanvas = canvasObj->AddComponent<platform::Canvas>();
   for (int i = 0; i < 3; ++i)
-    loader->icons.push_back(world.CreateObject("Dot" + std::to_string(i), canvasObj)->AddComponent<platform::Image>());
+    loader->icons.push_back(
+        world.CreateObject("Dot" + std::to_string(i), canvasObj)->AddComponent<platform::Image>());
   loader->InitSystem();
   EXPECT_FALSE(canvasObj->ActiveSelf());
   EXPECT_FALSE(loader->loadingCanvas->Enabled());

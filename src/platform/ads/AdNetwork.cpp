@@ -53,7 +53,8 @@ void AdNetwork::After(float seconds, std::function<void()> action) {
 void AdNetwork::Step(float dt) {
   if (m_shown) {
     m_shown->elapsed += dt;
-    if (m_shown->kind == FullScreenKind::Rewarded && !m_shown->rewarded && m_shown->elapsed + kDueSlack >= m_shown->rewardedLength) {
+    if (m_shown->kind == FullScreenKind::Rewarded && !m_shown->rewarded &&
+        m_shown->elapsed + kDueSlack >= m_shown->rewardedLength) {
       m_shown->rewarded = true;
       if (m_onReward) After(0, std::exchange(m_onReward, nullptr));
     }
@@ -61,8 +62,9 @@ void AdNetwork::Step(float dt) {
   const std::size_t count = m_pending.size();
   std::vector<Pending> due;
   for (std::size_t i = 0; i < count; ++i) m_pending[i].remaining -= dt;
-  auto split = std::stable_partition(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(count),
-                                     [](const Pending& p) { return p.remaining > kDueSlack; });
+  auto split =
+      std::stable_partition(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(count),
+                            [](const Pending& p) { return p.remaining > kDueSlack; });
   std::move(split, m_pending.begin() + static_cast<std::ptrdiff_t>(count), std::back_inserter(due));
   m_pending.erase(split, m_pending.begin() + static_cast<std::ptrdiff_t>(count));
   std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {

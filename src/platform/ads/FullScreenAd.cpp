@@ -6,8 +6,10 @@ void FullScreenAd::ScheduleLoad(const std::string& unitId, std::function<void(st
   AdNetwork& net = AdNetwork::Get();
   net.After(net.Settings().loadDelay, [unitId, done = std::move(done)] {
     AdNetwork& n = AdNetwork::Get();
-    if (n.LoadFails(unitId)) done(AdError{3, n.Settings().failMessage});
-    else done(std::nullopt);
+    if (n.LoadFails(unitId))
+      done(AdError{3, n.Settings().failMessage});
+    else
+      done(std::nullopt);
   });
 }
 
@@ -21,7 +23,8 @@ void FullScreenAd::ShowAs(FullScreenKind kind, std::function<void()> onReward) {
   }
   m_shown = true;
   const AdNetworkSettings& s = net.Settings();
-  ShownAd shown{kind, m_unitId, 0, s.closeDelay, kind == FullScreenKind::Rewarded ? s.rewardedLength : 0, false};
+  ShownAd shown{kind, m_unitId, 0, s.closeDelay, kind == FullScreenKind::Rewarded ? s.rewardedLength : 0,
+                false};
   net.Display(
       shown, [self] { if (!self->m_destroyed) self->OnAdFullScreenContentOpened(); },
       onReward ? [self, onReward] { if (!self->m_destroyed) onReward(); } : std::function<void()>(),

@@ -22,7 +22,8 @@ std::shared_ptr<AudioClip> AudioClip::StreamFromBytes(std::string name, std::vec
   if (bytes.empty() || !AudioDevice::Open()) return nullptr;
   std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), nullptr, 0));
   clip->m_streamBytes = std::move(bytes);
-  SDL_RWops* rw = SDL_RWFromConstMem(clip->m_streamBytes.data(), static_cast<int>(clip->m_streamBytes.size()));
+  SDL_RWops* rw =
+      SDL_RWFromConstMem(clip->m_streamBytes.data(), static_cast<int>(clip->m_streamBytes.size()));
   clip->m_music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;  // the stream closes rw when freed
   if (!clip->m_music) {
     Log::Warningf("audio stream '{}' does not decode: {}", clip->m_name, Mix_GetError());

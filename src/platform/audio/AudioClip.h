@@ -37,7 +37,8 @@ class AudioClip {
   std::size_t MemoryBytes() const;
 
  private:
-  AudioClip(std::string name, Mix_Chunk* chunk, float length) : m_name(std::move(name)), m_chunk(chunk), m_length(length) {}
+  AudioClip(std::string name, Mix_Chunk* chunk, float length)
+      : m_name(std::move(name)), m_chunk(chunk), m_length(length) {}
   std::string m_name;
   Mix_Chunk* m_chunk = nullptr;
   _Mix_Music* m_music = nullptr;

@@ -110,7 +110,8 @@ bool AudioDevice::MusicPlaying(const void* owner) {
 
 void AudioDevice::SetMusicVolume(const void* owner, float volume) {
   State& s = S();
-  if (s.musicOwner == owner && s.open && !s.silent) Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+  if (s.musicOwner == owner && s.open && !s.silent)
+    Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
 }
 
 void AudioDevice::ForgetMusic(const AudioClip* clip) {

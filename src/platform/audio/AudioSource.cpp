@@ -19,8 +19,10 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 
 void AudioSource::SetVolume(float volume) {
   m_volume = std::clamp(volume, 0.0f, 1.0f);
-  if (m_clip && m_clip->Music()) AudioDevice::SetMusicVolume(this, m_volume);
-  else if (m_channel >= 0 && !AudioDevice::IsSilent()) Mix_Volume(m_channel, static_cast<int>(m_volume * MIX_MAX_VOLUME));
+  if (m_clip && m_clip->Music())
+    AudioDevice::SetMusicVolume(this, m_volume);
+  else if (m_channel >= 0 && !AudioDevice::IsSilent())
+    Mix_Volume(m_channel, static_cast<int>(m_volume * MIX_MAX_VOLUME));
 }
 
 void AudioSource::Play() {
@@ -50,7 +52,8 @@ void AudioSource::Stop() {
 
 bool AudioSource::IsPlaying() const {
   if (!m_playing) return false;
-  if (AudioDevice::IsSilent()) return (m_loop || m_remaining > kEndSlack) && (!m_clip->Music() || AudioDevice::MusicPlaying(this));
+  if (AudioDevice::IsSilent())
+    return (m_loop || m_remaining > kEndSlack) && (!m_clip->Music() || AudioDevice::MusicPlaying(this));
   if (m_clip->Music()) return AudioDevice::MusicPlaying(this);
   return Mix_Playing(m_channel) && Mix_GetChunk(m_channel) == m_clip->Chunk();
 }

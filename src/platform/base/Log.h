@@ -1,10 +1,10 @@
 #pragma once
 // The platform log: one line per message, with a level. Tests may capture it.
+#include <fmt/format.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include <fmt/format.h>
 
 namespace platform {
 

@@ -16,7 +16,8 @@ T Sample(const std::vector<Keyframe<T>>& keys, float t) {
   if (keys.empty()) return T{};
   if (t <= keys.front().time) return keys.front().value;
   if (t >= keys.back().time) return keys.back().value;
-  auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe<T>& k) { return x < k.time; });
+  auto next =
+      std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe<T>& k) { return x < k.time; });
   auto prev = next - 1;
   float span = next->time - prev->time;
   float u = span > 0 ? (t - prev->time) / span : 1;

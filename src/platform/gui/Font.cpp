@@ -36,7 +36,8 @@ const Font* Font::Get(std::string_view resource, int pixelSize) {
     return nullptr;
   }
   _TTF_Font* handle = nullptr;
-  if (auto path = Resources::Resolve(resource, {".ttf", ".otf"})) handle = TTF_OpenFont(path->string().c_str(), pixelSize);
+  if (auto path = Resources::Resolve(resource, {".ttf", ".otf"}))
+    handle = TTF_OpenFont(path->string().c_str(), pixelSize);
   if (!handle) {
     Log::Errorf("font: {} not found", resource);
     fonts[key] = nullptr;

@@ -32,7 +32,8 @@ class Font {
   _TTF_Font* Handle() const { return m_font; }
 
  private:
-  Font(std::string resource, int size, _TTF_Font* font) : m_resource(std::move(resource)), m_size(size), m_font(font) {}
+  Font(std::string resource, int size, _TTF_Font* font)
+      : m_resource(std::move(resource)), m_size(size), m_font(font) {}
   std::string m_resource;
   int m_size;
   _TTF_Font* m_font;

@@ -1,8 +1,8 @@
 #pragma once
 // Base of the UI widgets that draw something: colour with alpha and whether the raycast sees it.
 #include "platform/base/Math.h"
-#include "platform/render/DrawList.h"
 #include "platform/gui/UiComponent.h"
+#include "platform/render/DrawList.h"
 
 namespace platform {
 

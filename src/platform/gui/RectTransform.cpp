@@ -10,7 +10,9 @@ RectTransform::~RectTransform() {
 
 void RectTransform::OnAttached() { transform().SetLayoutHook(this); }
 
-RectTransform* RectTransform::Of(const GameObject* obj) { return obj ? obj->GetComponent<RectTransform>() : nullptr; }
+RectTransform* RectTransform::Of(const GameObject* obj) {
+  return obj ? obj->GetComponent<RectTransform>() : nullptr;
+}
 
 RectTransform* AddRectTransform(GameObject* obj) {
   if (auto* rt = obj->GetComponent<RectTransform>()) return rt;
@@ -58,7 +60,8 @@ Vec2 RectTransform::LayoutOffset() const {
 
 void RectTransform::SetSizeWithCurrentAnchors(Vec2 size) {
   Vec2 ps = (IsStretchedX() || IsStretchedY()) ? ParentSize() : Vec2{};
-  m_sizeDelta = {size.x - (m_anchorMax.x - m_anchorMin.x) * ps.x, size.y - (m_anchorMax.y - m_anchorMin.y) * ps.y};
+  m_sizeDelta = {size.x - (m_anchorMax.x - m_anchorMin.x) * ps.x,
+                 size.y - (m_anchorMax.y - m_anchorMin.y) * ps.y};
 }
 
 Vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - m_sizeDelta * m_pivot; }
@@ -86,7 +89,8 @@ void RectTransform::Stretch() {
 
 std::array<Vec2, 4> RectTransform::GetLocalCorners() const {
   Rect r = GetRect();
-  return {Vec2{r.xMin(), r.yMin()}, Vec2{r.xMin(), r.yMax()}, Vec2{r.xMax(), r.yMax()}, Vec2{r.xMax(), r.yMin()}};
+  return {Vec2{r.xMin(), r.yMin()}, Vec2{r.xMin(), r.yMax()}, Vec2{r.xMax(), r.yMax()},
+          Vec2{r.xMax(), r.yMin()}};
 }
 
 std::array<Vec2, 4> RectTransform::GetWorldCorners() const {

@@ -18,7 +18,10 @@ class RectTransform : public Component, public Transform::LayoutHook {
   void SetAnchorMin(Vec2 v) { m_anchorMin = v; }
   Vec2 AnchorMax() const { return m_anchorMax; }
   void SetAnchorMax(Vec2 v) { m_anchorMax = v; }
-  void SetAnchors(Vec2 min, Vec2 max) { m_anchorMin = min; m_anchorMax = max; }
+  void SetAnchors(Vec2 min, Vec2 max) {
+    m_anchorMin = min;
+    m_anchorMax = max;
+  }
   Vec2 Pivot() const { return m_pivot; }
   void SetPivot(Vec2 v) { m_pivot = v; }
   Vec2 SizeDelta() const { return m_sizeDelta; }

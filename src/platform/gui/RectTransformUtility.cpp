@@ -10,11 +10,16 @@
 
 namespace platform::RectTransformUtility {
 
-Vec2 WorldToScreenPoint(const Camera* cam, Vec3 world) { return cam ? cam->WorldToScreenPoint(world) : world.xy(); }
+Vec2 WorldToScreenPoint(const Camera* cam, Vec3 world) {
+  return cam ? cam->WorldToScreenPoint(world) : world.xy();
+}
 
-Vec3 ScreenToWorldPoint(const Camera* cam, Vec2 screen) { return cam ? cam->ScreenToWorldPoint({screen, 0}) : Vec3{screen, 0}; }
+Vec3 ScreenToWorldPoint(const Camera* cam, Vec2 screen) {
+  return cam ? cam->ScreenToWorldPoint({screen, 0}) : Vec3{screen, 0};
+}
 
-bool ScreenPointToLocalPointInRectangle(const RectTransform& rt, Vec2 screen, const Camera* cam, Vec2& local) {
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rt, Vec2 screen, const Camera* cam,
+                                        Vec2& local) {
   Affine2 m = rt.transform().WorldMatrix();
   if (cam) m = cam->WorldToScreenMatrix() * m;
   if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;
@@ -22,7 +27,8 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rt, Vec2 screen, co
   return true;
 }
 
-bool ScreenPointToWorldPointInRectangle(const RectTransform& rt, Vec2 screen, const Camera* cam, Vec3& world) {
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rt, Vec2 screen, const Camera* cam,
+                                        Vec3& world) {
   Vec2 local;
   if (!ScreenPointToLocalPointInRectangle(rt, screen, cam, local)) return false;
   Vec2 w = rt.transform().WorldMatrix().Apply(local);

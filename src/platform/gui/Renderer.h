@@ -1,8 +1,8 @@
 #pragma once
 // Base of components that draw outside the UI widgets' rectangles: sprite renderers and particle
 // emitters. Outside a canvas they are drawn through the main camera, ordered by sorting order.
-#include "platform/render/DrawList.h"
 #include "platform/gui/UiComponent.h"
+#include "platform/render/DrawList.h"
 
 namespace platform {
 

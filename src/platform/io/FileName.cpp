@@ -10,7 +10,8 @@ bool IsSafeRelativeName(std::string_view name) {
   std::size_t start = 0;
   for (;;) {
     std::size_t end = name.find('/', start);
-    std::string_view seg = name.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view seg =
+        name.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (seg.empty() || seg == "." || seg == "..") return false;
     for (char c : seg)
       if (c == '\\' || IsControl(c)) return false;

@@ -28,7 +28,7 @@ struct DrawItem {
   int pixelSize = 0;
   const std::string* text = nullptr;  // owned by the label: valid until the world steps again
   bool clipped = false;
-  Rect clip;  // screen pixels, y-up
+  Rect clip;                           // screen pixels, y-up
   const GameObject* object = nullptr;  // who drew it
 };
 

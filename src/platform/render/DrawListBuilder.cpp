@@ -30,8 +30,10 @@ void BuildDrawList(const World& world, DrawList& list) {
       (void)obj;
       for (std::size_t i = 0; i < s.drawableCount; ++i) {
         UiComponent* u = s.drawables[i];
-        if (u->UiKind() == UiComponent::Kind::Graphic) static_cast<Graphic*>(u)->Populate(list, ctx);
-        else static_cast<Renderer*>(u)->Populate(list, ctx);
+        if (u->UiKind() == UiComponent::Kind::Graphic)
+          static_cast<Graphic*>(u)->Populate(list, ctx);
+        else
+          static_cast<Renderer*>(u)->Populate(list, ctx);
       }
     });
   }

@@ -23,8 +23,8 @@ DrawItem& AddQuad(DrawList& list, const DrawContext& ctx, Rect r, Vec2 uvMin, Ve
 }
 
 void AddSlicedQuads(DrawList& list, const DrawContext& ctx, Rect r, float bl, float bb, float br, float bt,
-                    Vec2 uvMin, Vec2 uvMax, float ul, float ub, float ur, float ut, bool fillCenter, Color color,
-                    const Texture* texture, const GameObject* object) {
+                    Vec2 uvMin, Vec2 uvMax, float ul, float ub, float ur, float ut, bool fillCenter,
+                    Color color, const Texture* texture, const GameObject* object) {
   // Borders larger than the rectangle shrink together.
   if (bl + br > r.width && bl + br > 0) {
     float k = r.width / (bl + br);
@@ -45,8 +45,8 @@ void AddSlicedQuads(DrawList& list, const DrawContext& ctx, Rect r, float bl, fl
     for (int i = 0; i < 3; ++i) {
       if (i == 1 && j == 1 && !fillCenter) continue;
       if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
-      AddQuad(list, ctx, Rect::FromMinMax({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}), {us[i], vs[j + 1]}, {us[i + 1], vs[j]},
-              color, texture, object);
+      AddQuad(list, ctx, Rect::FromMinMax({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}), {us[i], vs[j + 1]},
+              {us[i + 1], vs[j]}, color, texture, object);
     }
 }
 
@@ -75,7 +75,8 @@ int ClipAgainst(const DrawVertex* poly, int n, DrawVertex* out, F inside) {
 }  // namespace
 
 int ClipQuad(const DrawVertex (&in)[4], Rect bounds, DrawVertex (&out)[8]) {
-  if (std::all_of(std::begin(in), std::end(in), [&](const DrawVertex& v) { return bounds.Contains(v.pos); })) {
+  if (std::all_of(std::begin(in), std::end(in),
+                  [&](const DrawVertex& v) { return bounds.Contains(v.pos); })) {
     std::copy(std::begin(in), std::end(in), out);
     return 4;
   }
@@ -108,9 +109,12 @@ bool CutSpan(Span& s, float lo, float hi, int n) {
     s = {std::clamp(s.a, lo, hi), std::clamp(s.b, lo, hi), s.ta, s.tb};
     return true;
   }
-  auto texel = [&](float p) { return (s.ta + (s.tb - s.ta) * (p - s.a) / (s.b - s.a)) * static_cast<float>(n); };
+  auto texel = [&](float p) {
+    return (s.ta + (s.tb - s.ta) * (p - s.a) / (s.b - s.a)) * static_cast<float>(n);
+  };
   float e0 = texel(std::max(mn, lo)), e1 = texel(std::min(mx, hi));
-  float tMin = std::min(s.ta, s.tb) * static_cast<float>(n), tMax = std::max(s.ta, s.tb) * static_cast<float>(n);
+  float tMin = std::min(s.ta, s.tb) * static_cast<float>(n),
+        tMax = std::max(s.ta, s.tb) * static_cast<float>(n);
   float kLo = std::max(std::floor(std::min(e0, e1)), tMin), kHi = std::min(std::ceil(std::max(e0, e1)), tMax);
   auto at = [&](float k) { return s.a + (k / static_cast<float>(n) - s.ta) / (s.tb - s.ta) * (s.b - s.a); };
   // a cut end sits a hair inside its texel so that truncating uv * size lands on it
@@ -127,11 +131,13 @@ bool CutSpan(Span& s, float lo, float hi, int n) {
 int ClipQuadToTexels(const DrawVertex (&in)[4], Rect bounds, int texW, int texH, DrawVertex (&out)[8]) {
   // corners lower-left, upper-left, upper-right, lower-right, as AddQuad makes them
   const DrawVertex &v0 = in[0], &v1 = in[1], &v2 = in[2], &v3 = in[3];
-  bool aligned = v0.pos.x == v1.pos.x && v2.pos.x == v3.pos.x && v0.pos.y == v3.pos.y && v1.pos.y == v2.pos.y &&
-                 v0.uv.x == v1.uv.x && v2.uv.x == v3.uv.x && v0.uv.y == v3.uv.y && v1.uv.y == v2.uv.y;
+  bool aligned = v0.pos.x == v1.pos.x && v2.pos.x == v3.pos.x && v0.pos.y == v3.pos.y &&
+                 v1.pos.y == v2.pos.y && v0.uv.x == v1.uv.x && v2.uv.x == v3.uv.x && v0.uv.y == v3.uv.y &&
+                 v1.uv.y == v2.uv.y;
   if (!aligned || texW <= 0 || texH <= 0) return ClipQuad(in, bounds, out);
   Span x{v0.pos.x, v2.pos.x, v0.uv.x, v2.uv.x}, y{v0.pos.y, v2.pos.y, v0.uv.y, v2.uv.y};
-  if (!CutSpan(x, bounds.xMin(), bounds.xMax(), texW) || !CutSpan(y, bounds.yMin(), bounds.yMax(), texH)) return 0;
+  if (!CutSpan(x, bounds.xMin(), bounds.xMax(), texW) || !CutSpan(y, bounds.yMin(), bounds.yMax(), texH))
+    return 0;
   out[0] = {{x.a, y.a}, {x.ta, y.ta}};
   out[1] = {{x.a, y.b}, {x.ta, y.tb}};
   out[2] = {{x.b, y.b}, {x.tb, y.tb}};

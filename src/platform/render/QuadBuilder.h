@@ -12,8 +12,8 @@ DrawItem& AddQuad(DrawList& list, const DrawContext& ctx, Rect r, Vec2 uvMin, Ve
 // Nine quads for a sliced picture: borders (in local units) stay unscaled, the middle stretches.
 // uvBorder is the same borders in texture coordinates (left, bottom, right, top).
 void AddSlicedQuads(DrawList& list, const DrawContext& ctx, Rect r, float bl, float bb, float br, float bt,
-                    Vec2 uvMin, Vec2 uvMax, float ul, float ub, float ur, float ut, bool fillCenter, Color color,
-                    const Texture* texture, const GameObject* object);
+                    Vec2 uvMin, Vec2 uvMax, float ul, float ub, float ur, float ut, bool fillCenter,
+                    Color color, const Texture* texture, const GameObject* object);
 
 // Clips a convex quad (screen pixels) to an axis-aligned rectangle, texture coordinates following
 // the positions. Writes the clipped polygon, corners in the input's winding, to out and returns

@@ -2,14 +2,14 @@
 // The SDL backend: draws a draw list with SDL_RenderGeometry, batching runs of quads that share a
 // texture and a clip. Textures are uploaded on first use and when their version changes; text runs
 // are rendered once (white, tinted by vertex colour) and cached by font, pixel size and text.
+#include <SDL_render.h>  // SDL_Vertex must be complete for the vertex buffer (clang insists)
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <SDL_render.h>  // SDL_Vertex must be complete for the vertex buffer (clang insists)
 
 namespace platform {
 

@@ -49,7 +49,8 @@ const fs::path& Resources::Root() {
   return RootStorage();
 }
 
-std::optional<fs::path> Resources::Resolve(std::string_view name, std::initializer_list<std::string_view> extensions) {
+std::optional<fs::path> Resources::Resolve(std::string_view name,
+                                           std::initializer_list<std::string_view> extensions) {
   if (!IsSafeRelativeName(name)) return std::nullopt;
   std::error_code ec;
   for (std::string_view ext : extensions) {
@@ -59,8 +60,8 @@ std::optional<fs::path> Resources::Resolve(std::string_view name, std::initializ
   return std::nullopt;
 }
 
-std::optional<std::vector<unsigned char>> Resources::LoadBytes(std::string_view name,
-                                                               std::initializer_list<std::string_view> extensions) {
+std::optional<std::vector<unsigned char>> Resources::LoadBytes(
+    std::string_view name, std::initializer_list<std::string_view> extensions) {
   auto path = Resolve(name, extensions);
   if (!path) return std::nullopt;
   std::ifstream in(*path, std::ios::binary);
@@ -74,7 +75,8 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
   return std::string(bytes->begin(), bytes->end());
 }
 
-std::vector<std::string> Resources::List(std::string_view folder, std::initializer_list<std::string_view> extensions) {
+std::vector<std::string> Resources::List(std::string_view folder,
+                                         std::initializer_list<std::string_view> extensions) {
   std::vector<std::string> names;
   if (!folder.empty() && !IsSafeRelativeName(folder)) return names;
   std::error_code ec;

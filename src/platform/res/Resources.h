@@ -21,10 +21,11 @@ class Resources {
                                                       std::initializer_list<std::string_view> extensions);
   // Text resources: .json, .txt, or no extension.
   static std::optional<std::string> LoadText(std::string_view name);
-  static std::optional<std::vector<unsigned char>> LoadBytes(std::string_view name,
-                                                             std::initializer_list<std::string_view> extensions);
+  static std::optional<std::vector<unsigned char>> LoadBytes(
+      std::string_view name, std::initializer_list<std::string_view> extensions);
   // Resource names (without extension) directly inside a folder, sorted.
-  static std::vector<std::string> List(std::string_view folder, std::initializer_list<std::string_view> extensions);
+  static std::vector<std::string> List(std::string_view folder,
+                                       std::initializer_list<std::string_view> extensions);
 };
 
 }  // namespace platform

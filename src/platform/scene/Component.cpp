@@ -15,11 +15,15 @@ void Component::SetEnabled(bool enabled) {
   if (m_enabled == enabled) return;
   m_enabled = enabled;
   if (!m_owner || !m_owner->ActiveInHierarchy() || !m_awoken) return;
-  if (enabled) world().ActivateComponent(this);
-  else world().DeactivateComponent(this);
+  if (enabled)
+    world().ActivateComponent(this);
+  else
+    world().DeactivateComponent(this);
 }
 
-RoutineId Component::StartRoutine(Routine routine) { return world().StartRoutineFor(this, std::move(routine)); }
+RoutineId Component::StartRoutine(Routine routine) {
+  return world().StartRoutineFor(this, std::move(routine));
+}
 void Component::StopRoutine(RoutineId id) { world().StopRoutine(id); }
 void Component::StopAllRoutines() { world().StopRoutinesOf(this); }
 

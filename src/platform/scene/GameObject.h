@@ -130,10 +130,17 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
   return nullptr;
 }
 
-template <typename T> T* Component::GetComponent() const { return m_owner->GetComponent<T>(); }
-template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <typename T>
+T* Component::GetComponent() const {
+  return m_owner->GetComponent<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
   return m_owner->GetComponentInChildren<T>(includeInactive);
 }
-template <typename T> T* Component::GetComponentInParent() const { return m_owner->GetComponentInParent<T>(); }
+template <typename T>
+T* Component::GetComponentInParent() const {
+  return m_owner->GetComponentInParent<T>();
+}
 
 }  // namespace platform

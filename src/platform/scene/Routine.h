@@ -29,7 +29,10 @@ class Routine {
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { done = true; return {}; }
+    std::suspend_always final_suspend() noexcept {
+      done = true;
+      return {};
+    }
     void return_void() {}
     void unhandled_exception();
   };
@@ -39,7 +42,10 @@ class Routine {
   explicit Routine(Handle h) : m_handle(h) {}
   Routine(Routine&& o) noexcept : m_handle(std::exchange(o.m_handle, {})) {}
   Routine& operator=(Routine&& o) noexcept {
-    if (this != &o) { Reset(); m_handle = std::exchange(o.m_handle, {}); }
+    if (this != &o) {
+      Reset();
+      m_handle = std::exchange(o.m_handle, {});
+    }
     return *this;
   }
   Routine(const Routine&) = delete;

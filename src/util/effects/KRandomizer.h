@@ -13,7 +13,8 @@ class KRandomizer {
 
   // A fresh generator for every pick. The list must not be empty.
   const T& Next() const {
-    return (*_items)[static_cast<std::size_t>(Kibero::MathExtensions::GetRandom().Next(static_cast<int>(_items->size())))];
+    return (*_items)[static_cast<std::size_t>(
+        Kibero::MathExtensions::GetRandom().Next(static_cast<int>(_items->size())))];
   }
 
  private:
