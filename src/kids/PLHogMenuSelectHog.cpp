@@ -21,6 +21,25 @@ void PLHogMenuSelectHog::UpdateMenuObject(float dt) {
   PLHogMenuScreenBase::UpdateMenuObject(dt);
   for (auto& item : _items)
     if (auto* i = item.Get()) i->UpdateCategory(dt);
+  if (_pending.empty()) return;
+  m_pendingClock += dt;
+  if (m_pendingClock < 0.5f) return;
+  m_pendingClock = 0;
+  CheckPendingThumbnails();
+}
+
+void PLHogMenuSelectHog::CheckPendingThumbnails() {
+  PLHogMenu* menu = MainController();
+  PLHogSystem* hs = menu ? menu->HogSystem.Get() : nullptr;
+  if (!hs) return;
+  std::erase_if(_pending, [hs](auto& entry) {
+    PLHogMenuHogItem* item = entry.first.Get();
+    if (!item) return true;
+    auto sprite = hs->GetThumbnail(entry.second);
+    if (!sprite) return false;
+    item->SetSprite(std::move(sprite));
+    return true;
+  });
 }
 
 void PLHogMenuSelectHog::BuildList() {
@@ -31,6 +50,7 @@ void PLHogMenuSelectHog::BuildList() {
   for (auto& item : _items)
     if (auto* i = item.Get()) world().Destroy(i->gameObject());
   _items.clear();
+  _pending.clear();
   std::vector<platform::GameObject*> fixed;
   for (std::size_t i = 0; i < parent->ChildCount(); ++i) fixed.push_back(parent->Child(i));
 
@@ -41,25 +61,22 @@ void PLHogMenuSelectHog::BuildList() {
     auto* item = go ? go->GetComponentInChildren<PLHogMenuHogItem>(true) : nullptr;
     if (!item) continue;
     go->SetName(go->Name() + "_" + hog->id);  // "Pack_park": each pack has its own path
-    item->InitItem(*this, hog, Thumbnail(hog->thumbnail, *item), idx++, hs->IsHogDone(*hog));
+    platform::SpritePtr sprite = Thumbnail(hog->thumbnail);
+    item->InitItem(*this, hog, sprite, idx++, hs->IsHogDone(*hog));
     _items.emplace_back(item);
+    if (!sprite) _pending.emplace_back(item, hog->thumbnail);
   }
   for (platform::GameObject* go : fixed) go->SetAsLastSibling();
+  if (_pending.empty()) return;
+  // after the items are set up: a download may end at once
+  Listen(hs->OnThumbnailDownloaded, [this](const std::string&) { CheckPendingThumbnails(); });
+  for (auto& [item, name] : std::vector(_pending)) hs->CheckThumbnailExists(name);
 }
 
-platform::SpritePtr PLHogMenuSelectHog::Thumbnail(const std::string& name, PLHogMenuHogItem& item) {
+platform::SpritePtr PLHogMenuSelectHog::Thumbnail(const std::string& name) const {
   PLHogMenu* menu = MainController();
-  PLHogSystem* hs = menu->HogSystem.Get();
   if (auto sprite = platform::Sprite::Load(menu->btnResourcePath + "/" + name)) return sprite;
-  if (auto sprite = hs->GetThumbnail(name)) return sprite;
-  // held by the item: a picture that arrives after the list is gone changes nothing
-  platform::Ref<PLHogSystem> system = hs;
-  item.Listen(hs->OnThumbnailDownloaded, [&item, system, name](const std::string& arrived) {
-    if (arrived != name) return;
-    if (PLHogSystem* s = system.Get()) item.SetSprite(s->GetThumbnail(name));
-  });
-  hs->CheckThumbnailExists(name);
-  return nullptr;
+  return menu->HogSystem->GetThumbnail(name);
 }
 
 }  // namespace Velgra::Peeklet

@@ -29,11 +29,18 @@ class PLHogMenuSelectHog : public PLHogMenuScreenBase {
 
  private:
   void BuildList();
-  // The pack thumbnail: built in, or downloaded earlier into the data folder; when neither, a
-  // download starts and the item gets the picture when it arrives.
-  platform::SpritePtr Thumbnail(const std::string& name, PLHogMenuHogItem& item);
+  // The pack thumbnail: built in, or downloaded earlier into the data folder; null when neither
+  // (the list then asks for its download and shows it when it arrives).
+  platform::SpritePtr Thumbnail(const std::string& name) const;
+
+  // Looks again for the thumbnails still being downloaded.
+  void CheckPendingThumbnails();
 
   std::vector<platform::Ref<PLHogMenuHogItem>> _items;
+  // Items whose thumbnail is still downloading, with its name; looked for when a download ends and
+  // twice a second, so a picture shows even when its arrival was announced without this list.
+  std::vector<std::pair<platform::Ref<PLHogMenuHogItem>, std::string>> _pending;
+  float m_pendingClock = 0;
 };
 
 }  // namespace Velgra::Peeklet

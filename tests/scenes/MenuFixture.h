@@ -91,10 +91,12 @@ class MenuFixture : public ::testing::Test {
     }
     return done();
   }
-  // Waits for the loopback server: frames of 1 ms, so that the game's own time-outs (in frame
-  // time) do not run out while the server thread answers in real time.
-  bool StepUntilServed(const std::function<bool()>& done, int maxFrames = 30000) {
-    for (int i = 0; i < maxFrames && !done(); ++i) app.StepFrames(1, 0.001f);
+  // Waits for the loopback server, which answers in real time on its own thread: short frames
+  // (the game's own time-outs count frame time and must not run out while it answers) until done
+  // or 20 s of real time.
+  bool StepUntilServed(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < deadline) app.StepFrames(1, 0.0002f);
     return done();
   }
   bool WaitScene(const std::string& name) {

@@ -222,7 +222,7 @@ TEST_F(MenuRoadTest, ThumbnailsBuiltInDownloadedAndFromTheDataFolder) {
   // "space" comes with the server's patch; its thumbnail is fetched into the data folder
   ASSERT_TRUE(Pack("space"));
   ASSERT_TRUE(StepUntilServed([&] { return Pack("space")->Sprite() != nullptr; }));
-  EXPECT_TRUE(StepUntilServed([&] { return fs::exists(Temp() / "data" / "thumb_space.jpg"); }, 2000));
+  EXPECT_TRUE(StepUntilServed([&] { return fs::exists(Temp() / "data" / "thumb_space.jpg"); }));
 }
 
 TEST_F(MenuRoadTest, ThumbnailAlreadyInTheDataFolderShowsWithoutTheServer) {
