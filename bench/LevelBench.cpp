@@ -40,8 +40,8 @@ double PeakRssMb() {
   return 0;
 }
 
-// The game headless at 1920x1080 on the engine, with the timed pack's challenge level 4 (15
-// objects, word bar, timer, hints) selected.
+// The game headless at 1920x1080 on the engine, with the timed pack's challenge level 4 (made up
+// to 15 objects; word bar, timer, hints) selected.
 struct LevelBoot {
   platform::World world;
   platform::Application app{world};
@@ -58,6 +58,17 @@ struct LevelBoot {
     content = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::Hog::HogSystem>();
     for (int i = 0; i < 600 && !content->HasInit.Value(); ++i) app.StepFrames(1, kDt);
     content->SelectLevel("traditional", "traditional", "normal", "challenge", 3);
+    // The catalogue's levels hold 10-12 objects: this one is made up to 15 with more of its own.
+    auto level = std::make_shared<Velgra::Hog::LevelModel>(*content->SelectedLevel());
+    for (std::size_t i = 0; level->items.size() < 15; ++i) {
+      Velgra::Hog::HiddenObjectModel extra = level->items[i];
+      extra.x = -650 + static_cast<int>(i) * 260;
+      extra.y = -300;
+      level->items.push_back(extra);
+    }
+    auto gameplay = std::make_shared<Velgra::Hog::GameplayModel>(*content->SelectedGameplay());
+    gameplay->levels[3] = level;
+    content->SetSelectedGameplay(gameplay);
   }
   Velgra::Hog::HogGameController* Gc() {
     auto all = world.FindAll<Velgra::Hog::HogGameController>();
