@@ -163,7 +163,8 @@ test('level pictures stay under 600 KB and the promo pictures are on the server'
     }
   }
   const cp = readJson('cdn/promo/peeklet/cp.json');
-  assert.ok(cp.baseUrl.endsWith('/promo/peeklet/'));
+  // No web address: pictures are found beside the catalogue on whichever server serves it.
+  assert.strictEqual(cp.baseUrl, '');
   for (const u of cp.groups.flatMap((g) => g.units)) {
     for (const im of u.images) assert.ok(exists(`cdn/promo/peeklet/${im.id}`), im.id);
   }
