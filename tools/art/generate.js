@@ -17,7 +17,7 @@ const { zonesOf, inZone, allowedZones } = require('./lib/zones');
 const { placeScenery, placeThings, MIN_CONTRAST, SCENERY_BODY } = require('./lib/layout');
 const { IconColours, deltaE, toRgb, lookalikeTable } = require('./lib/look');
 const ui = require('./lib/ui');
-const { lighten } = require('./lib/color');
+const { lighten, mix } = require('./lib/color');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const args = process.argv.slice(2);
@@ -111,7 +111,9 @@ const iconZones = (objects) => {
 function layoutPicture(r, { theme, variant, order, objects, slotCount, decoyList, decoyCount, taken = [], lookalikes, colours }) {
   const zones = zonesOf(theme, H);
   const horizonY = Math.round(H * theme.horizon);
-  const scenery = placeScenery(r.fork('scenery'), { icons: theme.scenery, horizonY, W, H, count: r.int(2, 4) });
+  // Scenery stands where the ground begins: on the horizon, or on the beach below the sea.
+  const standY = (theme.features || []).includes('sea') ? horizonY + 200 : horizonY;
+  const scenery = placeScenery(r.fork('scenery'), { icons: theme.scenery, horizonY: standY, W, H, count: r.int(2, 4) });
   const colourOf = (icon) => colours.of(icon);
   const under = (px, py) => toRgb(backdrop(theme, variant, px, py));
   const common = { zones, sizeRange: layer.objectSize, maxTurn: layer.maxRotation, gap: layer.gap, scenery, backdrop: under, colourOf };
@@ -178,9 +180,30 @@ function assignSlots(m, names, slots, fitsAt) {
 
 // Plans one level picture: slots, the objects that may hide there, the decoys, and the items of
 // each gameplay mode.
-function planLevel(icons, objects, themeName, bgName, variant, modes, ctx) {
-  const theme = recipe.themes[themeName];
-  if (!theme) throw new Error(`no theme ${themeName}`);
+// A level's own look: the time of day its title names (sunset, night) and the feature it promises.
+function levelLook(theme, bgName, variant) {
+  const look = { ...theme, features: (theme.features || []).slice() };
+  const time = recipe.levelTimes[bgName];
+  if (time) {
+    const t = recipe.times[time];
+    if (!t) throw new Error(`${bgName}: no time of day ${time}`);
+    if (look.sky) look.sky = t.sky;
+    if (look.wall) look.wall = look.wall.map((c) => mix(c, t.wall[0], t.wall[1]));
+    for (const k of ['ground', 'floor']) if (look[k]) look[k] = look[k].map((c) => mix(c, t.ground[0], t.ground[1]));
+    look.features = look.features.filter((f) => !(t.without || []).includes(f)).concat(t.with || []);
+    look.time = time;
+    variant = 0;
+  }
+  for (const [from, to] of Object.entries(recipe.levelFeatures[bgName] || {})) {
+    const i = look.features.indexOf(from);
+    if (i >= 0) look.features[i] = to; else look.features.splice(1, 0, to);
+  }
+  return { look, variant };
+}
+
+function planLevel(icons, objects, themeName, bgName, levelIndex, modes, ctx) {
+  if (!recipe.themes[themeName]) throw new Error(`no theme ${themeName}`);
+  const { look: theme, variant } = levelLook(recipe.themes[themeName], bgName, levelIndex);
   const r = rng.fork(bgName);
   for (const n of theme.objects) if (!objects[n]) throw new Error(`theme ${themeName}: no object ${n}`);
   const decoyList = validIcons(icons, theme.decor, `theme ${themeName} decor`)
@@ -405,8 +428,10 @@ function thumbnails(icons, builtIn, bonusPlans, serverPack) {
     `<rect x="8" y="8" width="${w - 16}" height="${h - 16}" rx="36" fill="none" stroke="#ffffff" stroke-width="12"/>` +
     (title ? `<rect x="40" y="${h - 96}" width="${w - 80}" height="72" rx="36" fill="#ffffff" opacity="0.92"/>` +
       `<text x="${w / 2}" y="${h - 46}" text-anchor="middle" font-size="44" ${ui.FONT} fill="#3a3a6a">${title}</text>` : ''));
-  for (const b of builtIn) out.push(renderJpg(card(b.plans[0], b.pack.name, 480, 360), path.join(ASSETS, 'sprites/thumbnails', `thumb_${b.pack.id}.jpg`), 480, 360, 85));
-  out.push(renderJpg(card(bonusPlans[0], 'Bonus', 480, 360), path.join(ASSETS, 'sprites/thumbnails', `thumb_${recipe.bonus.id}.jpg`), 480, 360, 85));
+  // Built-in thumbnails are PNG with transparent rounded corners; the server's stay JPEG (its
+  // thumbnail address ends in .jpg).
+  for (const b of builtIn) out.push(renderPng(card(b.plans[0], b.pack.name, 480, 360), path.join(ASSETS, 'sprites/thumbnails', `thumb_${b.pack.id}.png`), 480, 360));
+  out.push(renderPng(card(bonusPlans[0], 'Bonus', 480, 360), path.join(ASSETS, 'sprites/thumbnails', `thumb_${recipe.bonus.id}.png`), 480, 360));
   out.push(renderJpg(card(serverPack.plans[0], serverPack.pack.name, 480, 360), path.join(CDN, BUCKET, 'thumbnails', `thumb_${serverPack.pack.id}.jpg`), 480, 360, 85));
   for (const p of bonusPlans) out.push(renderPng(card(p, '', 384, 256), path.join(ASSETS, 'sprites/bonus_thumbnails', `${p.bgName}.png`), 384, 256));
   return out;
@@ -483,7 +508,7 @@ function interfaceSprites(icons, ctx) {
     '<radialGradient id="cg" cx="0.5" cy="0.4" r="0.8"><stop offset="0" stop-color="#fff1f7"/><stop offset="1" stop-color="#b9d7ff"/></radialGradient>'),
   path.join(ASSETS, 'sprites/ui', 'curtain.jpg'), W, H));
   out.push(renderPng(ui.svg(200, 200, icons.place('locked', 100, 100, 170, 0, 'filter="url(#stk)"')), U('grownups'), 200, 200));
-  out.push(renderPng(ui.svg(200, 200, icons.place('crying-face', 100, 100, 170, 0, 'filter="url(#stk)"')), U('wrong_answer'), 200, 200));
+  out.push(renderPng(ui.svg(200, 200, icons.place('thinking-face', 100, 100, 170, 0, 'filter="url(#stk)"')), U('wrong_answer'), 200, 200));
   // The menu bird's flip-book: a flap and a hop over six frames.
   for (let i = 0; i < 6; i++) {
     const t = (i / 6) * 2 * Math.PI, sy = 1 - 0.12 * Math.sin(t), dy = -18 * Math.abs(Math.sin(t)), rot = 8 * Math.sin(t);

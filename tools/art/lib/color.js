@@ -14,13 +14,14 @@ function mix(a, b, t) {
 const lighten = (c, t) => mix(c, '#ffffff', t);
 const darken = (c, t) => mix(c, '#000000', t);
 
-// Five moods for the five levels of a pack: the same place at different times of day.
+// Five light tints for the five levels of a pack. Levels whose titles name a time of day (sunset,
+// night) take that time's colours from the recipe instead.
 const MOODS = [
   { sky: null, ground: null },
   { sky: ['#ffffff', 0.12], ground: ['#fff3b0', 0.1] },
   { sky: ['#ffd59a', 0.22], ground: ['#ffcf7a', 0.12] },
-  { sky: ['#d9c8ff', 0.25], ground: ['#c8e0ff', 0.1] },
-  { sky: ['#ff9d7a', 0.5], ground: ['#ff9d7a', 0.18] },
+  { sky: ['#d9c8ff', 0.18], ground: ['#c8e0ff', 0.08] },
+  { sky: ['#ffe0a0', 0.2], ground: ['#ffd27a', 0.1] },
 ];
 function mood(colors, which, index) {
   const m = MOODS[index % MOODS.length][which];

@@ -42,6 +42,69 @@ const features = {
       `<stop offset="1" stop-color="#fff6b0" stop-opacity="0"/></radialGradient>` +
       `<circle cx="${x}" cy="${y}" r="210" fill="url(#sunglow)"/><circle cx="${x}" cy="${y}" r="78" fill="#ffd84a"/>`;
   },
+  // A big low sun going down behind the horizon, with a warm glow.
+  sunset(ctx) {
+    if (ctx.hidden.has('sun')) return '';
+    const x = ctx.rng.range(500, 1420), y = ctx.horizonY - 30;
+    return `<radialGradient id="setglow"><stop offset="0" stop-color="#ffe08a" stop-opacity="0.95"/>` +
+      `<stop offset="1" stop-color="#ff9b6a" stop-opacity="0"/></radialGradient>` +
+      `<ellipse cx="${x}" cy="${y}" rx="520" ry="260" fill="url(#setglow)"/><circle cx="${x}" cy="${y}" r="110" fill="#ffb347"/>` +
+      `<circle cx="${x}" cy="${y}" r="88" fill="#ffd166"/>`;
+  },
+  // Stars and a moon in a night sky (the moon is left out when it is a hidden object).
+  nightsky(ctx) {
+    let s = '<g fill="#ffffff">';
+    for (let i = 0; i < 160; i++) {
+      s += `<circle cx="${ctx.rng.range(0, W).toFixed(0)}" cy="${ctx.rng.range(0, ctx.horizonY - 20).toFixed(0)}" r="${ctx.rng.range(1.5, 4.5).toFixed(1)}" opacity="${ctx.rng.range(0.5, 1).toFixed(2)}"/>`;
+    }
+    for (let i = 0; i < 9; i++) {
+      const x = ctx.rng.range(60, W - 60), y = ctx.rng.range(40, ctx.horizonY - 60), k = ctx.rng.range(10, 18);
+      s += `<path d="M${x} ${y - k} L${x + k * 0.3} ${y - k * 0.3} L${x + k} ${y} L${x + k * 0.3} ${y + k * 0.3} L${x} ${y + k} L${x - k * 0.3} ${y + k * 0.3} L${x - k} ${y} L${x - k * 0.3} ${y - k * 0.3} Z" fill="#fff6c0"/>`;
+    }
+    s += '</g>';
+    if (!ctx.hidden.has('moon')) {
+      const x = ctx.rng.pick([260, 1660]), y = 110;
+      s += `<circle cx="${x}" cy="${y}" r="120" fill="#fff6c0" opacity="0.15"/><circle cx="${x}" cy="${y}" r="62" fill="#fff3b0"/>` +
+        `<circle cx="${x + 26}" cy="${y - 14}" r="54" fill="${ctx.sky[0]}"/>`;
+    }
+    return s;
+  },
+  // A frozen lake on the snow.
+  lake(ctx) {
+    const cx = ctx.rng.range(700, 1220), cy = ctx.horizonY + (H - ctx.horizonY) * 0.42;
+    return `<ellipse cx="${cx}" cy="${cy}" rx="560" ry="130" fill="#bfe3ff"/><ellipse cx="${cx}" cy="${cy}" rx="560" ry="130" fill="none" stroke="#ffffff" stroke-width="14"/>` +
+      `<path d="M${cx - 380} ${cy - 40} l160 -30 M${cx - 120} ${cy + 30} l220 -40 M${cx + 180} ${cy - 20} l160 -26" stroke="#ffffff" stroke-width="8" stroke-linecap="round" opacity="0.8"/>`;
+  },
+  // Rocks on the sand with little pools of sea water between them.
+  rockpools(ctx) {
+    let s = '';
+    for (let i = 0; i < 4; i++) {
+      const cx = 200 + i * 480 + ctx.rng.range(-60, 60), cy = H - ctx.rng.range(150, 260), rx = ctx.rng.range(150, 210);
+      s += `<ellipse cx="${cx}" cy="${cy + 10}" rx="${rx + 30}" ry="${rx * 0.36}" fill="#8c8f9c"/>` +
+        `<ellipse cx="${cx}" cy="${cy}" rx="${rx}" ry="${rx * 0.3}" fill="#4fb6e8"/><ellipse cx="${cx - rx * 0.3}" cy="${cy - rx * 0.08}" rx="${rx * 0.4}" ry="${rx * 0.08}" fill="#bfefff" opacity="0.8"/>` +
+        `<ellipse cx="${cx + rx + 10}" cy="${cy - 20}" rx="60" ry="40" fill="#a3a6b3"/><ellipse cx="${cx - rx - 16}" cy="${cy - 6}" rx="48" ry="32" fill="#a3a6b3"/>`;
+    }
+    return s;
+  },
+  // A little hen house on legs with a ramp.
+  henhouse(ctx) {
+    const x = ctx.rng.pick([300, 1560]), y = ctx.horizonY + 20;
+    return `<g><rect x="${x - 120}" y="${y - 40}" width="14" height="60" fill="#8a5a33"/><rect x="${x + 106}" y="${y - 40}" width="14" height="60" fill="#8a5a33"/>` +
+      `<rect x="${x - 130}" y="${y - 200}" width="260" height="170" rx="10" fill="#e9b872"/>` +
+      `<polygon points="${x - 155},${y - 195} ${x},${y - 290} ${x + 155},${y - 195}" fill="#c0563b"/>` +
+      `<path d="M${x - 130} ${y - 150} L${x + 130} ${y - 150} M${x - 130} ${y - 100} L${x + 130} ${y - 100}" stroke="#c9964f" stroke-width="5"/>` +
+      `<path d="M${x - 40} ${y - 30} a40 50 0 0 1 80 0 Z" fill="#5a3a22"/>` +
+      `<polygon points="${x - 30},${y - 30} ${x + 30},${y - 30} ${x + 90},${y + 40} ${x + 40},${y + 40}" fill="#b07a4a"/>` +
+      `<circle cx="${x - 70}" cy="${y - 175}" r="8" fill="#ffd84a"/><circle cx="${x + 70}" cy="${y - 175}" r="8" fill="#ffd84a"/></g>`;
+  },
+  // A wide duck pond with reeds.
+  bigpond(ctx) {
+    const cx = ctx.rng.range(760, 1160), cy = ctx.horizonY + (H - ctx.horizonY) * 0.42;
+    let s = `<ellipse cx="${cx}" cy="${cy}" rx="560" ry="140" fill="#5cc3f0"/><ellipse cx="${cx - 60}" cy="${cy - 24}" rx="380" ry="70" fill="#8fdcff" opacity="0.7"/>` +
+      `<ellipse cx="${cx}" cy="${cy}" rx="560" ry="140" fill="none" stroke="#3d9e4a" stroke-width="12" opacity="0.5"/>`;
+    for (const dx of [-540, -500, 500, 530]) s += `<path d="M${cx + dx} ${cy + 20} q6 -70 -4 -130" stroke="#3d8a3a" stroke-width="8" fill="none"/><ellipse cx="${cx + dx - 3}" cy="${cy - 100}" rx="9" ry="24" fill="#8a5a33"/>`;
+    return s;
+  },
   clouds(ctx) {
     let s = '';
     const n = ctx.rng.int(3, 5);
@@ -153,9 +216,13 @@ const features = {
   // Indoor rooms.
   window(ctx) {
     const x = ctx.rng.range(260, 1300), y = 60, w = 340, h = 220;
-    return grad('winsky', ['#7fd3ff', '#e0f6ff']) +
+    const night = ctx.time === 'night';
+    return grad('winsky', night ? ['#0b1540', '#3b4f9a'] : ['#7fd3ff', '#e0f6ff']) +
       `<rect x="${x - 16}" y="${y - 16}" width="${w + 32}" height="${h + 32}" rx="18" fill="#ffffff"/>` +
-      `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="url(#winsky)"/>` + cloud(x + 120, y + 90, 0.6) +
+      `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="url(#winsky)"/>` +
+      (night ? `<circle cx="${x + 250}" cy="${y + 70}" r="36" fill="#fff3b0"/><circle cx="${x + 266}" cy="${y + 60}" r="32" fill="#0b1540"/>` +
+        [[60, 50], [130, 140], [200, 40], [90, 170], [300, 160]].map(([dx, dy]) => `<circle cx="${x + dx}" cy="${y + dy}" r="4" fill="#ffffff"/>`).join('')
+        : cloud(x + 120, y + 90, 0.6)) +
       `<path d="M${x + w / 2} ${y} L${x + w / 2} ${y + h} M${x} ${y + h / 2} L${x + w} ${y + h / 2}" stroke="#ffffff" stroke-width="14"/>` +
       `<path d="M${x - 40} ${y - 30} Q${x + 20} ${y + 150} ${x - 30} ${y + h + 40} L${x - 70} ${y + h + 40} L${x - 70} ${y - 30} Z" fill="#ff8fab"/>` +
       `<path d="M${x + w + 40} ${y - 30} Q${x + w - 20} ${y + 150} ${x + w + 30} ${y + h + 40} L${x + w + 70} ${y + h + 40} L${x + w + 70} ${y - 30} Z" fill="#ff8fab"/>`;
@@ -269,7 +336,7 @@ const features = {
 function buildScene({ rng, icons, theme, themeName, variant, scenery, decoys, hidden = new Set(), extraDefs = '' }) {
   const horizonY = Math.round(H * theme.horizon);
   const { sky, ground } = palette(theme, variant);
-  const ctx = { rng, horizonY, sky, ground, hidden, zones: zonesOf(theme, H) };
+  const ctx = { rng, horizonY, sky, ground, hidden, zones: zonesOf(theme, H), time: theme.time };
   const parts = [];
   const defs = [stickerFilter('stk', 0.9), stickerFilter('stkBig', 0.5, false), extraDefs];
   defs.push(grad('sky', sky), grad('ground', ground));

@@ -112,7 +112,7 @@ test('every level of both catalogues is playable and well placed', () => {
       }
     }
     const t = hog.thumbnail;
-    assert.ok(thumbPool.sprites.includes(t) ? exists(`assets/${thumbPool.resourcePath}/${t}.jpg`)
+    assert.ok(thumbPool.sprites.includes(t) ? exists(`assets/${thumbPool.resourcePath}/${t}.png`)
       : thumbPool.urlSprites.includes(t) && exists(`cdn/peeklet/thumbnails/${t}.jpg`), `${hog.id}: thumbnail ${t}`);
   }
 });
