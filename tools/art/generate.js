@@ -451,14 +451,14 @@ function interfaceSprites(icons, ctx) {
   const A = (name) => path.join(ASSETS, 'sprites/arcade', `${name}.png`);
   const round = {
     icon_hint: { color: '#ffb703', emoji: 'light-bulb' },
-    icon_zoom_in: { color: '#4cc9f0', emoji: 'magnifying-glass-tilted-left', badge: 'plus' },
-    icon_zoom_out: { color: '#4cc9f0', emoji: 'magnifying-glass-tilted-left', badge: 'minus' },
+    icon_zoom_in: { color: '#4cc9f0', glyph: 'zoom_in' },
+    icon_zoom_out: { color: '#f4a261', glyph: 'zoom_out' },
     icon_back: { color: '#f77f00', glyph: 'back' },
     icon_home: { color: '#06d6a0', emoji: 'house' },
     icon_music_on: { color: '#b388eb', emoji: 'musical-notes' },
     icon_music_off: { color: '#9e9e9e', emoji: 'musical-notes', slash: true },
-    icon_sound_on: { color: '#4895ef', emoji: 'speaker-high-volume' },
-    icon_sound_off: { color: '#9e9e9e', emoji: 'muted-speaker' },
+    icon_sound_on: { color: '#4895ef', glyph: 'sound_on' },
+    icon_sound_off: { color: '#9e9e9e', glyph: 'sound_off' },
     icon_play: { color: '#06d6a0', glyph: 'play' },
     icon_replay: { color: '#ff9f1c', glyph: 'replay' },
     icon_next: { color: '#06d6a0', glyph: 'next' },
@@ -467,7 +467,7 @@ function interfaceSprites(icons, ctx) {
     icon_close: { color: '#ef476f', glyph: 'close' },
     icon_yes: { color: '#06d6a0', glyph: 'yes' },
     icon_no: { color: '#ef476f', glyph: 'close' },
-    icon_info: { color: '#4895ef', emoji: 'information' },
+    icon_info: { color: '#4895ef', glyph: 'info' },
     icon_more_games: { color: '#ff6b9d', emoji: 'video-game' },
     icon_arcade: { color: '#ffb703', emoji: 'balloon' },
   };

@@ -24,6 +24,16 @@ const GLYPHS = {
   yes: '<path d="M-28 2 L-8 22 L30 -20" stroke="#fff" stroke-width="16" fill="none" stroke-linecap="round" stroke-linejoin="round"/>',
   plus: '<path d="M-14 0 H14 M0 -14 V14" stroke="#fff" stroke-width="8" stroke-linecap="round"/>',
   minus: '<path d="M-14 0 H14" stroke="#fff" stroke-width="8" stroke-linecap="round"/>',
+  // A magnifying glass with a big plus or minus in its lens, readable at small sizes.
+  zoom_in: '<circle cx="-8" cy="-8" r="28" stroke="#fff" stroke-width="12" fill="none"/><path d="M13 13 L34 34" stroke="#fff" stroke-width="16" stroke-linecap="round"/>' +
+    '<path d="M-22 -8 H6 M-8 -22 V6" stroke="#fff" stroke-width="10" stroke-linecap="round"/>',
+  zoom_out: '<circle cx="-8" cy="-8" r="28" stroke="#fff" stroke-width="12" fill="none"/><path d="M13 13 L34 34" stroke="#fff" stroke-width="16" stroke-linecap="round"/>' +
+    '<path d="M-22 -8 H6" stroke="#fff" stroke-width="10" stroke-linecap="round"/>',
+  sound_on: '<path d="M-34 -12 H-18 L0 -30 V30 L-18 12 H-34 Z" fill="#fff" stroke="#fff" stroke-width="6" stroke-linejoin="round"/>' +
+    '<path d="M12 -14 A20 20 0 0 1 12 14 M20 -28 A38 38 0 0 1 20 28" stroke="#fff" stroke-width="9" fill="none" stroke-linecap="round"/>',
+  sound_off: '<path d="M-34 -12 H-18 L0 -30 V30 L-18 12 H-34 Z" fill="#fff" stroke="#fff" stroke-width="6" stroke-linejoin="round"/>' +
+    '<path d="M12 -14 L36 14 M36 -14 L12 14" stroke="#fff" stroke-width="10" stroke-linecap="round"/>',
+  info: '<circle cx="0" cy="-26" r="9" fill="#fff"/><path d="M-12 -6 H4 V26 M-12 26 H16" stroke="#fff" stroke-width="12" fill="none" stroke-linecap="round" stroke-linejoin="round"/>',
 };
 
 // A round button: coloured disc, white ring, an emoji or a glyph, an optional badge or slash.
