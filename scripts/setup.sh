@@ -9,6 +9,7 @@ PACKAGES=(
   libcurl4-openssl-dev zlib1g-dev nlohmann-json3-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core python3
+  libclang-rt-14-dev
 )
 # Extra packages some tools use (headless window for screenshots, art and sound generators).
 if [[ "${PEEKLET_TOOLS:-0}" == "1" ]]; then

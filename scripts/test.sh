@@ -37,6 +37,11 @@ run_suite() {
 run_suite build/normal g++ GNU -DCMAKE_BUILD_TYPE=Release || status=1
 run_suite build/sanitize clang++ Clang -DCMAKE_BUILD_TYPE=Debug -DPEEKLET_SANITIZE=ON -DPEEKLET_BENCH=OFF || status=1
 
+if command -v clang++ >/dev/null; then
+  echo "=== fuzz (20 s per target)"
+  bash scripts/fuzz.sh 20 || status=1
+fi
+
 if ((status != 0)); then
   echo "FAILED: see the output above"
 fi
