@@ -7,16 +7,19 @@
 // gcc pairs the inlined malloc/free of the replacements below with the built-in new/delete.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/World.h"
 #include "tween/CTween.h"
 #include "tween/CTweenMove.h"
+#include "tween/EasingCurves.h"
 
 namespace {
 std::atomic<long long> g_allocations{0};
@@ -84,6 +87,44 @@ void BM_TweenFloat10k(benchmark::State& state) {
   benchmark::DoNotOptimize(targets.data());
 }
 BENCHMARK(BM_TweenFloat10k);
+
+// The floor for BM_TweenFloat10k: the same tweens (curves, durations, loop rules) as plain arrays
+// stepped in one loop, each with its curve looked up once, the same clamp and lerp, one float out.
+float Identity(float t) { return t; }
+constexpr float (*kCurves[kEasingCount])(float) = {
+    Identity,        Quadratic::In,    Quadratic::Out,     Quadratic::InOut, Cubic::In,
+    Cubic::Out,      Cubic::InOut,     Quartic::In,        Quartic::Out,     Quartic::InOut,
+    Exponential::In, Exponential::Out, Exponential::InOut, Circular::In,     Circular::Out,
+    Circular::InOut, Quintic::In,      Quintic::Out,       Quintic::InOut,   Bounce::In,
+    Bounce::Out,     Bounce::InOut,    Back::In,           Back::Out,        Back::InOut};
+
+void BM_TweenFloatPlainLoop10k(benchmark::State& state) {
+  constexpr std::size_t kCount = 10000;
+  std::vector<float> start(kCount, 0.0f), end(kCount, 1.0f), elapsed(kCount, 0.0f), duration(kCount),
+      out(kCount);
+  std::vector<float (*)(float)> curve(kCount);
+  std::vector<unsigned char> yoyo(kCount);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    duration[i] = 0.5f + 0.001f * static_cast<float>(i % 500);
+    curve[i] = kCurves[i % kEasingCount];
+    yoyo[i] = i % 2 ? 1 : 0;
+  }
+  RunFrames(state, static_cast<int>(kCount), [&] {
+    for (std::size_t i = 0; i < kCount; ++i) {
+      const float t = elapsed[i] += kDt;
+      if (t > duration[i]) {
+        out[i] = end[i];
+        elapsed[i] = 0.0f;
+        if (yoyo[i]) std::swap(start[i], end[i]);
+        continue;
+      }
+      const float e = std::clamp(curve[i](t / duration[i]), 0.0f, 1.0f);
+      out[i] = start[i] + e * (end[i] - start[i]);
+    }
+    benchmark::DoNotOptimize(out.data());
+  });
+}
+BENCHMARK(BM_TweenFloatPlainLoop10k);
 
 void BM_TweenRect1k(benchmark::State& state) {
   constexpr int kCount = 1000;

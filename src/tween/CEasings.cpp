@@ -4,59 +4,21 @@
 
 namespace Kibero::Tween {
 
-float CEasings::GetEasing(float t, Easing easeType) {
-  switch (easeType) {
-    case Easing::InQuad:
-      return Quadratic::In(t);
-    case Easing::OutQuad:
-      return Quadratic::Out(t);
-    case Easing::InOutQuad:
-      return Quadratic::InOut(t);
-    case Easing::InCubic:
-      return Cubic::In(t);
-    case Easing::OutCubic:
-      return Cubic::Out(t);
-    case Easing::InOutCubic:
-      return Cubic::InOut(t);
-    case Easing::InQuart:
-      return Quartic::In(t);
-    case Easing::OutQuart:
-      return Quartic::Out(t);
-    case Easing::InOutQuart:
-      return Quartic::InOut(t);
-    case Easing::InExpo:
-      return Exponential::In(t);
-    case Easing::OutExpo:
-      return Exponential::Out(t);
-    case Easing::InOutExpo:
-      return Exponential::InOut(t);
-    case Easing::InCirc:
-      return Circular::In(t);
-    case Easing::OutCirc:
-      return Circular::Out(t);
-    case Easing::InOutCirc:
-      return Circular::InOut(t);
-    case Easing::InQuint:
-      return Quintic::In(t);
-    case Easing::OutQuint:
-      return Quintic::Out(t);
-    case Easing::InOutQuint:
-      return Quintic::InOut(t);
-    case Easing::InBounce:
-      return Bounce::In(t);
-    case Easing::OutBounce:
-      return Bounce::Out(t);
-    case Easing::InOutBounce:
-      return Bounce::InOut(t);
-    case Easing::InBack:
-      return Back::In(t);
-    case Easing::OutBack:
-      return Back::Out(t);
-    case Easing::InOutBack:
-      return Back::InOut(t);
-    default:
-      return t;
-  }
+namespace {
+float Identity(float t) { return t; }
+
+// Indexed by the Easing value.
+constexpr CEasings::Curve kCurves[kEasingCount] = {
+    Identity,        Quadratic::In,    Quadratic::Out,     Quadratic::InOut, Cubic::In,
+    Cubic::Out,      Cubic::InOut,     Quartic::In,        Quartic::Out,     Quartic::InOut,
+    Exponential::In, Exponential::Out, Exponential::InOut, Circular::In,     Circular::Out,
+    Circular::InOut, Quintic::In,      Quintic::Out,       Quintic::InOut,   Bounce::In,
+    Bounce::Out,     Bounce::InOut,    Back::In,           Back::Out,        Back::InOut};
+}  // namespace
+
+CEasings::Curve CEasings::CurveOf(Easing easeType) {
+  const int i = static_cast<int>(easeType);
+  return i >= 0 && i < kEasingCount ? kCurves[i] : Identity;
 }
 
 const char* EasingName(Easing e) {

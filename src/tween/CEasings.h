@@ -6,8 +6,11 @@ namespace Kibero::Tween {
 
 class CEasings {
  public:
+  using Curve = float (*)(float);
   // Linear and values outside 1..24 return t unchanged; t is not clamped.
-  static float GetEasing(float t, Easing easeType);
+  static float GetEasing(float t, Easing easeType) { return CurveOf(easeType)(t); }
+  // The function GetEasing applies for easeType: look it up once, call it every step.
+  static Curve CurveOf(Easing easeType);
 };
 
 }  // namespace Kibero::Tween

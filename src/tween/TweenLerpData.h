@@ -1,8 +1,12 @@
 #pragma once
 // One lerp node of a tween: start and end values, easing, a delay and a duration.
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <optional>
 
 #include "core/Timer.h"
+#include "tween/CEasings.h"
 #include "tween/TweenData.h"
 #include "tween/TweenValues.h"
 
@@ -17,8 +21,24 @@ class TweenLerpData {
   TweenLerpData(platform::Vec2 start, platform::Vec2 end, float duration, float delay = 0.0f);
   TweenLerpData(float start, float end, std::shared_ptr<TimeData> timeData);
 
-  // Advances the node; false once it has finished.
-  bool Lerping(float dt);
+  // Advances the node and copies its values into out; false once it has finished (out untouched).
+  bool Lerping(float dt, TweenValues& out) {
+    if (m_phase == Phase::Lerp) {
+      m_elapsed += dt;
+      // A zero duration is complete at once (also for dt = 0, where elapsed / duration is 0 / 0).
+      const float p = m_length > 0.0f ? m_elapsed / m_length : 2.0f;
+      if (p > 1.0f) {
+        m_phase = Phase::Finished;
+        return false;
+      }
+      Lerp(p, out);
+      return true;
+    }
+    if (m_phase == Phase::Finished) return false;
+    LeaveDelay(dt);
+    out = m_values;
+    return true;
+  }
   // Exchanges start and end.
   void Swap();
   // Drops both timers; the values become the end values.
@@ -32,14 +52,31 @@ class TweenLerpData {
   const TweenData& Data() const { return m_tweenData; }
 
  private:
-  void Lerp(float p);
+  enum class Phase : unsigned char { Delay, Lerp, Finished };
 
+  // Advances the delay; once it has passed the lerp starts.
+  void LeaveDelay(float dt);
+  // Writes every lane from registers (lanes past size() are never read); m_values already has
+  // m_start's size.
+  void Lerp(float p, TweenValues& out) {
+    const float e = std::clamp(m_ease(p), 0.0f, 1.0f);
+    out.resize(m_values.size());
+    std::array<float, TweenValues::kCapacity> v;
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = m_start[i] + e * (m_end[i] - m_start[i]);
+    for (std::size_t i = 0; i < v.size(); ++i) m_values[i] = v[i];
+    for (std::size_t i = 0; i < v.size(); ++i) out[i] = v[i];
+  }
+
+  // Read and written every step, kept together.
+  Phase m_phase = Phase::Finished;
+  // The delay timer in the delay phase, the lerp timer in the lerp phase.
+  float m_elapsed = 0.0f;
+  float m_length = 0.0f;
+  CEasings::Curve m_ease;
   TweenValues m_start;
   TweenValues m_end;
-  TweenData m_tweenData;
-  std::optional<Chrono::Timer> m_lerpTimer;
-  std::optional<Chrono::Timer> m_delayTimer;
   TweenValues m_values;
+  TweenData m_tweenData;
 };
 
 }  // namespace Kibero::Tween

@@ -20,13 +20,7 @@ void TweenLerper::ReplayNodes() {
   for (auto& node : m_nodes) node.Replay();
 }
 
-bool TweenLerper::Lerping(float dt) {
-  if (m_nodes.empty()) return false;
-  TweenLerpData& node = m_nodes[static_cast<std::size_t>(m_target->CurIdx)];
-  if (node.Lerping(dt)) {
-    m_target->TargetData = node.Values();
-    return true;
-  }
+bool TweenLerper::NodeFinished() {
   SetDone();
   return ShouldLoop();
 }

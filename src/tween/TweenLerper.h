@@ -13,7 +13,12 @@ class TweenLerper {
   TweenLerper(ITweenTargetData& target, std::vector<TweenLerpData> nodes, LoopData loopData);
 
   // False once the last pass has finished.
-  bool Lerping(float dt);
+  bool Lerping(float dt) {
+    if (m_nodes.empty()) return false;
+    TweenLerpData& node = m_nodes[static_cast<std::size_t>(m_target->CurIdx)];
+    if (node.Lerping(dt, m_target->TargetData)) return true;
+    return NodeFinished();
+  }
   // The current node to its end values, copied into the target record.
   void SetDone();
   // Ends on the last node's end values.
@@ -24,6 +29,8 @@ class TweenLerper {
 
  private:
   bool ShouldLoop();
+  // The playing node has just finished: its end values, then the next node or pass.
+  bool NodeFinished();
   void ReplayNodes();
 
   ITweenTargetData* m_target;

@@ -170,6 +170,28 @@ TEST(TweenEngine, ZeroDurationCompletesAtItsFirstLerpUpdateAlsoWithZeroDt) {
   }
 }
 
+// Reads back one value while the tween moves two.
+struct NarrowReadTarget : ITweenTarget<TweenMoveData> {
+  TweenValues written;
+  TweenMoveData& GetTargetData(TweenMoveData& data) override {
+    data.TargetData = TweenValues(7.0f);
+    return data;
+  }
+  void SetTargetData(const TweenMoveData& data) override { written = data.TargetData; }
+};
+
+TEST(TweenEngine, AnUpdateWritesAllTheNodesValuesAfterTheRecordWasReadBack) {
+  NarrowReadTarget target;
+  CTween<TweenMoveData> tween(&target, "t");
+  tween.Play(TweenLerpData(Vec2{0, 0}, Vec2{10, 20}, 1.0f), {});
+  EXPECT_TRUE(tween.UpdateTween(0.25f));  // leaves the delay phase
+  EXPECT_TRUE(tween.UpdateTween(0.25f));
+  EXPECT_EQ(target.written, TweenValues({2.5f, 5.0f}));
+  EXPECT_EQ(tween.Values(), TweenValues(7.0f));
+  EXPECT_TRUE(tween.UpdateTween(0.25f));
+  EXPECT_EQ(target.written, TweenValues({5.0f, 10.0f}));
+}
+
 TEST(TweenTargets, RectTransformImageAndTransform) {
   platform::World world;
   auto* obj = world.CreateObject("Obj");
