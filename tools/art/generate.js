@@ -480,7 +480,7 @@ function interfaceSprites(icons, ctx) {
       icons.place(emoji, 150, 125, 150, 0, 'filter="url(#stk)"') +
       `<text x="150" y="252" text-anchor="middle" font-size="46" ${ui.FONT} fill="#fff" stroke="#00000040" stroke-width="6" paint-order="stroke">${label}</text>`), U(name), 300, 300));
   }
-  out.push(renderPng(ui.svg(300, 300, `<rect x="6" y="6" width="288" height="282" rx="54" fill="none" stroke="#ffd60a" stroke-width="12"/>`), U('card_selected'), 300, 300));
+  out.push(renderPng(ui.svg(300, 300, `<rect x="10" y="10" width="280" height="276" rx="52" fill="none" stroke="#ffd60a" stroke-width="10"/>`), U('card_selected'), 300, 300));
   // 9-slice panels and buttons (borders in assets/README.md).
   out.push(renderPng(ui.panel({ w: 192, h: 192, radius: 56, fill: '#ffffff', stroke: '#ffc857' }), U('panel'), 192, 192));
   out.push(renderPng(ui.panel({ w: 192, h: 192, radius: 56, fill: '#e8f6ff', stroke: '#7cc6fe' }), U('panel_blue'), 192, 192));
@@ -530,7 +530,8 @@ function interfaceSprites(icons, ctx) {
       `<circle cx="128" cy="128" r="${30 + 40 * t}" fill="none" stroke="#ffffff" stroke-width="8" opacity="${1 - 0.8 * t}"/>`), F(`hint_${i}`), 256, 256));
     let rays = '';
     for (let k = 0; k < 8; k++) {
-      const a = (k * Math.PI) / 4, r0 = 30 + 70 * t, r1 = r0 + 30;
+      // The outermost ray ends inside the texture, round cap and all.
+      const a = (k * Math.PI) / 4, r0 = 30 + 60 * t, r1 = r0 + 26;
       rays += `<path d="M${128 + r0 * Math.cos(a)} ${128 + r0 * Math.sin(a)} L${128 + r1 * Math.cos(a)} ${128 + r1 * Math.sin(a)}" stroke="${confetti[k % 5]}" stroke-width="12" stroke-linecap="round"/>`;
     }
     out.push(renderPng(ui.svg(256, 256, `<g opacity="${(1 - 0.8 * t).toFixed(2)}">${rays}<g transform="translate(128 128) scale(${0.4 + 0.5 * t}) translate(-64 -64)">${ui.star(128, '#ffd60a')}</g></g>`), F(`found_${i}`), 256, 256));
