@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/OnScreenLog.h"
+#include "app/automation/GameCommands.h"
+#include "app/automation/LogRecorder.h"
 #include "content/Settings.h"
 #include "platform/app/Application.h"
 #include "platform/automation/AutomationSession.h"
@@ -17,7 +20,6 @@
 #include "platform/scene/World.h"
 #include "scenes/DemoScenes.h"
 #include "scenes/GameScenes.h"
-#include "scenes/level/LevelCommands.h"
 
 namespace peeklet {
 
@@ -89,6 +91,9 @@ int AppMain(int argc, char** argv) {
   if (!cmd.errors.empty()) return 2;
   if (!cmd.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) cmd.headless = true;
 
+  // under automation the log is kept from the start, for the "log" and "monkey" commands
+  std::optional<automation::LogRecorder> log;
+  if (services.automation) log.emplace();
   platform::World world;
   scenes::RegisterDemoScenes(world);
   scenes::RegisterGameScenes(world);
@@ -106,7 +111,7 @@ int AppMain(int argc, char** argv) {
   if (services.automation) {
     // answers go to stdout, one per line; the log stays on stderr
     platform::AutomationSession session(app, cmd.dt);
-    scenes::level::AddLevelCommands(session);
+    automation::AddGameCommands(session, *log, cmd.dt);
     platform::AddUrlOpenerCommands(session);
     AddOnScreenLogCommands(session);
     session.Run(std::cin, std::cout);

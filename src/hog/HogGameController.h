@@ -102,6 +102,8 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
   const std::vector<HogGameObject*>& RemainingObjects() const { return _remainingObjects; }
   const std::vector<GameObjectModel>& Items() const { return _items; }
   const LevelModel* CurLevel() const { return _curLevel.get(); }
+  // The running time limit; none without a limit and once it has run out.
+  const std::optional<Kibero::Chrono::Timer>& GameplayTimer() const { return _timerGameplay; }
   Kibero::Audio::KSfxManager* SfxManager() const { return _sfxManager; }
 
  private:

@@ -132,7 +132,10 @@ TEST(LevelEndToEndTest, EveryGameplayModeIsPlayedThroughTheAutomationInterface) 
                  {"bonus", "bonus"}};
     for (const Mode& m : modes) {
       SCOPED_TRACE(m.gameplay);
-      json level = game.Send({{"cmd", "level"}, {"hog", m.hog}, {"gameplay", m.gameplay}, {"level", 0}});
+      json level = game.Send({{"cmd", "select"}, {"pack", m.hog}, {"gameplay", m.gameplay}, {"level", 0}});
+      // the level comes in behind the scene loader's curtain
+      for (int i = 0; i < 100 && game.Send({{"cmd", "state"}})["showing"]["sceneChange"] == true; ++i)
+        game.Step(5);
       game.Step(40);
       game.DismissPopups();
       const std::size_t count = game.Objects().size();

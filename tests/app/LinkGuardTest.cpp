@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/automation/GameCommands.h"
+#include "app/automation/LogRecorder.h"
 #include "content/Settings.h"
 #include "core/KEngine.h"
 #include "kids/PLParentalAnswer.h"
@@ -31,7 +33,6 @@
 #include "promo/VGSidebarItemBase.h"
 #include "scenes/DemoScenes.h"
 #include "scenes/GameScenes.h"
-#include "scenes/level/LevelCommands.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 
@@ -110,7 +111,7 @@ class EveryButton : public ::testing::Test {
     scenes::RegisterDemoScenes(world);
     scenes::RegisterGameScenes(world);
     ASSERT_TRUE(app.Open({true, 1280, 720, "test"}));
-    scenes::level::AddLevelCommands(session);
+    peeklet::automation::AddGameCommands(session, log);
     platform::AddUrlOpenerCommands(session);
   }
   void TearDown() override {
@@ -177,6 +178,7 @@ class EveryButton : public ::testing::Test {
   peeklet::test::TempFolder data{"peeklet-linkguard"};
   testsupport::LoopbackServer server;
   std::string oldContentUrl;
+  peeklet::automation::LogRecorder log;
   platform::World world;
   platform::Application app{world};
   platform::AutomationSession session{app};

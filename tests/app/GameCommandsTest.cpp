@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "platform/json/JsonText.h"
+#include "support/GameProcess.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using platform::OrderedJson;
+
+// The real game, driven only through the game's own commands: no scene paths.
+class Player {
+ public:
+  explicit Player(const std::string& dataDir, const std::string& scene = "Menu")
+      : m_game(std::string(PEEKLET_BINARY_DIR) + "/peeklet",
+               {"--size", "1920x1080", "--data-dir", dataDir, "--scene", scene, "--content-url",
+                "http://127.0.0.1:9"}) {}
+
+  OrderedJson Send(const OrderedJson& cmd) {
+    OrderedJson a = m_game.Send(cmd);
+    EXPECT_TRUE(a.value("ok", false)) << cmd.dump() << " -> " << a.dump();
+    return a;
+  }
+  OrderedJson Try(const OrderedJson& cmd) { return m_game.Send(cmd); }
+  void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
+  OrderedJson State() { return Send({{"cmd", "state"}}); }
+  OrderedJson Objects() { return Send({{"cmd", "objects"}})["objects"]; }
+  void Tap(const OrderedJson& target) { Send({{"cmd", "tap"}, {"x", target["x"]}, {"y", target["y"]}}); }
+
+  // Steps until start-up is over: the catalogue is in and no scene change is running.
+  bool WaitIdle(int maxFrames = 3000) {
+    for (int f = 0; f < maxFrames; f += 10) {
+      const OrderedJson s = State();
+      if (s["content"]["hasInit"] == true && s["showing"]["sceneChange"] == false &&
+          s["showing"]["busy"] == false)
+        return true;
+      Step(10);
+    }
+    return false;
+  }
+  // Closes the prompts the engine puts up now and then over a scene (rate-us, promo, test ads).
+  void ClosePrompts() {
+    for (int round = 0; round < 20; ++round) {
+      bool closed = false;
+      const OrderedJson objects = Objects();
+      for (const auto& o : objects) {
+        const std::string path = o["path"];
+        if ((path.rfind("Engine/", 0) == 0 || path.rfind("AdNetwork/", 0) == 0) &&
+            (o["name"] == "Close" || o["name"] == "BtnClose")) {
+          Tap(o);
+          closed = true;
+        }
+      }
+      const OrderedJson s = State();
+      if (!closed && s["showing"]["ad"] == false) return;
+      Step(20);
+    }
+  }
+
+ private:
+  peeklet::test::GameProcess m_game;
+};
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A level of each gameplay mode opened with select and won by tapping what objects lists; state
+// follows the finds and reports the win; the progress file holds each level.
+TEST(GameCommandsTest, EveryGameplayModeIsWonFromTheObjectsList) {
+  peeklet::test::TempFolder data("peeklet-gamecmd");
+  struct Mode {
+    const char* pack;
+    const char* gameplay;
+  } modes[] = {{"park", "word"},
+               {"park", "picture"},
+               {"park", "collector"},
+               {"park", "challenge"},
+               {"bonus", "bonus"}};
+  {
+    Player game(data.Path().string());
+    ASSERT_TRUE(game.WaitIdle());
+    for (const Mode& m : modes) {
+      SCOPED_TRACE(m.gameplay);
+      const OrderedJson sel =
+          game.Send({{"cmd", "select"}, {"pack", m.pack}, {"gameplay", m.gameplay}, {"level", 0}});
+      EXPECT_TRUE(sel["name"].is_string());
+      game.Step(5);
+      ASSERT_TRUE(game.WaitIdle());
+      game.ClosePrompts();
+      OrderedJson s = game.State();
+      ASSERT_EQ(s["scene"], "GameHiddenObjects");
+      EXPECT_EQ(s["content"]["selection"]["pack"], m.pack);
+      EXPECT_EQ(s["content"]["selection"]["gameplay"], m.gameplay);
+      EXPECT_EQ(s["content"]["selection"]["level"], 0);
+      ASSERT_TRUE(s["level"].is_object());
+      const int total = s["level"]["total"];
+      ASSERT_GE(total, 3);
+      EXPECT_EQ(s["level"]["found"], 0);
+      EXPECT_EQ(s["level"]["over"], false);
+      for (int found = 1; found <= total; ++found) {
+        const OrderedJson objects = game.Objects();
+        const OrderedJson* next = nullptr;
+        int hidden = 0;
+        for (const auto& o : objects) {
+          if (o["kind"] != "hiddenObject") continue;
+          ++hidden;
+          if (!next && o["visible"] == true) next = &o;
+        }
+        ASSERT_EQ(hidden, total - found + 1) << "a tap did not find its object";
+        ASSERT_TRUE(next) << objects.dump();
+        game.Tap(*next);
+        game.Step(2);
+        EXPECT_EQ(game.State()["level"]["found"], found);
+      }
+      game.Step(60);
+      s = game.State();
+      EXPECT_EQ(s["level"]["over"], true);
+      EXPECT_EQ(s["level"]["won"], true);
+      EXPECT_GT(s["level"]["score"].get<int>(), 0);
+      // The end screen's next button marks the level done and moves on.
+      const OrderedJson* next = nullptr;
+      const OrderedJson objects = game.Objects();
+      for (const auto& o : objects)
+        if (o["kind"] == "button" && o["name"] == "BtnNext") next = &o;
+      ASSERT_TRUE(next) << objects.dump();
+      game.Tap(*next);
+      game.Step(10);
+      game.ClosePrompts();
+      ASSERT_TRUE(game.WaitIdle());
+    }
+  }
+  const std::string text = ReadText(data.Path() / "hogprogress.json");
+  const OrderedJson progress = OrderedJson::parse(text, nullptr, false);
+  ASSERT_TRUE(progress.is_object()) << text;
+  int done = 0;
+  std::function<void(const OrderedJson&)> walk = [&](const OrderedJson& j) {
+    if (j.is_object() && j.contains("gameMode") && j.contains("levels") && !j["levels"].empty() &&
+        j["levels"][0] == true)
+      ++done;
+    if (j.is_structured())
+      for (const auto& v : j) walk(v);
+  };
+  walk(progress);
+  EXPECT_EQ(done, 5) << text;
+}
+
+// Bad arguments get an error answer naming the problem; the game goes on.
+TEST(GameCommandsTest, BadArgumentsAreErrorAnswers) {
+  peeklet::test::TempFolder data("peeklet-gamecmd-bad");
+  Player game(data.Path().string());
+  ASSERT_TRUE(game.WaitIdle());
+  const OrderedJson cases[] = {
+      {{"cmd", "select"}, {"pack", "nowhere"}, {"gameplay", "word"}},
+      {{"cmd", "select"}, {"pack", "park"}, {"gameplay", "juggling"}},
+      {{"cmd", "select"}, {"pack", "park"}, {"gameplay", "word"}, {"level", 9999}},
+      {{"cmd", "select"}, {"pack", "park"}, {"gameplay", "word"}, {"level", -1}},
+      {{"cmd", "select"}, {"pack", "park"}, {"gameplay", "word"}, {"level", 0.5}},
+      {{"cmd", "select"}, {"pack", "park"}, {"gameplay", "word"}, {"game", "nogame"}},
+      {{"cmd", "select"}, {"pack", 3}, {"gameplay", "word"}},
+      {{"cmd", "select"}, {"gameplay", "word"}},
+      {{"cmd", "monkey"}},
+      {{"cmd", "monkey"}, {"taps", -1}},
+      {{"cmd", "monkey"}, {"taps", 100000}, {"frames", 600}},
+      {{"cmd", "monkey"}, {"taps", 10}, {"seed", "x"}},
+      {{"cmd", "monkey"}, {"taps", 10}, {"frames", 0}},
+      {{"cmd", "log"}, {"lines", 1e9}},
+      {{"cmd", "log"}, {"lines", "all"}},
+  };
+  for (const OrderedJson& c : cases) {
+    const OrderedJson a = game.Try(c);
+    EXPECT_EQ(a["ok"], false) << c.dump() << " -> " << a.dump();
+    EXPECT_TRUE(a["error"].is_string()) << a.dump();
+  }
+  const OrderedJson s = game.State();
+  EXPECT_EQ(s["scene"], "Menu") << "a refused select changed the scene";
+  EXPECT_TRUE(s["level"].is_null());
+  const OrderedJson log = game.Send({{"cmd", "log"}, {"lines", 5}});
+  EXPECT_LE(log["lines"].size(), 5u);
+  EXPECT_TRUE(log["errors"].is_number());
+}
+
+// Random taps over every scene: the main menu, the level menu, a level and the arcade. Nothing
+// logs an error, and no link is opened without a correct gate answer.
+TEST(GameCommandsTest, MonkeyOverEveryScene) {
+  peeklet::test::TempFolder data("peeklet-gamecmd-monkey");
+  Player game(data.Path().string());
+  ASSERT_TRUE(game.WaitIdle());
+  int seed = 11;
+  auto run = [&](const char* where) {
+    SCOPED_TRACE(where);
+    game.ClosePrompts();
+    const OrderedJson a = game.Send({{"cmd", "monkey"}, {"taps", 500}, {"seed", seed}, {"frames", 6}});
+    EXPECT_EQ(a["errors"], 0) << "seed " << seed << ": " << a.dump();
+    EXPECT_TRUE(a["scene"].is_string());
+    ++seed;
+  };
+  run("Menu");
+  game.Send({{"cmd", "load"}, {"scene", "MenuHiddenObjects"}});
+  game.Step(60);
+  run("MenuHiddenObjects");
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send({{"cmd", "select"}, {"pack", "park"}, {"gameplay", "picture"}});
+  game.Step(90);
+  run("GameHiddenObjects");
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send({{"cmd", "load"}, {"scene", "Splat"}});
+  game.Step(60);
+  run("Splat");
+  const OrderedJson urls = game.Send({{"cmd", "urls"}})["urls"];
+  for (const auto& u : urls) EXPECT_EQ(u["throughGate"], true) << u.dump();
+}
+
+}  // namespace
