@@ -14,7 +14,6 @@
 #include "platform/app/Application.h"
 #include "platform/automation/AutomationSession.h"
 #include "platform/scene/World.h"
-#include "ui/VGButton.h"
 
 namespace peeklet::automation {
 
@@ -22,9 +21,8 @@ namespace {
 
 using platform::OrderedJson;
 
-float Px(float v) {
-  return static_cast<float>(static_cast<int>(v * 100.0f + (v < 0 ? -0.5f : 0.5f))) / 100.0f;
-}
+// Pixels to two decimals, as the runtime's commands give them.
+double Px(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
 
 OrderedJson Describe(const TapTarget& t, const char* kind, const std::string& name) {
   OrderedJson o;
@@ -69,8 +67,7 @@ const char* KindOf(platform::GameObject* obj, OrderedJson& id) {
     return "bonusLevel";
   }
   if (obj->GetComponent<Kibero::ArcadeShooting::KArcShootObject>()) return "arcadeObject";
-  if (obj->GetComponent<Velgra::VGButton>()) return "button";
-  return "tapArea";  // takes taps without being a button: a picture's panel, a tap-away backdrop
+  return "button";  // anything else that takes taps: buttons, arrows, the picture's panel
 }
 
 }  // namespace
