@@ -5,7 +5,9 @@
 #include "content/Settings.h"
 #include "core/KCoreExt.h"
 #include "core/KTaskQueue.h"
+#include "platform/app/Application.h"
 #include "platform/automation/AutomationSession.h"
+#include "platform/scene/World.h"
 
 namespace peeklet::automation {
 
@@ -29,7 +31,9 @@ Velgra::Hog::GamePtr FindGame(const Velgra::Hog::HogModel& hog, const std::strin
   return nullptr;
 }
 
-void Select(const platform::AutomationArgs& args, platform::OrderedJson& answer) {
+// throughLoader false loads the level scene at the start of the next frame, without the scene
+// loader's curtain (the older "level" command; scripts step a fixed number of frames after it).
+void Select(const platform::AutomationArgs& args, platform::OrderedJson& answer, bool throughLoader) {
   const std::string packId = args.Has("pack") ? args.String("pack") : args.String("hog");
   const std::string gameMode = args.String("game", "");
   const std::string gameplayMode = args.String("gameplay");
@@ -38,7 +42,8 @@ void Select(const platform::AutomationArgs& args, platform::OrderedJson& answer)
   auto* content = EngineSystem<Velgra::Hog::HogSystem>();
   auto* loader = EngineSystem<Kibero::Tasks::KTaskQueue>();
   if (!content || !loader) throw AutomationError("the game has not started yet");
-  if (SceneChanging()) throw AutomationError("a scene change is under way");
+  // the loader drops a request made while its tasks run
+  if (throughLoader && loader->IsBusy()) throw AutomationError("a scene change is under way");
 
   const Velgra::Hog::HogPtr hog = FindPack(*content, packId);
   if (!hog) throw AutomationError("no pack \"" + packId + "\"");
@@ -56,7 +61,10 @@ void Select(const platform::AutomationArgs& args, platform::OrderedJson& answer)
   if (!content->SelectLevel(hog->category, hog->id, game->mode, gameplay->mode, index))
     throw AutomationError("the content system refused the level (see the log)");
 
-  Kibero::KCoreExt::LoadScene(loader, Velgra::Hog::Settings::SceneGame);
+  if (throughLoader)
+    Kibero::KCoreExt::LoadScene(loader, Velgra::Hog::Settings::SceneGame);
+  else
+    args.App().GetWorld().LoadScene(Velgra::Hog::Settings::SceneGame);
   answer["pack"] = hog->id;
   answer["game"] = game->mode;
   answer["gameplay"] = gameplay->mode;
@@ -67,8 +75,12 @@ void Select(const platform::AutomationArgs& args, platform::OrderedJson& answer)
 }  // namespace
 
 void AddSelectCommand(platform::AutomationSession& session) {
-  session.AddCommand("select", Select);
-  session.AddCommand("level", Select);
+  session.AddCommand("select", [](const platform::AutomationArgs& args, platform::OrderedJson& answer) {
+    Select(args, answer, true);
+  });
+  session.AddCommand("level", [](const platform::AutomationArgs& args, platform::OrderedJson& answer) {
+    Select(args, answer, false);
+  });
 }
 
 }  // namespace peeklet::automation
