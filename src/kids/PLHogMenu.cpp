@@ -44,18 +44,7 @@ void PLHogMenu::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) {
   if (auto* promo = engine->GetSystem<Promo::VGPromoSystem>(false))
     _promoSidebar = promo->GetController<Promo::VGPromoSidebar>();
 
-  BindMenuSwitch(
-      *this, btnBgm.Get(), renderCamera, _system && _system->IsBgmOn(),
-      [this](bool on) {
-        if (auto* s = _system.Get()) s->SetIsBgmOn(on);
-      },
-      SfxManager);
-  BindMenuSwitch(
-      *this, btnSfx.Get(), renderCamera, _system && _system->IsSfxOn(),
-      [this](bool on) {
-        if (auto* s = _system.Get()) s->SetIsSfxOn(on);
-      },
-      SfxManager);
+  BindMusicAndSoundSwitches(*this, btnBgm.Get(), btnSfx.Get(), renderCamera, _system, SfxManager);
 
   _menuObjects.clear();
   _screens.clear();

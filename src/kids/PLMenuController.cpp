@@ -20,18 +20,7 @@ void PLMenuController::InitSceneController(Kibero::Core::ISceneStarter& sceneSta
     SfxManager = audio->GetManager<Kibero::Audio::KSfxManager>();
   }
 
-  BindMenuSwitch(
-      *this, btnBgm.Get(), renderCamera, _system && _system->IsBgmOn(),
-      [this](bool on) {
-        if (auto* s = _system.Get()) s->SetIsBgmOn(on);
-      },
-      SfxManager);
-  BindMenuSwitch(
-      *this, btnSfx.Get(), renderCamera, _system && _system->IsSfxOn(),
-      [this](bool on) {
-        if (auto* s = _system.Get()) s->SetIsSfxOn(on);
-      },
-      SfxManager);
+  BindMusicAndSoundSwitches(*this, btnBgm.Get(), btnSfx.Get(), renderCamera, _system, SfxManager);
 
   _sceneLoader = engine->GetSystem<Kibero::Tasks::KTaskQueue>();
   _alert = engine->GetSystem<VGAlertSystem>();
