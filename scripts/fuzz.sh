@@ -19,12 +19,13 @@ jobs="${FUZZ_JOBS:-$(($(nproc 2>/dev/null || echo 2) / 2))}"
 
 if [[ ! -f build/fuzz/build.ninja ]]; then
   CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEEKLET_FUZZ=ON \
-    -DPEEKLET_TESTS=OFF -DPEEKLET_BENCH=OFF >/dev/null || exit 1
+    -DPEEKLET_TESTS=OFF -DPEEKLET_BENCH=OFF >/dev/null || { echo "fuzz: configure failed"; exit 1; }
 fi
-ninja -C build/fuzz -j "$(nproc 2>/dev/null || echo 2)" "${targets[@]/#/fuzz_}" >/dev/null || {
-  echo "fuzz: build failed (ninja -C build/fuzz)"
+if ! ninja -C build/fuzz -j "$(nproc 2>/dev/null || echo 2)" "${targets[@]/#/fuzz_}" >build/fuzz/build.log 2>&1; then
+  tail -n 40 build/fuzz/build.log
+  echo "fuzz: build failed (ninja -C build/fuzz; whole output in build/fuzz/build.log)"
   exit 1
-}
+fi
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
