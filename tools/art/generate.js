@@ -11,7 +11,7 @@ const { execFileSync } = require('child_process');
 const { Rng } = require('./lib/rng');
 const { Icons } = require('./lib/icons');
 const { Jobs } = require('./lib/jobs');
-const { itemFor, checkItems } = require('./lib/place');
+const { itemFor, checkItems, withSafeArea, underBarOrHud } = require('./lib/place');
 const { buildScene, backdrop, W, H } = require('./lib/scenes');
 const { zonesOf, inZone, allowedZones } = require('./lib/zones');
 const { placeScenery, placeThings, MIN_CONTRAST, SCENERY_BODY } = require('./lib/layout');
@@ -31,7 +31,7 @@ const CDN = path.join(ROOT, 'cdn');
 const BUCKET = 'peeklet';
 const jobs = new Jobs();
 const rng = new Rng(seed);
-const layer = recipe.layer;
+const layer = withSafeArea(recipe.layer);
 const MODES = ['word', 'picture', 'collector', 'challenge'];
 
 const mkdir = (d) => fs.mkdirSync(d, { recursive: true });
@@ -144,17 +144,19 @@ function layoutPicture(r, { theme, variant, order, objects, slotCount, decoyList
   const list = decoyList.filter((i) => !excluded.has(i));
   const dr = r.fork('decoys');
   const decoys = list.length ? placeThings(dr, {
-    ...common, count: dr.int(decoyCount[0], decoyCount[1]), bounds: { left: 20, right: W - 20, top: 20, bottom: H - 10 },
-    taken: taken.concat(slots), tries: 40,
+    ...common, count: dr.int(decoyCount[0], decoyCount[1]),
+    // Across the whole width, but clear of the HUD strip and the bar like the objects.
+    bounds: { left: 20, right: W - 20, top: layer.safe.top, bottom: layer.safe.bottom },
+    taken: taken.concat(slots), tries: 150,
     next: (placed) => {
       // No picture more than twice, so the decoys stay varied.
       const fresh = list.filter((i) => placed.filter((d) => d.icon === i).length < 2);
       if (!fresh.length) return null;
       const icon = dr.pick(fresh);
       const z = allowedZones(theme, zones, zonesOfIcon(icon));
-      return { icon, icons: [icon], zones: z.length ? z : Object.keys(zones) };
+      return { icon, icons: [icon], zones: z.length ? z : Object.keys(zones), rot: dr.range(-turnOf(null, icon), turnOf(null, icon)) };
     },
-  }).map((d) => ({ ...d, rot: dr.range(-turnOf(null, d.icon), turnOf(null, d.icon)) })) : [];
+  }) : [];
   return { zones, scenery, slots, decoys, hidden, excluded };
 }
 
@@ -266,9 +268,11 @@ function planLevel(icons, objects, themeName, bgName, levelIndex, modes, ctx) {
 function levelReport(plan, objects, ctx) {
   const rows = [];
   for (const [mode, items] of Object.entries(plan.items)) {
-    let outside = 0, alike = 0, low = 0, covered = 0;
+    let outside = 0, alike = 0, low = 0, covered = 0, under = 0;
+    const decoysUnder = plan.decoys.filter((d) => underBarOrHud(layer, d.px, d.py, d.size, d.rot)).length;
     for (const it of items) {
       const px = it.x + layer.width / 2, py = layer.height / 2 - it.y;
+      if (underBarOrHud(layer, px, py, it.w, it.r)) under++;
       if (!plan.zonesOfName(it.name).some((z) => inZone(plan.zones[z], py, it.w))) outside++;
       const near = ctx.lookalikes(it.name);
       alike += plan.decoys.filter((d) => near.has(d.icon)).length;
@@ -276,7 +280,7 @@ function levelReport(plan, objects, ctx) {
       if (plan.scenery.some((s) => Math.hypot(s.px - px, s.py - py) < s.size * SCENERY_BODY + it.w / 2)) covered++;
     }
     const sizes = items.map((it) => it.w);
-    rows.push({ level: plan.bgName, mode, count: items.length, outside, alike, low, covered, min: Math.min(...sizes), max: Math.max(...sizes), decoys: plan.decoys.length });
+    rows.push({ level: plan.bgName, mode, count: items.length, outside, alike, low, covered, under, decoysUnder, min: Math.min(...sizes), max: Math.max(...sizes), decoys: plan.decoys.length });
   }
   return rows;
 }
@@ -303,13 +307,15 @@ function packModel(pack, plans, { bgSuffix = '' } = {}) {
 function writeReport(rows) {
   const lines = ['# Level report', '', 'Written by `node tools/art/generate.js`: per level and gameplay mode, the hidden objects, those',
     'outside their zones, object/decoy look-alike pairs, objects on a backdrop within a colour difference',
-    `of ${MIN_CONTRAST} (CIE76), objects on scenery, the object sizes in layer units and the decoys.`, '',
-    '| level | mode | objects | outside zones | look-alikes | low contrast | on scenery | sizes | decoys |', '|---|---|---|---|---|---|---|---|---|',
-    ...rows.map((r) => `| ${r.level} | ${r.mode} | ${r.count} | ${r.outside} | ${r.alike} | ${r.low} | ${r.covered} | ${r.min}–${r.max} | ${r.decoys} |`), ''];
+    `of ${MIN_CONTRAST} (CIE76), objects on scenery, objects and decoys reaching under the HUD strip (top`,
+    `${layer.hud} units) or the bar (bottom ${layer.bar} units), the object sizes in layer units and the decoys.`, '',
+    '| level | mode | objects | outside zones | look-alikes | low contrast | on scenery | under bar/HUD | decoys under bar/HUD | sizes | decoys |',
+    '|---|---|---|---|---|---|---|---|---|---|---|',
+    ...rows.map((r) => `| ${r.level} | ${r.mode} | ${r.count} | ${r.outside} | ${r.alike} | ${r.low} | ${r.covered} | ${r.under} | ${r.decoysUnder} | ${r.min}–${r.max} | ${r.decoys} |`), ''];
   writeText(path.join(__dirname, 'contact', 'report.md'), lines.join('\n'));
   const sum = (k) => rows.reduce((a, r) => a + r[k], 0);
   console.log(`levels: ${rows.length} level-modes; outside zones ${sum('outside')}, look-alikes ${sum('alike')}, low contrast ${sum('low')}, ` +
-    `on scenery ${sum('covered')}; sizes ${Math.min(...rows.map((r) => r.min))}–${Math.max(...rows.map((r) => r.max))}; ` +
+    `on scenery ${sum('covered')}, under bar/HUD ${sum('under')} (decoys ${sum('decoysUnder')}); sizes ${Math.min(...rows.map((r) => r.min))}–${Math.max(...rows.map((r) => r.max))}; ` +
     `objects ${Math.min(...rows.map((r) => r.count))}–${Math.max(...rows.map((r) => r.count))}, decoys ${Math.min(...rows.map((r) => r.decoys))}–${Math.max(...rows.map((r) => r.decoys))}`);
 }
 

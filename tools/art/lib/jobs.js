@@ -1,10 +1,11 @@
 'use strict';
-// Runs external tools (rsvg-convert, convert, sox, espeak-ng) a few at a time.
+// Runs external tools (rsvg-convert, convert, sox, espeak-ng) a few at a time (at most six: the
+// machine is shared).
 const { spawn } = require('child_process');
 const os = require('os');
 
 class Jobs {
-  constructor(limit = Math.max(2, os.cpus().length)) {
+  constructor(limit = Math.max(2, Math.min(6, os.cpus().length))) {
     this.limit = limit;
     this.running = 0;
     this.queue = [];

@@ -24,7 +24,7 @@ function placeScenery(rng, { icons, horizonY, W, H, count }) {
   return out;
 }
 
-// Places things one after another. `next()` gives the next candidate ({name, icon(s), zones}) or
+// Places things one after another. `next()` gives the next candidate ({name, icon(s), zones, rot}) or
 // null; a candidate is tried at `tries` places and dropped if none fits. `bounds` is the rectangle
 // its whole turned box must stay in; `backdrop(px, py)` the colour under a point.
 // Two things keep apart when the upright boxes holding them at any allowed turn do not come within
@@ -38,7 +38,8 @@ function placeThings(rng, { next, count, bounds, zones, sizeRange, maxTurn, gap,
     let best = null;
     for (let t = 0; t < tries; t++) {
       const size = Math.round(rng.range(sizeRange[0], sizeRange[1]));
-      const r = Math.ceil(halfExtent(size, size, maxTurn).x) + 1;
+      // A candidate that comes with its turn needs only the room of that turn.
+      const r = Math.ceil(halfExtent(size, size, cand.rot === undefined ? maxTurn : cand.rot).x) + 1;
       const zoneName = rng.pick(cand.zones);
       const range = centreRange(zones[zoneName], size, bounds.top + r, bounds.bottom - r);
       if (!range) continue;

@@ -9,6 +9,20 @@ function halfExtent(w, h, r) {
   return { x: (w * c + h * s) / 2, y: (w * s + h * c) / 2 };
 }
 
+// The layer with its full safe rectangle: the recipe gives the sides; the top ends `clearance`
+// below the HUD strip and the bottom `clearance` above the bar.
+function withSafeArea(layer) {
+  const safe = { ...layer.safe, top: layer.hud + layer.clearance, bottom: layer.height - layer.bar - layer.clearance };
+  return { ...layer, safe };
+}
+
+// Whether a thing centred at (px, py), size wide and turned rot degrees, reaches under the HUD
+// strip or the bar.
+function underBarOrHud(layer, px, py, size, rot) {
+  const e = halfExtent(size, size, rot);
+  return py - e.y < layer.hud || py + e.y > layer.height - layer.bar;
+}
+
 // Catalogue item for an object in a slot.
 function itemFor(slot, layer, name, img, rotation) {
   return {
@@ -52,4 +66,4 @@ function checkItems(items, layer, minSize = layer.objectSize[0], maxTurn = layer
   return problems;
 }
 
-module.exports = { halfExtent, itemFor, checkItems };
+module.exports = { halfExtent, withSafeArea, underBarOrHud, itemFor, checkItems };

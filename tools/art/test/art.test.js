@@ -5,14 +5,14 @@ const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
 const { Rng } = require('../lib/rng');
-const { itemFor, checkItems } = require('../lib/place');
+const { itemFor, checkItems, withSafeArea } = require('../lib/place');
 const { placeThings } = require('../lib/layout');
 const { inZone } = require('../lib/zones');
 const { lookalikeTable, deltaE } = require('../lib/look');
 
 const ROOT = path.resolve(__dirname, '..', '..', '..');
 const recipe = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'recipe.json'), 'utf8'));
-const layer = recipe.layer;
+const layer = withSafeArea(recipe.layer);
 const readJson = (p) => JSON.parse(fs.readFileSync(path.join(ROOT, p), 'utf8'));
 const exists = (p) => fs.existsSync(path.join(ROOT, p));
 
@@ -34,6 +34,7 @@ test('checkItems finds each kind of bad placement', () => {
     { items: [{ ...ok, r: -40 }], problem: /turned/ },
     { items: [{ ...ok, x: 700 }], problem: /safe area/ },                 // right edge at 4:3
     { items: [{ ...ok, y: -300, r: 25 }], problem: /safe area/ },         // into the bar
+    { items: [{ ...ok, y: -248 }], problem: /safe area/ },                // within the clearance above the bar
     { items: [{ ...ok, y: 395 }], problem: /safe area/ },                 // under the top strip
   ];
   for (const c of cases) {
