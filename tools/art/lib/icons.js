@@ -1,12 +1,18 @@
 'use strict';
-// The emoji picture set: loads the iconify JSON from the scratch install and turns icons into SVG.
+// The emoji picture set: loads the iconify JSON from the scratch install (with the pictures drawn in
+// lib/drawn.js) and turns icons into SVG.
 const fs = require('fs');
 const path = require('path');
+const { DRAWN } = require('./drawn');
 
 class Icons {
   constructor(packageDir) {
     const data = JSON.parse(fs.readFileSync(path.join(packageDir, 'icons.json'), 'utf8'));
-    this.icons = data.icons;
+    this.icons = { ...data.icons };
+    for (const [name, body] of Object.entries(DRAWN)) {
+      if (this.icons[name]) throw new Error(`drawn picture ${name} is an emoji name too`);
+      this.icons[name] = { body };
+    }
     this.aliases = data.aliases || {};
     this.size = data.width || 32;
     this.counter = 0;
