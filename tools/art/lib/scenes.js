@@ -125,10 +125,19 @@ const features = {
       `<ellipse cx="${cx - 40}" cy="${cy - 18}" rx="220" ry="50" fill="#8fdcff" opacity="0.7"/>` +
       `<ellipse cx="${cx}" cy="${cy}" rx="330" ry="95" fill="none" stroke="#3d9e4a" stroke-width="10" opacity="0.5"/>`;
   },
+  // A winding path that narrows into the distance: thin where it meets the horizon, wide at the
+  // bottom, its bends growing as it comes closer.
   path(ctx) {
-    const y0 = ctx.horizonY;
-    return `<path d="M${W * 0.44} ${y0} C${W * 0.3} ${y0 + 200} ${W * 0.75} ${y0 + 300} ${W * 0.38} ${H} L${W * 0.66} ${H} ` +
-      `C${W * 0.95} ${y0 + 300} ${W * 0.42} ${y0 + 200} ${W * 0.52} ${y0} Z" fill="#f2dca2" opacity="0.9"/>`;
+    const y0 = ctx.horizonY + 4, side = ctx.rng.pick([-1, 1]), n = 28;
+    const left = [], right = [];
+    for (let i = 0; i <= n; i++) {
+      const t = i / n, y = y0 + (H - y0) * t;
+      const cx = W * 0.5 + side * (40 + 230 * t * Math.sin(Math.PI * 1.25 * t));
+      const half = 10 + 330 * Math.pow(t, 1.4);
+      left.push(`${(cx - half).toFixed(0)} ${y.toFixed(0)}`);
+      right.push(`${(cx + half).toFixed(0)} ${y.toFixed(0)}`);
+    }
+    return `<path d="M${left.join(' L')} L${right.reverse().join(' L')} Z" fill="#f2dca2" opacity="0.9" stroke="#e6c98a" stroke-width="6" stroke-linejoin="round"/>`;
   },
   sea(ctx) {
     const y0 = ctx.horizonY, y1 = y0 + 150;
