@@ -32,7 +32,6 @@ class PLHogGameBar : public Velgra::Hog::HogGameBarBase {
  private:
   std::vector<PLHogGameBarItem*> _items;
   platform::RectTransform* _rt = nullptr;
-  float _itemWidth = 0;
   std::unique_ptr<Kibero::Anim::KAnimPingPong> _animPulse;
   platform::Subscription _pulseSubs[2];
   bool _placeHand = false;

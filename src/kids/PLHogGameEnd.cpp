@@ -30,6 +30,10 @@ void PLHogGameEnd::OnGameOver(bool win) {
   if (auto* sidebar = _promoSidebar.Get()) sidebar->Show();
   _isWon = win;
   for (platform::GameObject* go : winOnly) go->SetActive(win);
+  // The way into the bonus game, when there is one and this is not it.
+  const bool offerBonus =
+      !InBonusGame() && _gc && _gc->HogSystem && !_gc->HogSystem->GetHogs(BonusId).empty();
+  for (platform::GameObject* go : bonusWay) go->SetActive(offerBonus);
   if (imgTitle) {
     imgTitle->SetSprite(win ? sprWin : sprLose);
     imgTitle->gameObject()->SetActive(true);
@@ -55,6 +59,11 @@ void PLHogGameEnd::OnGameOver(bool win) {
   if (_sfx) _sfx->PlaySound(win ? sfxWin : sfxLose);
 }
 
+bool PLHogGameEnd::InBonusGame() const {
+  auto hog = _gc && _gc->HogSystem ? _gc->HogSystem->SelectedHog() : nullptr;
+  return hog && hog->id == BonusId;
+}
+
 void PLHogGameEnd::HideSidebar() {
   if (auto* sidebar = _promoSidebar.Get()) sidebar->Hide();
 }
@@ -78,8 +87,7 @@ void PLHogGameEnd::ToNextLevel() {
 void PLHogGameEnd::ToGameModeMenu() {
   HideSidebar();
   if (!_gc || !_gc->HogSystem) return;
-  auto hog = _gc->HogSystem->SelectedHog();
-  if (hog && hog->id == BonusId) {
+  if (InBonusGame()) {
     ToNextLevel();
     return;
   }

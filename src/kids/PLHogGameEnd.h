@@ -36,6 +36,9 @@ class PLHogGameEnd : public Kibero::UI::KScreen, public Velgra::Hog::IGameContro
   std::string sfxLose = "lose";
   // Objects shown only after a win (the next-level button).
   std::vector<platform::GameObject*> winOnly;
+  // Objects shown only where the bonus game can be started (the bonus button): not in the bonus
+  // game itself, nor without a bonus pack.
+  std::vector<platform::GameObject*> bonusWay;
 
   void InitControllerObj(Velgra::Hog::HogGameController& gc) override;
   void UpdateControllerObj(float dt) override { _tweener.Update(dt); }
@@ -50,6 +53,7 @@ class PLHogGameEnd : public Kibero::UI::KScreen, public Velgra::Hog::IGameContro
 
  private:
   void OnGameOver(bool win);
+  bool InBonusGame() const;
   void MarkDone();
   void HideSidebar();
 

@@ -28,16 +28,6 @@ void WinAndShowEnd(LevelFixture& f, HogGameController& gc) {
   f.StepSeconds(1.2f);  // end delay and the screen's entrance
 }
 
-// Waits for the scene change behind the curtain; true when a new scene `name` is there.
-bool ArrivesAt(LevelFixture& f, const std::string& name, platform::Ref<HogGameController> old) {
-  for (int i = 0; i < 600; ++i) {
-    f.Step();
-    if (old || f.ActiveScene() != name) continue;
-    return name != "GameHiddenObjects" || (f.Gc() && f.Gc()->IsPlayable());
-  }
-  return false;
-}
-
 TEST(HogGameLeavingTest, NextAfterAWinMarksTheLevelDoneAndStartsTheNextOne) {
   LevelFixture f;
   ASSERT_TRUE(f.SelectBundled("park", "picture", 0));
@@ -58,7 +48,7 @@ TEST(HogGameLeavingTest, NextAfterAWinMarksTheLevelDoneAndStartsTheNextOne) {
   EXPECT_EQ(ad->kind, platform::ads::FullScreenKind::Interstitial);
   f.StepSeconds(ad->closeDelay + 0.1f);
   EXPECT_TRUE(platform::ads::AdNetwork::Get().CloseShownAd());
-  ASSERT_TRUE(ArrivesAt(f, "GameHiddenObjects", playing));
+  ASSERT_TRUE(f.ArrivesAt("GameHiddenObjects", playing));
   EXPECT_EQ(f.Content().SelectedLevelIndex(), 1);
   auto gameplay = f.Content().SelectedGameplay();
   EXPECT_TRUE(f.Content().IsLevelDone(*gameplay, 0));
@@ -75,7 +65,7 @@ TEST(HogGameLeavingTest, NextAfterTheLastLevelGoesBackToTheMenu) {
   platform::Ref<HogGameController> playing(gc);  // null once the scene has changed
   WinAndShowEnd(f, *gc);
   gc->NextLevel();
-  ASSERT_TRUE(ArrivesAt(f, "MenuHiddenObjects", playing));
+  ASSERT_TRUE(f.ArrivesAt("MenuHiddenObjects", playing));
   EXPECT_EQ(f.Content().SelectedLevelIndex(), 1);
 }
 
@@ -87,7 +77,7 @@ TEST(HogGameLeavingTest, ReplayAfterALossReplaysTheSameLevelAndMarksItDone) {
   platform::Ref<HogGameController> playing(gc);  // null once the scene has changed
   f.StepSeconds(361.5f);
   f.Tap("Canvas/Screens/Screen_end/Box/Buttons/BtnReplay");
-  ASSERT_TRUE(ArrivesAt(f, "GameHiddenObjects", playing));
+  ASSERT_TRUE(f.ArrivesAt("GameHiddenObjects", playing));
   EXPECT_EQ(f.Content().SelectedLevelIndex(), 2);
   EXPECT_TRUE(f.Content().IsLevelDone(*f.Content().SelectedGameplay(), 2));
 }
@@ -99,8 +89,8 @@ TEST(HogGameLeavingTest, HomeMarksTheLevelDoneAndGoesToTheMenu) {
   ASSERT_TRUE(gc);
   platform::Ref<HogGameController> playing(gc);  // null once the scene has changed
   WinAndShowEnd(f, *gc);
-  f.Tap("Canvas/Screens/Screen_end/Box/Buttons/BtnHome");
-  ASSERT_TRUE(ArrivesAt(f, "MenuHiddenObjects", playing));
+  f.Tap("Canvas/Screens/Screen_end/Box/Buttons/BtnModes");
+  ASSERT_TRUE(f.ArrivesAt("MenuHiddenObjects", playing));
   EXPECT_TRUE(f.Content().IsLevelDone(*f.Content().SelectedGameplay(), 3));
 }
 
@@ -144,7 +134,7 @@ TEST(HogGameLeavingTest, NextWaitsForTheNextLevelsOwnPicture) {
   release2.set_value();
   ASSERT_TRUE(f.StepUntil([&] { return f.Content().SelectedLevelIndex() == 1; }));
   EXPECT_TRUE(platform::DataFolder::Exists("space_2.jpg"));
-  ASSERT_TRUE(ArrivesAt(f, "GameHiddenObjects", playing));
+  ASSERT_TRUE(f.ArrivesAt("GameHiddenObjects", playing));
   EXPECT_EQ(f.Gc()->CurLevel()->bg, "space_2.jpg");
   EXPECT_EQ(f.Gc()->bg->GetSprite()->Name(), "space_2.jpg");  // from the disk now
   EXPECT_TRUE(f.Content().IsLevelDone(*f.Content().SelectedGameplay(), 0));
@@ -164,7 +154,7 @@ TEST(HogGameLeavingTest, ARefusedSelectionReturnsToTheMenu) {
     platform::Ref<HogGameController> playing(f.Gc());
     ASSERT_TRUE(playing);
     EXPECT_TRUE(playing->HiddenObjects().empty());
-    EXPECT_TRUE(ArrivesAt(f, "MenuHiddenObjects", playing));
+    EXPECT_TRUE(f.ArrivesAt("MenuHiddenObjects", playing));
   }
 }
 
@@ -195,7 +185,7 @@ TEST(HogGameLeavingTest, BackAsksToQuitAndYesLeavesWithoutMarkingTheLevel) {
   f.Tap("Canvas/Hud/BtnBack");
   f.StepSeconds(0.6f);
   f.app.Tap(f.ScreenPoint(alert->imgYes->gameObject()));
-  ASSERT_TRUE(ArrivesAt(f, "MenuHiddenObjects", playing));
+  ASSERT_TRUE(f.ArrivesAt("MenuHiddenObjects", playing));
   EXPECT_FALSE(f.Content().IsLevelDone(*f.Content().SelectedGameplay(), 0));
 }
 

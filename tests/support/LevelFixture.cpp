@@ -131,6 +131,15 @@ void LevelFixture::Tap(const std::string& path) {
   Step();
 }
 
+bool LevelFixture::ArrivesAt(const std::string& name, const platform::Ref<HogGameController>& old) {
+  for (int i = 0; i < 600; ++i) {
+    Step();
+    if (old || ActiveScene() != name) continue;
+    return name != "GameHiddenObjects" || (Gc() && Gc()->IsPlayable());
+  }
+  return false;
+}
+
 std::string LevelFixture::ProgressFile() const {
   auto text = platform::DataFolder::ReadText(Consts::ProgressFileName);
   return text ? *text : std::string();

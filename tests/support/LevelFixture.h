@@ -11,6 +11,7 @@
 #include "content/HiddenObjectModel.h"
 #include "platform/app/Application.h"
 #include "platform/base/Math.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/World.h"
 #include "support/TempFolder.h"
 
@@ -56,6 +57,9 @@ class LevelFixture {
   // A pointer tap at the object's centre, then one frame.
   void TapObject(const Velgra::Hog::HogGameObject* obj);
   void Tap(const std::string& path);
+  // Steps through a scene change behind the curtain: true once the scene `name` is there and the
+  // level `old` is gone (a new level scene also has its level playable).
+  bool ArrivesAt(const std::string& name, const platform::Ref<Velgra::Hog::HogGameController>& old);
   std::string ProgressFile() const;
   std::string ActiveScene() const { return world.ActiveScene().name; }
 

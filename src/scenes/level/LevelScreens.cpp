@@ -38,7 +38,7 @@ void EndScreen(Kibero::UI::KScreenManager* screens) {
   auto* end = kit::Screen<Velgra::Peeklet::Hog::PLHogGameEnd>(screens->gameObject(), "end", kit::Fill());
   GameObject* go = end->gameObject();
   kit::Solid(go, "Dim", kit::Fill(), Color(0.1f, 0.12f, 0.25f, 0.6f), true);
-  GameObject* box = kit::Picture(go, "Box", kit::Center({0, -40}, {900, 420}), "sprites/ui/panel",
+  GameObject* box = kit::Picture(go, "Box", kit::Center({0, -40}, {1160, 420}), "sprites/ui/panel",
                                  {.slice = kit::kPanelSlice, .hit = true})
                         ->gameObject();
   end->sprWin = kit::SpriteNamed("sprites/ui/title_win");
@@ -48,18 +48,26 @@ void EndScreen(Kibero::UI::KScreenManager* screens) {
   end->sfxWin = "win";
   end->sfxLose = "lose";
   end->particleEnd = "confettis";
-  // A row that closes up when "next" is hidden after a loss.
-  GameObject* buttons = kit::Node(box, "Buttons", kit::Center({0, -10}, {860, 240}));
+  // The ways back on the left, replay and the big "next" on the right; the row closes up when
+  // "next" or "bonus" is hidden.
+  GameObject* buttons = kit::Node(box, "Buttons", kit::Center({0, -10}, {1120, 260}));
   auto* row = buttons->AddComponent<HorizontalLayoutGroup>();
   row->SetChildAlignment(TextAnchor::MiddleCenter);
-  row->SetSpacing(80);
-  kit::IconButton(buttons, "BtnHome", kit::Center({}, {200, 200}), "sprites/ui/icon_home",
+  row->SetSpacing(44);
+  const Vec2 small{170, 170}, big{220, 220};
+  kit::IconButton(buttons, "BtnPacks", kit::Center({}, small), "sprites/ui/icon_home",
+                  [end] { end->ToMainMenu(); });
+  kit::IconButton(buttons, "BtnModes", kit::Center({}, small), "sprites/ui/icon_back",
                   [end] { end->ToGameModeMenu(); });
-  kit::IconButton(buttons, "BtnReplay", kit::Center({}, {200, 200}), "sprites/ui/icon_replay",
+  auto* bonus = kit::IconButton(buttons, "BtnBonus", kit::Center({}, small), "sprites/ui/icon_bonus",
+                                [end] { end->ToBonus(); });
+  kit::IconButton(buttons, "BtnReplay", kit::Center({}, small), "sprites/ui/icon_replay",
                   [end] { end->Restart(); });
-  auto* next = kit::IconButton(buttons, "BtnNext", kit::Center({}, {200, 200}), "sprites/ui/icon_next",
+  auto* next = kit::IconButton(buttons, "BtnNext", kit::Center({}, big), "sprites/ui/icon_next",
                                [end] { end->ToNextLevel(); });
+  next->sfx = "";  // going on plays the tap itself
   end->winOnly = {next->gameObject()};
+  end->bonusWay = {bonus->gameObject()};
 }
 
 }  // namespace scenes::level
