@@ -8,6 +8,8 @@
 #include "content/AppModel.h"
 #include "content/ProgressModel.h"
 #include "core/JsonDataSerializer.h"
+#include "platform/base/WorkerJob.h"
+#include "platform/json/RecordParse.h"
 
 using namespace Velgra::Hog;
 
@@ -126,12 +128,33 @@ void BM_ParseMinimalPacks(benchmark::State& state) {
   const std::string text = platform::WriteRecord(MinimalPacks(static_cast<int>(state.range(0))));
   for (auto _ : state) benchmark::DoNotOptimize(platform::ParseRecord<ReleaseModel>(text));
   state.SetComplexityN(state.range(0));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ParseMinimalPacks)
     ->Arg(1000)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// The same parse as the JSON downloader runs it, on a worker thread: CPU is what the frame thread
+// spends (starting the job, polling, taking the record), wall time when the record is back. The
+// body copy and freeing the previous record are not timed.
+void BM_ParseMinimalPacksOnWorker(benchmark::State& state) {
+  const std::string text = platform::WriteRecord(MinimalPacks(static_cast<int>(state.range(0))));
+  std::optional<ReleaseModel> record;
+  for (auto _ : state) {
+    state.PauseTiming();
+    record.reset();
+    std::string body = text;  // the downloader hands over the body it received
+    state.ResumeTiming();
+    platform::RecordParse<ReleaseModel> parse(std::move(body));
+    while (!parse.Done()) platform::WorkerJob::WaitForAny(0.005);
+    record = parse.Take();
+    benchmark::DoNotOptimize(record);
+  }
+}
+BENCHMARK(BM_ParseMinimalPacksOnWorker)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_MergeMinimalPacksIntoCatalogue(benchmark::State& state) {
   const ReleaseModel release = MinimalPacks(static_cast<int>(state.range(0)));

@@ -1,7 +1,8 @@
 #pragma once
 // Fetches a JSON document and reads it as a record of type T. A body that is not a T is an error
 // response, and so is a document over kMaxDocumentBytes: its transfer stops there, before it is
-// read, so one frame never parses more than that.
+// read. The body is parsed on a worker thread (RecordParse): frames only poll for it, and the
+// result is called back on the frame thread.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -9,7 +10,7 @@
 
 #include "content/DownloadGuard.h"
 #include "content/DownloadResponse.h"
-#include "platform/json/JsonText.h"
+#include "platform/json/RecordParse.h"
 #include "platform/scene/Routine.h"
 
 namespace Kibero {
@@ -40,11 +41,14 @@ class JsonDownloader {
         (limits.requestTimeoutSeconds <= 0 || m_requestTimeout < limits.requestTimeoutSeconds))
       limits.requestTimeoutSeconds = m_requestTimeout;
     platform::HttpRequest request = client.Get(url, limits);
-    const platform::HttpResponse& r = co_await request;
+    co_await request;
+    platform::HttpResponse r = request.TakeResponse();
     DownloadResponse<T> response(nullptr, r);
     if (!response.IsError) {
+      platform::RecordParse<T> parse(std::move(r.body), {.maxBytes = kMaxDocumentBytes});
+      co_await parse;
       std::string error;
-      if (auto record = platform::ParseRecord<T>(r.body, &error, {.maxBytes = kMaxDocumentBytes})) {
+      if (auto record = parse.Take(&error)) {
         response.Data = std::make_shared<T>(std::move(*record));
       } else {
         response =

@@ -6,8 +6,10 @@
 
 #include "../core/LogCapture.h"
 #include "HogSystemFixture.h"
+#include "ReleaseText.h"
 #include "content/ProgressModel.h"
 #include "platform/json/JsonText.h"
+#include "support/FrameBudget.h"
 
 using namespace peeklet::test;
 using Velgra::Hog::HogModel;
@@ -73,6 +75,53 @@ TEST_F(HogSystemStartUpTest, KeepsCompletedLevelsAndAddsNewContentToThem) {
   ASSERT_EQ(gameplays.size(), 4u);  // word, picture, mystery, collector
   EXPECT_EQ(gameplays[0].levels, (std::vector<bool>{true, false, false, false, false}));
   EXPECT_EQ(gameplays[3].gameMode, "collector");
+}
+
+// A patch of 20,000 packs (340 KB): parsing it takes longer than a frame, so it is parsed beside the
+// frames; the frame that merges it does the merge, its events and the progress save, nothing more.
+TEST_F(HogSystemStartUpTest, ATwentyThousandPackPatchIsParsedBesideTheFramesAndMergedInOrder) {
+  ServePatch(MinimalPacks(20'000));
+  StartServer();
+  int downloaded = 0, merged = 0, initAfterMerge = 0;
+  std::string lastId;
+  double mergeStart = 0, mergeSeconds = 0;
+  onCreate = [&](Velgra::Hog::HogSystem& s) {
+    subs.push_back(s.OnHogDownloaded.Subscribe([&](const HogModel& h) {
+      if (downloaded++ == 0) mergeStart = testsupport::ThreadCpuSeconds();
+      lastId = h.id;
+    }));
+    subs.push_back(s.OnPatchMerged.Subscribe([&] {
+      ++merged;
+      mergeSeconds = testsupport::ThreadCpuSeconds() - mergeStart;
+    }));
+    subs.push_back(s.HasInit.Subscribe([&](const bool& v) { initAfterMerge += v && merged == 1; }));
+  };
+  Boot();
+  double longest = 0, mergeFrame = 0;
+  int frames = 0;
+  bool mergeSeen = false;
+  ASSERT_TRUE(StepUntil([&] {
+    double frame = world.LastStepCpuSeconds();
+    if (merged && !mergeSeen) {
+      mergeSeen = true;
+      mergeFrame = frame;
+      frame -= mergeSeconds;
+    }
+    longest = std::max(longest, frame);
+    ++frames;
+    return system->HasInit.Value();
+  }));
+  EXPECT_EQ(downloaded, 20'000);
+  EXPECT_EQ(lastId, "p19999");
+  EXPECT_EQ(merged, 1);
+  EXPECT_EQ(initAfterMerge, 1);
+  EXPECT_EQ(system->MaxHogs(), 20'000);  // p1 and p2 among them
+  EXPECT_EQ(SavedProgress().progressHogs.size(), 20'000u);
+  EXPECT_LT(longest, testsupport::kFrameBudgetSeconds);
+  std::printf(
+      "[ figures  ] 20000-pack patch: %d frames, longest %.2f ms besides the merge; merge frame %.2f ms "
+      "(merge, events and save %.2f ms)\n",
+      frames, longest * 1000, mergeFrame * 1000, mergeSeconds * 1000);
 }
 
 // Every way the patch can fail leaves the built-in catalogue, no alert, and start-up finished.

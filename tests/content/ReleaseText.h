@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,20 @@ inline std::string Gameplay(std::string_view mode, std::initializer_list<const c
 
 inline std::string Patch(std::string_view categories, std::string_view hogs) {
   return fmt::format(R"({{"patches":[{{"categories":[{}],"hogs":[{}]}}]}})", categories, hogs);
+}
+
+// A release of count packs that hold only an id ("p0", "p1", ...), written by the record writer with
+// every key (about 75 bytes a pack), as the content tool writes a release.
+inline std::string MinimalPacks(int count) {
+  auto patch = std::make_shared<Velgra::Hog::PatchModel>();
+  for (int i = 0; i < count; ++i) {
+    auto hog = std::make_shared<Velgra::Hog::HogModel>();
+    hog->id = "p" + std::to_string(i);
+    patch->hogs.push_back(std::move(hog));
+  }
+  Velgra::Hog::ReleaseModel release;
+  release.patches.push_back(std::move(patch));
+  return platform::WriteRecord(release);
 }
 
 }  // namespace peeklet::test

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/base/WorkerJob.h"
 #include "platform/gui/Camera.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
@@ -114,10 +115,13 @@ void Application::PumpEvents() {
 void Application::Frame(float dt) {
   PumpEvents();
   m_world.Step(dt);
-  // Headless frames run as fast as they can; transfers in flight get a few milliseconds of each
-  // frame, as they would beside a real one.
-  if (m_options.headless)
-    HttpClient::Default().WaitForActivity(std::min(static_cast<double>(dt), kHeadlessNetworkWait));
+  // Headless frames run as fast as they can; transfers and worker jobs in flight get a few
+  // milliseconds of each frame, as they would beside a real one.
+  if (m_options.headless) {
+    const double wait = std::min(static_cast<double>(dt), kHeadlessNetworkWait);
+    HttpClient::Default().WaitForActivity(wait);
+    WorkerJob::WaitForAny(wait);
+  }
   if (m_drawEveryFrame) {
     Render();
     if (m_window && m_renderer) {

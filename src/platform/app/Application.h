@@ -45,8 +45,8 @@ class Application {
   bool IsHeadless() const { return m_options.headless; }
 
   // One frame: window events (windowed only), world step with dt, draw, present. Headless, a frame
-  // with transfers of the game's HTTP client in flight waits for the network up to min(dt,
-  // kHeadlessNetworkWait), so unpaced runs give downloads about the time real frames would.
+  // with transfers of the game's HTTP client or worker jobs in flight waits for them up to min(dt,
+  // kHeadlessNetworkWait) each, so unpaced runs give downloads about the time real frames would.
   void Frame(float dt);
   static constexpr double kHeadlessNetworkWait = 0.005;
   void StepFrames(int frames, float dt);
