@@ -425,21 +425,36 @@ async function main() {
 // A level picture drawn into a w x h box, cut to fill it.
 const nestedScene = (svgText, w, h) => svgText.replace(`width="${W}" height="${H}"`, `x="0" y="0" width="${w}" height="${h}" preserveAspectRatio="xMidYMid slice"`);
 
-// Pack thumbnails (built in and on the server) and the bonus level thumbnails.
+// Pack thumbnails (built in and on the server): the pack's signature picture large on its theme's
+// sky and ground, with the pack's name. Bonus level thumbnails show their level picture.
 function thumbnails(icons, builtIn, bonusPlans, serverPack) {
   const out = [];
-  const card = (plan, title, w, h) => ui.svg(w, h,
+  const frame = (w, h, inner, title) => ui.svg(w, h,
     `<clipPath id="cl"><rect x="8" y="8" width="${w - 16}" height="${h - 16}" rx="36"/></clipPath>` +
-    `<g clip-path="url(#cl)">${nestedScene(plan.svg, w, h)}</g>` +
+    `<g clip-path="url(#cl)">${inner}</g>` +
     `<rect x="8" y="8" width="${w - 16}" height="${h - 16}" rx="36" fill="none" stroke="#ffffff" stroke-width="12"/>` +
     (title ? `<rect x="40" y="${h - 96}" width="${w - 80}" height="72" rx="36" fill="#ffffff" opacity="0.92"/>` +
       `<text x="${w / 2}" y="${h - 46}" text-anchor="middle" font-size="44" ${ui.FONT} fill="#3a3a6a">${title}</text>` : ''));
+  const packCard = ({ theme, signature, name }, w, h) => {
+    const t = recipe.themes[theme];
+    if (!t) throw new Error(`thumbnail of ${name}: no theme ${theme}`);
+    if (!icons.has(signature)) throw new Error(`thumbnail of ${name}: no emoji ${signature}`);
+    const sky = t.sky || t.wall, ground = t.ground || t.floor, hy = Math.round(h * 0.62);
+    const inner = `<defs><linearGradient id="tsky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${sky[0]}"/><stop offset="1" stop-color="${sky[1]}"/></linearGradient>` +
+      `<linearGradient id="tgr" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${ground[0]}"/><stop offset="1" stop-color="${ground[1]}"/></linearGradient>` +
+      `<radialGradient id="tglow"><stop offset="0" stop-color="#ffffff" stop-opacity="0.85"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient></defs>` +
+      `<rect width="${w}" height="${h}" fill="url(#tsky)"/>` +
+      `<path d="M0 ${hy} Q${w * 0.3} ${hy - 34} ${w * 0.55} ${hy - 8} T${w} ${hy - 14} L${w} ${h} L0 ${h} Z" fill="url(#tgr)"/>` +
+      `<ellipse cx="${w / 2}" cy="${h * 0.4}" rx="${w * 0.36}" ry="${h * 0.36}" fill="url(#tglow)"/>` +
+      icons.place(signature, w / 2, h * 0.4, h * 0.62, 0, 'filter="url(#stk)"');
+    return frame(w, h, inner, name);
+  };
   // Built-in thumbnails are PNG with transparent rounded corners; the server's stay JPEG (its
   // thumbnail address ends in .jpg).
-  for (const b of builtIn) out.push(renderPng(card(b.plans[0], b.pack.name, 480, 360), path.join(ASSETS, 'sprites/thumbnails', `thumb_${b.pack.id}.png`), 480, 360));
-  out.push(renderPng(card(bonusPlans[0], 'Bonus', 480, 360), path.join(ASSETS, 'sprites/thumbnails', `thumb_${recipe.bonus.id}.png`), 480, 360));
-  out.push(renderJpg(card(serverPack.plans[0], serverPack.pack.name, 480, 360), path.join(CDN, BUCKET, 'thumbnails', `thumb_${serverPack.pack.id}.jpg`), 480, 360, 85));
-  for (const p of bonusPlans) out.push(renderPng(card(p, '', 384, 256), path.join(ASSETS, 'sprites/bonus_thumbnails', `${p.bgName}.png`), 384, 256));
+  for (const b of builtIn) out.push(renderPng(packCard(b.pack, 480, 360), path.join(ASSETS, 'sprites/thumbnails', `thumb_${b.pack.id}.png`), 480, 360));
+  out.push(renderPng(packCard({ ...recipe.bonus, name: 'Bonus' }, 480, 360), path.join(ASSETS, 'sprites/thumbnails', `thumb_${recipe.bonus.id}.png`), 480, 360));
+  out.push(renderJpg(packCard(serverPack.pack, 480, 360), path.join(CDN, BUCKET, 'thumbnails', `thumb_${serverPack.pack.id}.jpg`), 480, 360, 85));
+  for (const p of bonusPlans) out.push(renderPng(frame(384, 256, nestedScene(p.svg, 384, 256), ''), path.join(ASSETS, 'sprites/bonus_thumbnails', `${p.bgName}.png`), 384, 256));
   return out;
 }
 
