@@ -269,6 +269,46 @@ TEST(HogGameControllerTest, ObjectsStayInPlaceOnTheirPictureOnEveryScreenShape) 
   }
 }
 
+// Names of the objects of the level whose rectangle lies more than a sliver under the picture bar
+// (the pictures have a margin around the drawing).
+std::vector<std::string> ObjectsUnderTheBar(LevelFixture& f, HogGameController& gc) {
+  constexpr float kMaxUnder = 0.1f;  // of the object's height
+  std::vector<std::string> under;
+  auto bar = f.app.ScreenRectOf(f.world.Find("Canvas/Bar"));
+  EXPECT_TRUE(bar);
+  for (HogGameObject* obj : gc.HiddenObjects()) {
+    auto r = f.app.ScreenRectOf(obj->gameObject());
+    EXPECT_TRUE(r);
+    if (bar && r && bar->yMax() - r->yMin() > kMaxUnder * r->height) under.push_back(obj->GameModel.Name());
+  }
+  return under;
+}
+
+// At 16:9 no hidden object of the built-in catalogue hides under the bar.
+TEST(HogGameControllerTest, NoCatalogueObjectHidesUnderTheBar) {
+  LevelFixture f;
+  auto items = LevelFixture::Row(2);
+  items[1].y = -400;  // its lower half under the bar
+  f.SelectOwn("park", "word", items);
+  HogGameController* gc = f.Load();
+  ASSERT_TRUE(gc);
+  EXPECT_EQ(ObjectsUnderTheBar(f, *gc), std::vector<std::string>{items[1].name});
+
+  int levels = 0;
+  for (const auto& hog : f.Content().App().hogs)
+    for (const auto& game : hog->games)
+      for (const auto& gameplay : game->gamePlays)
+        for (int i = 0; i < static_cast<int>(gameplay->levels.size()); ++i) {
+          SCOPED_TRACE(hog->id + "/" + gameplay->mode + "/" + gameplay->levels[i]->name);
+          ASSERT_TRUE(f.Content().SelectLevel(hog->category, hog->id, game->mode, gameplay->mode, i));
+          gc = f.Load();
+          ASSERT_TRUE(gc);
+          ++levels;
+          EXPECT_TRUE(ObjectsUnderTheBar(f, *gc).empty());
+        }
+  EXPECT_GT(levels, 100);
+}
+
 // A level with objects missing from the picture pool still places them, invisible but findable.
 TEST(HogGameControllerTest, AnObjectWithoutPictureCanStillBeFound) {
   LevelFixture f;
