@@ -2,14 +2,22 @@
 
 namespace Velgra {
 
-void CommonUtils::Warning(Kibero::UI::KAlertSystem* alert, const std::string& title,
-                          const std::string& content, std::function<void()> onOk) {
-  if (!alert) return;
+namespace {
+
+Kibero::UI::KAlertSystem::ShowOptions WarningOptions(const std::string& title, const std::string& content,
+                                                     std::function<void()> onOk) {
   Kibero::UI::KAlertSystem::ShowOptions options;
   options.Title = title;
   options.Content = content;
   options.YesOption = Kibero::UI::KAlertSystem::ActionOptions{"OK", std::move(onOk)};
-  alert->Show(options);
+  return options;
+}
+
+}  // namespace
+
+void CommonUtils::Warning(Kibero::UI::KAlertSystem* alert, const std::string& title,
+                          const std::string& content, std::function<void()> onOk) {
+  if (alert) alert->Show(WarningOptions(title, content, std::move(onOk)));
 }
 
 void CommonUtils::ComingSoon(Kibero::UI::KAlertSystem* alert, std::function<void()> onOk) {
@@ -17,7 +25,11 @@ void CommonUtils::ComingSoon(Kibero::UI::KAlertSystem* alert, std::function<void
 }
 
 void CommonUtils::SomethingWentWrong(Kibero::UI::KAlertSystem* alert, std::function<void()> onOk) {
-  Warning(alert, "Alert", "Something went wrong when downloading, Please try again", std::move(onOk));
+  if (!alert) return;
+  auto options =
+      WarningOptions("Alert", "Something went wrong when downloading, Please try again", std::move(onOk));
+  options.KeepOnSceneChange = true;
+  alert->Show(options);
 }
 
 }  // namespace Velgra

@@ -23,6 +23,9 @@ class KAlertSystem : public platform::Component, public Kibero::Core::ISystem {
     std::string Content;
     std::optional<ActionOptions> YesOption;
     std::optional<ActionOptions> NoOption;
+    // A request belongs to the scene that asked: a scene change closes it and drops its actions.
+    // A notice of a system that outlives scenes may stay up over the next one.
+    bool KeepOnSceneChange = false;
   };
 
   platform::Event<KAlertSystem, const ShowOptions&> OnShow;

@@ -26,6 +26,18 @@ void VGAlertSystem::StartSystem(Kibero::Core::KEngine& gameEngine) {
   KAlertSystem::StartSystem(gameEngine);
   if (auto* audio = gameEngine.GetSystem<Kibero::Audio::KAudioSystem>(false))
     _sfx = audio->GetManager<Kibero::Audio::KSfxManager>();
+  Listen(gameEngine.OnChangeScene, [this](const Kibero::Core::KEngine::ChangeSceneEv& ev) {
+    if (!ev.IsInitial) DropSceneRequest();
+  });
+}
+
+void VGAlertSystem::DropSceneRequest() {
+  if (_curShowOptions && _curShowOptions->KeepOnSceneChange) return;
+  _curShowOptions.reset();
+  _showLerp.reset();
+  _hideLerp.reset();
+  if (box) box->SetLocalScale({1, 1, 1});
+  SetActive(false);
 }
 
 void VGAlertSystem::SetActive(bool active) {

@@ -41,6 +41,8 @@ class VGAlertSystem : public Kibero::UI::KAlertSystem {
  private:
   void Close(bool yes);
   void PlayTap();
+  // A scene change: the old scene's question goes, at once and silently.
+  void DropSceneRequest();
 
   std::unique_ptr<Kibero::Anim::Vec2Sequence> _showLerp;
   std::shared_ptr<Kibero::Anim::InterpolationFloat> _hideLerp;

@@ -189,4 +189,22 @@ TEST(HogGameLeavingTest, BackAsksToQuitAndYesLeavesWithoutMarkingTheLevel) {
   EXPECT_FALSE(f.Content().IsLevelDone(*f.Content().SelectedGameplay(), 0));
 }
 
+// A quit question left open when another level loads (as the automation "level" command does) goes
+// with its level: the new one takes taps.
+TEST(HogGameLeavingTest, AQuitQuestionGoesWithItsLevel) {
+  LevelFixture f;
+  ASSERT_TRUE(f.SelectBundled("park", "picture", 0));
+  ASSERT_TRUE(f.Load());
+  auto* alert = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGAlertSystem>();
+  f.Tap("Canvas/Hud/BtnBack");
+  f.StepSeconds(0.6f);
+  ASSERT_TRUE(alert->IsOpen());
+  ASSERT_TRUE(f.SelectBundled("park", "picture", 1));
+  HogGameController* gc = f.Load();
+  ASSERT_TRUE(gc);
+  EXPECT_FALSE(alert->IsOpen());
+  f.TapObject(gc->HiddenObjects()[0]);
+  EXPECT_EQ(gc->RemainingObjects().size(), gc->HiddenObjects().size() - 1);
+}
+
 }  // namespace

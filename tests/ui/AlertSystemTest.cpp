@@ -164,4 +164,34 @@ TEST_F(AlertSystemTest, LaterSceneChangesDropListenersAndTheAlertPersists) {
   EXPECT_EQ(alert->OnHide.Count(), 0u);
 }
 
+// A question belongs to the scene that asked: the next scene closes it, drops its actions and takes
+// taps again. A notice that may stay (the download alert) stays with its action.
+TEST_F(AlertSystemTest, ASceneChangeClosesTheOldScenesQuestion) {
+  std::vector<std::string> log;
+  alert->Show(YesNo(log));
+  Frames(3);  // still opening
+  world.LoadSceneNow("B");
+  EXPECT_FALSE(alert->IsOpen());
+  EXPECT_FALSE(alert->IsTransitioning());
+  EXPECT_FLOAT_EQ(alert->box->LocalScale().x, 1.0f);
+
+  alert->Show(YesNo(log));
+  Frames(10);  // open and idle
+  world.LoadSceneNow("A");
+  EXPECT_FALSE(alert->IsOpen());
+  EXPECT_FALSE(alert->CurrentShowOptions().has_value());
+  Tap(kYes);
+  Tap(kNo);
+  Frames(5);
+  EXPECT_TRUE(log.empty());
+
+  int ok = 0;
+  Velgra::CommonUtils::SomethingWentWrong(alert, [&] { ++ok; });
+  Frames(10);
+  world.LoadSceneNow("B");
+  EXPECT_TRUE(alert->IsOpen());
+  Tap(kYes);
+  EXPECT_EQ(ok, 1);
+}
+
 }  // namespace
