@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "ads/KAdSystem.h"
 #include "content/HogSystem.h"
 #include "core/KEngine.h"
 #include "hog/HogGameController.h"
@@ -57,6 +58,12 @@ struct LevelBoot {
     world.LoadSceneNow("Boot");
     content = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::Hog::HogSystem>();
     for (int i = 0; i < 600 && !content->HasInit.Value(); ++i) app.StepFrames(1, kDt);
+    // The ads load once, 5 s and 30 s after the start (in the menus, before any level is played).
+    auto* ads = Kibero::Core::KEngine::Instance()->GetSystem<Kibero::Ads::KAdSystem>();
+    for (int i = 0; i < 3600 && !(ads->IsAvailable(Kibero::Ads::AdType::Interstitial) &&
+                                  ads->IsAvailable(Kibero::Ads::AdType::Rewarded));
+         ++i)
+      app.StepFrames(1, kDt);
     content->SelectLevel("traditional", "traditional", "normal", "challenge", 3);
     // The catalogue's levels hold 10-12 objects: this one is made up to 15 with more of its own.
     auto level = std::make_shared<Velgra::Hog::LevelModel>(*content->SelectedLevel());
@@ -94,8 +101,13 @@ void BM_LevelSteadyFrame(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(gc->HiddenObjects().size());
   const long long before = AllocationCount();
   for (auto _ : state) boot.app.Frame(kDt);
+  const long long allocations = AllocationCount() - before;
   state.counters["allocs_per_frame"] =
-      static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  if (allocations != 0)
+    state.SkipWithError(("a steady frame allocated: " + std::to_string(allocations) + " in " +
+                         std::to_string(state.iterations()) + " frames")
+                            .c_str());
 }
 // 20000 frames are 333 s of play: the level's 360 s run out after the measured frames.
 BENCHMARK(BM_LevelSteadyFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000);

@@ -7,29 +7,26 @@ KAnimPingPong::KAnimPingPong(float f, float t, float duration, int count)
 
 KAnimPingPong::KAnimPingPong(PingPongOptions options) : _options(options) { Start(); }
 
+// One timer for the delay and every pass, subscribed once: a pass restarts it in place.
 void KAnimPingPong::Start() {
-  if (_options.Delay > 0) {
-    _delaying = true;
-    _timer.emplace(_options.Delay);
-    _onTimerDone = _timer->OnDone.Subscribe([this] { _cycleOver = true; });
-  } else {
-    Play();
-  }
+  _delaying = _options.Delay > 0;
+  _timer.emplace(_delaying ? _options.Delay : _options.Duration);
+  _onTimerProgress = _timer->Progress.Subscribe([this](float p) {
+    if (!_delaying) Current.Invoke(_options.GetCurrent(_isBackwards ? 1.0f - p : p));
+  });
+  _onTimerDone = _timer->OnDone.Subscribe([this] { _cycleOver = true; });
 }
 
 void KAnimPingPong::Play() {
   _delaying = false;
-  _timer.emplace(_options.Duration);
-  _onTimerProgress = _timer->Progress.Subscribe(
-      [this](float p) { Current.Invoke(_options.GetCurrent(_isBackwards ? 1.0f - p : p)); });
-  _onTimerDone = _timer->OnDone.Subscribe([this] { _cycleOver = true; });
+  _timer->Reset(_options.Duration);
 }
 
 void KAnimPingPong::Update(float dt) {
   if (!_timer) return;
   _cycleOver = false;
   _timer->UpdateTimer(dt);
-  // The timer is replaced only once its own update has returned.
+  // The timer restarts only once its own update has returned.
   if (!_cycleOver) return;
   if (_delaying)
     Play();
