@@ -16,7 +16,10 @@
 #include "platform/app/Application.h"
 #include "platform/io/DataFolder.h"
 #include "platform/os/PlatformInfo.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/World.h"
+#include "promo/VGRateUs.h"
 #include "scenes/GameScenes.h"
 #include "scenes/engine/BuildEngine.h"
 
@@ -113,12 +116,22 @@ void BM_LevelSteadyFrame(benchmark::State& state) {
 BENCHMARK(BM_LevelSteadyFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 // From the scene change to the first drawn frame (the scene loads at once, without the curtain).
+// The rate-us prompt opens on one scene change in seven and stays up until answered: /0 without it
+// (answered), /1 with it open over the level.
 void BM_LevelSceneLoad(benchmark::State& state) {
   LevelBoot boot;
+  auto* rateUs = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGRateUs>();
+  if (state.range(0) == 0)
+    rateUs->StopShowing();
+  else
+    rateUs->Show(true);
   boot.world.LoadSceneNow("GameHiddenObjects");  // the background is decoded and cached once
   boot.app.StepFrames(2, kDt);
+  boot.app.Render();  // and uploaded once
   using Clock = std::chrono::steady_clock;
   double build = 0, frame = 0, render = 0;
+  const auto decodes = platform::Texture::DecodeCount();
+  const auto uploads = boot.app.Backend()->TextureUploads();
   for (auto _ : state) {
     auto t0 = Clock::now();
     boot.world.LoadSceneNow("GameHiddenObjects");  // the scene's objects
@@ -135,8 +148,10 @@ void BM_LevelSceneLoad(benchmark::State& state) {
   state.counters["scene_ms"] = build / n;
   state.counters["first_frame_ms"] = frame / n;
   state.counters["render_ms"] = render / n;
+  state.counters["decodes"] = static_cast<double>(platform::Texture::DecodeCount() - decodes) / n;
+  state.counters["uploads"] = static_cast<double>(boot.app.Backend()->TextureUploads() - uploads) / n;
 }
-BENCHMARK(BM_LevelSceneLoad)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LevelSceneLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A whole level played: every object tapped, the end screen, a replay; peak memory of the process.
 void BM_LevelPeakMemory(benchmark::State& state) {

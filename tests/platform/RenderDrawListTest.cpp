@@ -366,6 +366,66 @@ TEST_F(RenderDrawList, LargeSpritePastTheScreenEdgeDrawsOnlyItself) {
   SDL_FreeSurface(surface);
 }
 
+// The nine pieces of a sliced panel, and a solid rectangle, placed on fractions of a pixel cover
+// their rectangle without a gap: no clear colour shows inside, none of their colour outside.
+TEST_F(RenderDrawList, PanelOnFractionalPixelsHasNoSeams) {
+  constexpr int kW = 200, kH = 100;
+  auto sprite = std::make_shared<Sprite>(Texture::Solid(32, 32, 30, 90, 200), Rect{0, 0, 32, 32},
+                                         Vec2{0.5f, 0.5f}, SpriteBorder{8, 8, 8, 8});
+  GameObject* canvas = AddCanvas("C", 0);
+  Image* panel = Box(canvas, "Panel");
+  panel->SetSprite(sprite);
+  panel->SetImageType(Image::Type::Sliced);
+  Image* solid = Box(canvas, "Solid");
+  solid->SetColor({30 / 255.0f, 90 / 255.0f, 200 / 255.0f, 1});
+  struct Case {
+    Image* img;
+    Vec2 offset, size;
+  };
+  const Case cases[] = {{panel, {0.3f, 0.7f}, {101.4f, 47.6f}},
+                        {panel, {-20.5f, 10.25f}, {77.75f, 33.3f}},
+                        {panel, {33.6f, -12.4f}, {120.2f, 61.7f}},
+                        {solid, {10.4f, 3.6f}, {90.3f, 41.5f}}};
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdl, nullptr);
+  {
+    SdlRenderer backend(sdl);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message()
+                   << c.img->gameObject()->Name() << " at " << c.offset.x << "," << c.offset.y);
+      panel->gameObject()->SetActive(c.img == panel);
+      solid->gameObject()->SetActive(c.img == solid);
+      c.img->Rect()->SetAnchoredPosition(c.offset);
+      c.img->Rect()->SetSizeDelta(c.size);
+      BuildDrawList(world, list);
+      list.clearColor = Color::White();
+      backend.Draw(list);
+      SDL_Surface* pixels = backend.ReadPixels();
+      ASSERT_NE(pixels, nullptr);
+      const float left = kW / 2.0f + c.offset.x - c.size.x / 2, right = left + c.size.x;
+      const float top = kH / 2.0f - c.offset.y - c.size.y / 2, bottom = top + c.size.y;  // rows down
+      int gaps = 0, spills = 0;
+      for (int row = 0; row < kH; ++row)
+        for (int x = 0; x < kW; ++x) {
+          const Uint8* px = static_cast<Uint8*>(pixels->pixels) + row * pixels->pitch + x * 4;  // RGBA
+          const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(row) + 0.5f;
+          const bool inside = cx > left + 1 && cx < right - 1 && cy > top + 1 && cy < bottom - 1;
+          const bool outside = cx < left - 1 || cx > right + 1 || cy < top - 1 || cy > bottom + 1;
+          const bool panelColour = px[0] == 30 && px[1] == 90 && px[2] == 200;
+          const bool clearColour = px[0] == 255 && px[1] == 255 && px[2] == 255;
+          gaps += inside && !panelColour;
+          spills += outside && !clearColour;
+        }
+      SDL_FreeSurface(pixels);
+      EXPECT_EQ(gaps, 0);
+      EXPECT_EQ(spills, 0);
+    }
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+}
+
 TEST_F(RenderDrawList, TextWrapsAndAligns) {
   GameObject* canvas = AddCanvas("C", 0);
   auto* t = world.CreateObject("T", canvas)->AddComponent<Text>();

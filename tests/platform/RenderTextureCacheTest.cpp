@@ -85,17 +85,39 @@ TEST_F(TextureCacheTest, EvictedPictureIsDecodedAgainFromTheNewFile) {
   EXPECT_NE(Texture::Load("sprites/dot"), dot);
 }
 
-TEST_F(TextureCacheTest, LargePicturesAreSharedOnlyWhileHeld) {
-  ASSERT_TRUE(DataFolder::WriteBytes("big.png", Png(1025, 1024)));
-  TexturePtr big = TextureCache::DataFile("big.png");
-  ASSERT_NE(big, nullptr);
-  EXPECT_EQ(TextureCache::DataFile("big.png"), big);
-  const std::size_t held = TextureCache::Count();
-  big.reset();
-  EXPECT_EQ(TextureCache::Count(), held - 1);  // its memory went with its last user
-  const auto before = Texture::DecodeCount();
-  EXPECT_NE(TextureCache::DataFile("big.png"), nullptr);
-  EXPECT_EQ(Texture::DecodeCount() - before, 1u);
+// Large pictures nobody holds stay decoded while they are among the most recently used that fit
+// the byte budget; the one used longest ago goes first; one still held is shared all the same.
+TEST_F(TextureCacheTest, LargePicturesStayWhileRecentOrHeld) {
+  const auto png = Png(1025, 1024);
+  const std::int64_t bytes = std::int64_t(1025) * 1024 * 4;
+  const int fit = static_cast<int>(TextureCache::kRecentBytes / bytes);
+  ASSERT_GE(fit, 2);
+  auto name = [](int i) { return "big" + std::to_string(i) + ".png"; };
+  for (int i = 0; i <= fit; ++i) ASSERT_TRUE(DataFolder::WriteBytes(name(i), png));
+  auto decodesFor = [](const std::string& file) {
+    const auto before = Texture::DecodeCount();
+    EXPECT_NE(TextureCache::DataFile(file), nullptr) << file;
+    return Texture::DecodeCount() - before;
+  };
+
+  // recent, oldest first: big0 .. big<fit-1>; big1 is also held
+  TexturePtr held;
+  for (int i = 0; i < fit; ++i) {
+    const auto before = Texture::DecodeCount();
+    TexturePtr t = TextureCache::DataFile(name(i));
+    EXPECT_EQ(Texture::DecodeCount() - before, 1u);
+    if (i == 1) held = t;
+  }
+  EXPECT_EQ(TextureCache::RecentBytes(), fit * bytes);
+  EXPECT_EQ(decodesFor(name(0)), 0u);  // nobody holds it, it is recent: not decoded again
+  // now big1 .. big<fit-1>, big0; one more pushes big1 out, which is still held
+  EXPECT_EQ(decodesFor(name(fit)), 1u);
+  EXPECT_LE(TextureCache::RecentBytes(), TextureCache::kRecentBytes);
+  EXPECT_EQ(decodesFor(name(0)), 0u);
+  EXPECT_EQ(TextureCache::DataFile(name(1)), held);  // shared, not decoded again; recent again
+  held.reset();
+  EXPECT_EQ(decodesFor(name(2)), 1u);  // pushed out by big1's return
+  EXPECT_EQ(decodesFor(name(1)), 0u);
 }
 
 TEST_F(TextureCacheTest, MissingPictureIsNullAndLoggedOncePerName) {

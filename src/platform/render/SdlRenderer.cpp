@@ -18,6 +18,12 @@ namespace {
 constexpr std::uint64_t kEvictAfterFrames = 300;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+bool IsOpaque(const Picture& p) {
+  for (std::size_t i = 3; i < p.rgba.size(); i += 4)
+    if (p.rgba[i] != 255) return false;
+  return true;
+}
 }  // namespace
 
 SdlRenderer::~SdlRenderer() {
@@ -25,11 +31,10 @@ SdlRenderer::~SdlRenderer() {
   for (auto& [k, e] : m_text) SDL_DestroyTexture(e.tex);
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const Texture* t) {
-  if (!t) t = Texture::White().get();
+const SdlRenderer::TexEntry* SdlRenderer::TextureFor(const Texture* t) {
   TexEntry& e = m_textures[t->Id()];
   e.lastFrame = m_frame;
-  if (e.tex && e.version == t->Version()) return e.tex;
+  if (e.tex && e.version == t->Version()) return &e;
   if (e.tex) SDL_DestroyTexture(e.tex);
   e.tex = nullptr;
   e.version = t->Version();
@@ -42,8 +47,9 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture* t) {
   SDL_UpdateTexture(e.tex, nullptr, p.rgba.data(), p.width * 4);
   SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
+  e.opaque = IsOpaque(p);
   ++m_uploads;
-  return e.tex;
+  return &e;
 }
 
 SDL_Texture* SdlRenderer::TextFor(const Font* font, const std::string& text) {
@@ -88,8 +94,15 @@ void SdlRenderer::Evict() {
 }
 
 namespace {
-// Largest side in pixels of one cell of a big quad.
-constexpr float kMaxCell = 512;
+
+// An axis-aligned quad whose texture runs along the screen axes (as AddQuad makes it, also
+// mirrored or turned by 180 degrees): x alone picks u and y alone picks v.
+bool RunsAlongTheAxes(const DrawVertex* v) {
+  return v[0].pos.x == v[1].pos.x && v[2].pos.x == v[3].pos.x && v[0].pos.y == v[3].pos.y &&
+         v[1].pos.y == v[2].pos.y && v[0].uv.x == v[1].uv.x && v[2].uv.x == v[3].uv.x &&
+         v[0].uv.y == v[3].uv.y && v[1].uv.y == v[2].uv.y;
+}
+
 }  // namespace
 
 void SdlRenderer::Draw(const DrawList& list) {
@@ -98,6 +111,7 @@ void SdlRenderer::Draw(const DrawList& list) {
   SDL_RenderSetClipRect(m_renderer, nullptr);
   SDL_SetRenderDrawColor(m_renderer, ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), ToByte(cc.a));
   SDL_RenderClear(m_renderer);
+  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);  // untextured quads
   const float h = static_cast<float>(list.height);
   const Rect screen{0, 0, static_cast<float>(list.width), h};
 
@@ -105,7 +119,9 @@ void SdlRenderer::Draw(const DrawList& list) {
   std::vector<int>& indices = m_indices;
   verts.clear();
   indices.clear();
+  // A batch: one texture (null for untextured quads), one blend mode, one clip.
   SDL_Texture* batchTex = nullptr;
+  SDL_BlendMode batchBlend = SDL_BLENDMODE_BLEND;
   bool batchClipped = false;
   Rect batchClip;
   auto flush = [&] {
@@ -118,6 +134,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     } else {
       SDL_RenderSetClipRect(m_renderer, nullptr);
     }
+    if (batchTex) SDL_SetTextureBlendMode(batchTex, batchBlend);
     SDL_RenderGeometry(m_renderer, batchTex, verts.data(), static_cast<int>(verts.size()), indices.data(),
                        static_cast<int>(indices.size()));
     ++m_drawCalls;
@@ -126,12 +143,24 @@ void SdlRenderer::Draw(const DrawList& list) {
   };
 
   for (const DrawItem& item : list.items) {
-    SDL_Texture* tex =
-        item.text ? (item.font ? TextFor(item.font, *item.text) : nullptr) : TextureFor(item.texture);
-    if (!tex) continue;
-    if (tex != batchTex || item.clipped != batchClipped || (item.clipped && !(item.clip == batchClip))) {
+    SDL_Texture* tex = nullptr;
+    bool opaque = false;
+    if (item.text) {
+      tex = item.font ? TextFor(item.font, *item.text) : nullptr;
+      if (!tex) continue;
+    } else if (item.texture && item.texture != Texture::White().get()) {  // solid colour: no texture
+      const TexEntry* e = TextureFor(item.texture);
+      if (!e) continue;
+      tex = e->tex;
+      opaque = e->opaque;
+    }
+    // an opaque picture drawn at full alpha is copied, not blended
+    const SDL_BlendMode blend = opaque && item.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (verts.empty() || tex != batchTex || (tex && blend != batchBlend) || item.clipped != batchClipped ||
+        (item.clipped && !(item.clip == batchClip))) {
       flush();
       batchTex = tex;
+      batchBlend = blend;
       batchClipped = item.clipped;
       batchClip = item.clip;
     }
@@ -140,42 +169,34 @@ void SdlRenderer::Draw(const DrawList& list) {
     Rect bounds = item.clipped ? screen.Intersect(item.clip) : screen;
     DrawVertex clipped[8];
     int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     int n = ClipQuadToTexels(item.v, bounds, tw, th, clipped);
     if (n == 0) continue;
     SDL_Color col{ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a)};
-    int base = static_cast<int>(verts.size());
-    // The software rasteriser also maps big triangles wrongly (its fixed-point steps overflow):
-    // an axis-aligned picture that is big on screen goes as a grid of smaller cells.
-    const float qw = std::abs(clipped[2].pos.x - clipped[0].pos.x),
-                qh = std::abs(clipped[2].pos.y - clipped[0].pos.y);
-    const bool grid = !item.text && n == 4 && clipped[0].pos.x == clipped[1].pos.x &&
-                      clipped[0].pos.y == clipped[3].pos.y && (qw > kMaxCell || qh > kMaxCell);
-    if (grid) {
-      const int cols = static_cast<int>(std::ceil(qw / kMaxCell)),
-                rows = static_cast<int>(std::ceil(qh / kMaxCell));
-      const DrawVertex &a = clipped[0], &b = clipped[2];  // lower-left and upper-right corners
-      for (int r = 0; r <= rows; ++r)
-        for (int c = 0; c <= cols; ++c) {
-          const float fx = static_cast<float>(c) / static_cast<float>(cols);
-          const float fy = static_cast<float>(r) / static_cast<float>(rows);
-          const float x = a.pos.x + (b.pos.x - a.pos.x) * fx, y = a.pos.y + (b.pos.y - a.pos.y) * fy;
-          verts.push_back(SDL_Vertex{
-              {x, h - y}, col, {a.uv.x + (b.uv.x - a.uv.x) * fx, a.uv.y + (b.uv.y - a.uv.y) * fy}});
-        }
-      for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-          const int v00 = base + r * (cols + 1) + c, v10 = v00 + 1, v01 = v00 + cols + 1, v11 = v01 + 1;
-          for (int k : {v00, v01, v11, v00, v11, v10}) indices.push_back(k);
-        }
-      continue;
+    // The software renderer copies a pair of triangles as one picture (a fast blit, exact on big
+    // pictures) when they share the edge from the top-left to the bottom-right corner. Its big
+    // triangles are slow and map texels wrongly (their fixed-point steps overflow), and a copy
+    // is right only when the texture runs along the screen axes: other quads split the other way.
+    // A copy truncates its position and size apart, so its edges go on whole pixels first, and
+    // neighbours (the pieces of a sliced panel) meet without a gap.
+    const bool along = n == 4 && RunsAlongTheAxes(clipped);
+    if (along) {
+      for (int i = 0; i < 4; ++i)
+        clipped[i].pos = {std::round(clipped[i].pos.x), std::round(clipped[i].pos.y)};
+      if (clipped[0].pos.x == clipped[2].pos.x || clipped[0].pos.y == clipped[2].pos.y) continue;
     }
+    const int base = static_cast<int>(verts.size());
     for (int i = 0; i < n; ++i) {
       const DrawVertex& v = clipped[i];
       verts.push_back(SDL_Vertex{{v.pos.x, h - v.pos.y}, col, {v.uv.x, v.uv.y}});
     }
+    auto topLeftToBottomRight = [&](int a, int b) {
+      const SDL_FPoint &p = verts[base + a].position, &q = verts[base + b].position;
+      return (p.x < q.x && p.y < q.y) || (p.x > q.x && p.y > q.y);
+    };
+    const int first = n == 4 && along != topLeftToBottomRight(0, 2) ? 1 : 0;
     for (int i = 1; i + 1 < n; ++i)
-      for (int k : {0, i, i + 1}) indices.push_back(base + k);
+      for (int k : {first, (first + i) % n, (first + i + 1) % n}) indices.push_back(base + k);
   }
   flush();
   SDL_RenderSetClipRect(m_renderer, nullptr);

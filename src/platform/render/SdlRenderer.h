@@ -43,6 +43,7 @@ class SdlRenderer {
     SDL_Texture* tex = nullptr;
     std::uint64_t version = 0;
     std::uint64_t lastFrame = 0;
+    bool opaque = false;  // every pixel has full alpha
   };
   struct TextKey {
     const Font* font;
@@ -69,7 +70,8 @@ class SdlRenderer {
       return View(a).font == View(b).font && View(a).text == View(b).text;
     }
   };
-  SDL_Texture* TextureFor(const Texture* t);
+  // The uploaded texture of a picture; null when it cannot be uploaded.
+  const TexEntry* TextureFor(const Texture* t);
   SDL_Texture* TextFor(const Font* font, const std::string& text);
   void Evict();
 

@@ -14,9 +14,11 @@ namespace platform {
 namespace {
 
 struct Entry {
-  TexturePtr kept;                // small pictures: for the run
+  TexturePtr kept;                // small pictures: for the run; large ones while recent
   std::weak_ptr<Texture> shared;  // every picture while someone holds it
   bool missing = false;           // known to have no picture
+  bool large = false;
+  std::uint64_t lastUse = 0;  // large pictures: when last asked for
   TexturePtr Get() const { return kept ? kept : shared.lock(); }
 };
 
@@ -29,6 +31,33 @@ Entries& ResourceEntries() {
 Entries& FileEntries() {
   static Entries entries;
   return entries;
+}
+
+std::uint64_t g_uses = 0;
+
+std::int64_t BytesOf(const Texture& t) { return std::int64_t(t.Width()) * t.Height() * 4; }
+
+// Large pictures kept for being recent, oldest last use first out, until they fit kRecentBytes.
+std::int64_t TrimRecent() {
+  for (;;) {
+    std::int64_t bytes = 0;
+    Entry* oldest = nullptr;
+    for (auto* entries : {&ResourceEntries(), &FileEntries()})
+      for (auto& [key, entry] : *entries) {
+        if (!entry.large || !entry.kept) continue;
+        bytes += BytesOf(*entry.kept);
+        if (!oldest || entry.lastUse < oldest->lastUse) oldest = &entry;
+      }
+    if (bytes <= TextureCache::kRecentBytes) return bytes;
+    oldest->kept.reset();
+  }
+}
+
+void Touch(Entry& entry, const TexturePtr& texture) {
+  if (!entry.large) return;
+  entry.lastUse = ++g_uses;
+  entry.kept = texture;
+  TrimRecent();
 }
 
 // Keys hold the folder too, so a run that changes its assets or data folder never sees stale pictures.
@@ -45,7 +74,10 @@ TexturePtr Find(Entries& entries, const std::string& key, std::string_view name,
   auto it = entries.find(key);
   if (it != entries.end()) {
     if (it->second.missing) return nullptr;
-    if (TexturePtr t = it->second.Get()) return t;
+    if (TexturePtr t = it->second.Get()) {
+      Touch(it->second, t);
+      return t;
+    }
   }
   TexturePtr texture;
   if (auto bytes = loadBytes()) texture = Texture::Decode(bytes->data(), bytes->size(), std::string(name));
@@ -61,8 +93,9 @@ TexturePtr Find(Entries& entries, const std::string& key, std::string_view name,
   }
   Entry& entry = entries[key];
   entry.shared = texture;
-  entry.kept =
-      std::int64_t(texture->Width()) * texture->Height() <= TextureCache::kKeepPixels ? texture : nullptr;
+  entry.kept = texture;
+  entry.large = std::int64_t(texture->Width()) * texture->Height() > TextureCache::kKeepPixels;
+  Touch(entry, texture);
   return texture;
 }
 
@@ -105,6 +138,8 @@ void TextureCache::Clear() {
   ResourceEntries().clear();
   FileEntries().clear();
 }
+
+std::int64_t TextureCache::RecentBytes() { return TrimRecent(); }
 
 std::size_t TextureCache::Count() {
   std::size_t n = 0;
