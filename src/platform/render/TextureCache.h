@@ -15,8 +15,8 @@ namespace platform {
 class TextureCache {
  public:
   static constexpr std::int64_t kKeepPixels = 1024 * 1024;
-  // Three full-screen RGBA pictures: the backgrounds of the menus and of a level.
-  static constexpr std::int64_t kRecentBytes = std::int64_t(3) * 1920 * 1080 * 4;
+  // Two full-screen RGBA pictures: a level's background and the level menu's.
+  static constexpr std::int64_t kRecentBytes = std::int64_t(2) * 1920 * 1080 * 4;
 
   // A built-in picture resource; null when there is none (logged once per name).
   static TexturePtr Resource(std::string_view name);
