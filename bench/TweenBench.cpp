@@ -50,7 +50,10 @@ struct FloatTarget : ITweenTarget<TweenFadeData> {
     data.TargetData = TweenValues(value);
     return data;
   }
-  void SetTargetData(const TweenFadeData& data) override { value = data.TargetData.At(0); }
+  bool SetTargetData(const TweenFadeData& data) override {
+    value = data.TargetData.At(0);
+    return true;
+  }
 };
 
 // Steps every tween once per iteration; the tweens loop forever, so every iteration is steady state.

@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core python3
   libclang-rt-14-dev
+  libtweeny-dev
 )
 # Extra packages some tools use (headless window for screenshots, art and sound generators).
 if [[ "${PEEKLET_TOOLS:-0}" == "1" ]]; then

@@ -16,7 +16,9 @@ template <typename T>
 class CTween {
  public:
   CTween(TargetType type, platform::GameObject* go, std::string id)
-      : m_owned(TweenTargetFactory<T>::Create(type, go)), m_target(m_owned.get()), Id(std::move(id)) {}
+      : m_owned(TweenTargetFactory<T>::Create(type, go)), Id(std::move(id)) {
+    m_target = m_owned.get();
+  }
   // The target is borrowed and must outlive the tween.
   CTween(ITweenTarget<T>* target, std::string id) : m_target(target), Id(std::move(id)) {}
   CTween(ITweenTarget<T>* target, std::vector<TweenLerpData> nodes, LoopData loopData = {})
@@ -54,22 +56,17 @@ class CTween {
   }
 
   bool UpdateTween(float dt) {
-    if (m_lerper && m_target && !m_target->IsAlive()) {
-      // the target is gone: the tween is complete
-      m_lerper.reset();
-      m_isPaused = false;
-      return false;
-    }
-    if (m_isPaused) return true;
-    if (!m_lerper) return false;
-    if (m_lerper->Lerping(dt)) {
-      Write();
+    if (!m_lerper) return m_isPaused;
+    if (m_isPaused) {
+      if (m_target && !m_target->IsAlive()) return TargetGone();
       return true;
     }
-    m_lerper->SetDone();
-    Write();
-    m_lerper.reset();
-    return false;
+    const bool running = m_lerper->Lerping(dt);
+    if (!running) m_lerper->SetDone();
+    // A target that is gone writes nothing; its tween is then complete.
+    if (m_target && !m_target->SetTargetData(m_values)) return TargetGone();
+    if (!running) m_lerper.reset();
+    return running;
   }
 
   // The live property values.
@@ -88,12 +85,18 @@ class CTween {
   void Write() {
     if (m_target) m_target->SetTargetData(m_values);
   }
+  bool TargetGone() {
+    m_lerper.reset();
+    m_isPaused = false;
+    return false;
+  }
 
-  std::unique_ptr<ITweenTarget<T>> m_owned;
+  // What a step reads first, together.
   ITweenTarget<T>* m_target = nullptr;
-  T m_values;
-  std::optional<TweenLerper> m_lerper;
   bool m_isPaused = false;
+  std::optional<TweenLerper> m_lerper;
+  T m_values;
+  std::unique_ptr<ITweenTarget<T>> m_owned;
 
  public:
   std::string Id;

@@ -23,7 +23,6 @@ TweenLerpData::TweenLerpData(float start, float end, std::shared_ptr<TimeData> t
     : TweenLerpData(TweenValues(start), TweenValues(end), TweenData(std::move(timeData))) {}
 
 void TweenLerpData::Replay() {
-  m_values = m_start;
   m_phase = Phase::Delay;
   m_elapsed = 0.0f;
   m_length = m_tweenData.m_timeData->delay.GetRand();
@@ -40,11 +39,6 @@ void TweenLerpData::LeaveDelay(float dt) {
 
 void TweenLerpData::Swap() {
   for (std::size_t i = 0; i < m_start.size() && i < m_end.size(); ++i) std::swap(m_start[i], m_end[i]);
-}
-
-void TweenLerpData::Done() {
-  m_phase = Phase::Finished;
-  m_values = m_end;
 }
 
 }  // namespace Kibero::Tween

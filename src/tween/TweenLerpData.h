@@ -1,11 +1,8 @@
 #pragma once
 // One lerp node of a tween: start and end values, easing, a delay and a duration.
 #include <algorithm>
-#include <array>
 #include <memory>
-#include <optional>
 
-#include "core/Timer.h"
 #include "tween/CEasings.h"
 #include "tween/TweenData.h"
 #include "tween/TweenValues.h"
@@ -21,7 +18,8 @@ class TweenLerpData {
   TweenLerpData(platform::Vec2 start, platform::Vec2 end, float duration, float delay = 0.0f);
   TweenLerpData(float start, float end, std::shared_ptr<TimeData> timeData);
 
-  // Advances the node and copies its values into out; false once it has finished (out untouched).
+  // Advances the node and writes its current values into out; false once it has finished (out
+  // untouched).
   bool Lerping(float dt, TweenValues& out) {
     if (m_phase == Phase::Lerp) {
       m_elapsed += dt;
@@ -35,18 +33,18 @@ class TweenLerpData {
       return true;
     }
     if (m_phase == Phase::Finished) return false;
+    // Still at the start: the delay, and the update that leaves it.
     LeaveDelay(dt);
-    out = m_values;
+    out = m_start;
     return true;
   }
   // Exchanges start and end.
   void Swap();
-  // Drops both timers; the values become the end values.
-  void Done();
+  // Drops both timers; the node's values are then its end values.
+  void Done() { m_phase = Phase::Finished; }
   // Back to the start values with a fresh delay.
   void Replay();
 
-  const TweenValues& Values() const { return m_values; }
   const TweenValues& Start() const { return m_start; }
   const TweenValues& End() const { return m_end; }
   const TweenData& Data() const { return m_tweenData; }
@@ -56,18 +54,11 @@ class TweenLerpData {
 
   // Advances the delay; once it has passed the lerp starts.
   void LeaveDelay(float dt);
-  // Writes every lane from registers (lanes past size() are never read); m_values already has
-  // m_start's size.
-  void Lerp(float p, TweenValues& out) {
-    const float e = std::clamp(m_ease(p), 0.0f, 1.0f);
-    out.resize(m_values.size());
-    std::array<float, TweenValues::kCapacity> v;
-    for (std::size_t i = 0; i < v.size(); ++i) v[i] = m_start[i] + e * (m_end[i] - m_start[i]);
-    for (std::size_t i = 0; i < v.size(); ++i) m_values[i] = v[i];
-    for (std::size_t i = 0; i < v.size(); ++i) out[i] = v[i];
+  void Lerp(float p, TweenValues& out) const {
+    out.SetLerp(m_start, m_end, std::clamp(m_ease(p), 0.0f, 1.0f));
   }
 
-  // Read and written every step, kept together.
+  // What a step reads, together (64 bytes).
   Phase m_phase = Phase::Finished;
   // The delay timer in the delay phase, the lerp timer in the lerp phase.
   float m_elapsed = 0.0f;
@@ -75,7 +66,6 @@ class TweenLerpData {
   CEasings::Curve m_ease;
   TweenValues m_start;
   TweenValues m_end;
-  TweenValues m_values;
   TweenData m_tweenData;
 };
 

@@ -12,8 +12,14 @@ TweenLerper::TweenLerper(ITweenTargetData& target, std::vector<TweenLerpData> no
 void TweenLerper::Replay() {
   m_curLoop = m_loopData.m_loopCount;
   m_delta = 1;
-  m_target->CurIdx = 0;
+  SetCurrent(0);
   ReplayNodes();
+}
+
+void TweenLerper::SetCurrent(int index) {
+  m_target->CurIdx = index;
+  m_node = index >= 0 && index < static_cast<int>(m_nodes.size()) ? &m_nodes[static_cast<std::size_t>(index)]
+                                                                  : nullptr;
 }
 
 void TweenLerper::ReplayNodes() {
@@ -26,28 +32,29 @@ bool TweenLerper::NodeFinished() {
 }
 
 void TweenLerper::SetDone() {
-  if (m_nodes.empty()) return;
-  TweenLerpData& node = m_nodes[static_cast<std::size_t>(m_target->CurIdx)];
-  node.Done();
-  m_target->TargetData = node.Values();
+  if (!m_node) return;
+  m_node->Done();
+  m_target->TargetData = m_node->End();
 }
 
 bool TweenLerper::ShouldLoop() {
   const int count = static_cast<int>(m_nodes.size());
   const int finished = m_target->CurIdx;
   const int next = finished + m_delta;
-  m_target->CurIdx = next;
-  if (next >= 0 && next < count) return true;
+  if (next >= 0 && next < count) {
+    SetCurrent(next);
+    return true;
+  }
   if (m_curLoop == 0) {
-    m_target->CurIdx = std::clamp(next, 0, count - 1);
+    SetCurrent(std::clamp(next, 0, count - 1));
     return false;
   }
   if (m_loopData.m_loopType == Loop::Yoyo) {
     m_delta = -m_delta;
-    m_target->CurIdx = finished;
+    SetCurrent(finished);
     for (auto& node : m_nodes) node.Swap();
   } else {
-    m_target->CurIdx = 0;
+    SetCurrent(0);
   }
   if (m_curLoop > 0) --m_curLoop;
   ReplayNodes();
@@ -56,7 +63,7 @@ bool TweenLerper::ShouldLoop() {
 
 void TweenLerper::FastForward() {
   if (m_nodes.empty()) return;
-  m_target->CurIdx = static_cast<int>(m_nodes.size()) - 1;
+  SetCurrent(static_cast<int>(m_nodes.size()) - 1);
   SetDone();
 }
 

@@ -11,12 +11,13 @@ namespace Kibero::Tween {
 class TweenLerper {
  public:
   TweenLerper(ITweenTargetData& target, std::vector<TweenLerpData> nodes, LoopData loopData);
+  TweenLerper(const TweenLerper&) = delete;
+  TweenLerper& operator=(const TweenLerper&) = delete;
 
   // False once the last pass has finished.
   bool Lerping(float dt) {
-    if (m_nodes.empty()) return false;
-    TweenLerpData& node = m_nodes[static_cast<std::size_t>(m_target->CurIdx)];
-    if (node.Lerping(dt, m_target->TargetData)) return true;
+    if (!m_node) return false;
+    if (m_node->Lerping(dt, m_target->TargetData)) return true;
     return NodeFinished();
   }
   // The current node to its end values, copied into the target record.
@@ -32,7 +33,11 @@ class TweenLerper {
   // The playing node has just finished: its end values, then the next node or pass.
   bool NodeFinished();
   void ReplayNodes();
+  // Moves to the node at index (also the target record's CurIdx).
+  void SetCurrent(int index);
 
+  // The node at the target record's CurIdx (none without nodes).
+  TweenLerpData* m_node = nullptr;
   ITweenTargetData* m_target;
   std::vector<TweenLerpData> m_nodes;
   LoopData m_loopData;

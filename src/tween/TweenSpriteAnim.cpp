@@ -44,9 +44,10 @@ TweenAnimData& TweenSpriteAnim::GetTargetData(TweenAnimData& data) {
   return data;
 }
 
-void TweenSpriteAnim::SetTargetData(const TweenAnimData& data) {
+bool TweenSpriteAnim::SetTargetData(const TweenAnimData& data) {
   platform::Image* image = m_image.Get();
-  if (!image || data.CurIdx < 0 || data.CurIdx >= static_cast<int>(m_clips.size())) return;
+  if (!image) return false;
+  if (data.CurIdx < 0 || data.CurIdx >= static_cast<int>(m_clips.size())) return true;
   const auto idx = static_cast<std::size_t>(data.CurIdx);
   const SpriteAnimData& clip = m_clips[idx];
   image->SetSprite(clip.m_sprite);
@@ -61,6 +62,7 @@ void TweenSpriteAnim::SetTargetData(const TweenAnimData& data) {
   if (idx < m_clipPositions.size()) {
     if (platform::RectTransform* rect = image->Rect()) rect->SetAnchoredPosition(m_clipPositions[idx]);
   }
+  return true;
 }
 
 }  // namespace Kibero::Tween

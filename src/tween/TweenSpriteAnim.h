@@ -28,7 +28,7 @@ class TweenSpriteAnim : public platform::Component, public ITween, public ITween
   void Replay();
 
   TweenAnimData& GetTargetData(TweenAnimData& data) override;
-  void SetTargetData(const TweenAnimData& data) override;
+  bool SetTargetData(const TweenAnimData& data) override;
   bool IsAlive() const override { return m_image.Get() != nullptr; }
 
   TweenCommonData m_tweenData;

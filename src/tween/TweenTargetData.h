@@ -25,7 +25,8 @@ class ITweenTarget {
   virtual ~ITweenTarget() = default;
   // Fills data.TargetData from the live property and returns data.
   virtual T& GetTargetData(T& data) = 0;
-  virtual void SetTargetData(const T& data) = 0;
+  // Writes data.TargetData into the property; false, writing nothing, when IsAlive is false.
+  virtual bool SetTargetData(const T& data) = 0;
   // False once the component it drives is gone (or was never there): the tween then stops.
   virtual bool IsAlive() const { return true; }
 };

@@ -41,23 +41,29 @@ TweenMoveData& TargetRectTransform::GetTargetData(TweenMoveData& data) {
   if (auto* rect = m_rect.Get()) data.TargetData = TweenValues(rect->AnchoredPosition());
   return data;
 }
-void TargetRectTransform::SetTargetData(const TweenMoveData& data) {
-  if (auto* rect = m_rect.Get()) rect->SetAnchoredPosition(data.TargetData.ToVec2());
+bool TargetRectTransform::SetTargetData(const TweenMoveData& data) {
+  auto* rect = m_rect.Get();
+  if (rect) rect->SetAnchoredPosition(data.TargetData.ToVec2());
+  return rect;
 }
 TweenRotationData& TargetRectTransform::GetTargetData(TweenRotationData& data) {
   if (auto* rect = m_rect.Get())
     data.TargetData = TweenValues(ReadRotation(rect->gameObject()->transform().LocalRotation()));
   return data;
 }
-void TargetRectTransform::SetTargetData(const TweenRotationData& data) {
-  if (auto* rect = m_rect.Get()) rect->gameObject()->transform().SetLocalRotation(data.TargetData.At(0));
+bool TargetRectTransform::SetTargetData(const TweenRotationData& data) {
+  auto* rect = m_rect.Get();
+  if (rect) rect->gameObject()->transform().SetLocalRotation(data.TargetData.At(0));
+  return rect;
 }
 TweenScaleData& TargetRectTransform::GetTargetData(TweenScaleData& data) {
   if (auto* rect = m_rect.Get()) data.TargetData = TweenValues(rect->LocalScale().xy());
   return data;
 }
-void TargetRectTransform::SetTargetData(const TweenScaleData& data) {
-  if (auto* rect = m_rect.Get()) rect->SetLocalScale({data.TargetData.At(0), data.TargetData.At(1), 0.0f});
+bool TargetRectTransform::SetTargetData(const TweenScaleData& data) {
+  auto* rect = m_rect.Get();
+  if (rect) rect->SetLocalScale({data.TargetData.At(0), data.TargetData.At(1), 0.0f});
+  return rect;
 }
 
 template <typename Widget>
@@ -69,11 +75,12 @@ TweenFadeData& ColorTarget<Widget>::GetTargetData(TweenFadeData& data) {
   return data;
 }
 template <typename Widget>
-void ColorTarget<Widget>::SetTargetData(const TweenFadeData& data) {
+bool ColorTarget<Widget>::SetTargetData(const TweenFadeData& data) {
   Widget* w = m_widget.Get();
-  if (!w) return;
+  if (!w) return false;
   const float alpha = data.TargetData.At(0);
   w->SetAlpha(m_clampAlpha ? platform::Clamp01(alpha) : alpha);
+  return true;
 }
 template <typename Widget>
 TweenColorData& ColorTarget<Widget>::GetTargetData(TweenColorData& data) {
@@ -81,13 +88,14 @@ TweenColorData& ColorTarget<Widget>::GetTargetData(TweenColorData& data) {
   return data;
 }
 template <typename Widget>
-void ColorTarget<Widget>::SetTargetData(const TweenColorData& data) {
+bool ColorTarget<Widget>::SetTargetData(const TweenColorData& data) {
   Widget* w = m_widget.Get();
-  if (!w) return;
+  if (!w) return false;
   platform::Color c = w->GetColor();
   float* parts[] = {&c.r, &c.g, &c.b, &c.a};
   for (std::size_t i = 0; i < data.TargetData.size() && i < 4; ++i) *parts[i] = data.TargetData[i];
   w->SetColor(c);
+  return true;
 }
 template class ColorTarget<platform::Image>;
 template class ColorTarget<platform::Text>;
@@ -95,6 +103,21 @@ template class ColorTarget<platform::SpriteRenderer>;
 
 TargetImage::TargetImage(platform::GameObject* go)
     : TargetRectTransform(go), ColorTarget(go, true, "Image") {}
+bool TargetImage::SetTargetData(const TweenMoveData& data) {
+  return m_widget.Get() && TargetRectTransform::SetTargetData(data);
+}
+bool TargetImage::SetTargetData(const TweenRotationData& data) {
+  return m_widget.Get() && TargetRectTransform::SetTargetData(data);
+}
+bool TargetImage::SetTargetData(const TweenScaleData& data) {
+  return m_widget.Get() && TargetRectTransform::SetTargetData(data);
+}
+bool TargetImage::SetTargetData(const TweenFadeData& data) {
+  return m_rect.Get() && ColorTarget::SetTargetData(data);
+}
+bool TargetImage::SetTargetData(const TweenColorData& data) {
+  return m_rect.Get() && ColorTarget::SetTargetData(data);
+}
 TargetText::TargetText(platform::GameObject* go) : ColorTarget(go, false, "Text") {}
 TargetSpriteRenderer::TargetSpriteRenderer(platform::GameObject* go)
     : ColorTarget(go, false, "SpriteRenderer") {}
@@ -107,22 +130,24 @@ TweenFadeData& TargetCanvasGroup::GetTargetData(TweenFadeData& data) {
   if (auto* g = m_group.Get()) data.TargetData = TweenValues(g->Alpha());
   return data;
 }
-void TargetCanvasGroup::SetTargetData(const TweenFadeData& data) {
+bool TargetCanvasGroup::SetTargetData(const TweenFadeData& data) {
   auto* g = m_group.Get();
-  if (!g) return;
+  if (!g) return false;
   const float alpha = data.TargetData.At(0);
   g->SetAlpha(alpha);
   g->SetInteractable(alpha >= 1.0f);
   g->SetBlocksRaycasts(alpha >= 1.0f);
+  return true;
 }
 
 TweenNumberData& TargetText::GetTargetData(TweenNumberData& data) { return data; }
-void TargetText::SetTargetData(const TweenNumberData& data) {
+bool TargetText::SetTargetData(const TweenNumberData& data) {
   platform::Text* text = m_widget.Get();
-  if (!text) return;
+  if (!text) return false;
   // Whole number, halves away from zero; never "-0".
   const long n = std::lround(data.TargetData.At(0));
   text->SetText(std::to_string(n));
+  return true;
 }
 
 TargetTransform::TargetTransform(platform::GameObject* go) : m_object(go) {}
@@ -131,17 +156,19 @@ TweenMoveData& TargetTransform::GetTargetData(TweenMoveData& data) {
   if (auto* go = m_object.Get()) data.TargetData = TweenValues(go->transform().Position().xy());
   return data;
 }
-void TargetTransform::SetTargetData(const TweenMoveData& data) {
-  if (auto* go = m_object.Get())
-    go->transform().SetPosition({data.TargetData.At(0), data.TargetData.At(1), 0.0f});
+bool TargetTransform::SetTargetData(const TweenMoveData& data) {
+  auto* go = m_object.Get();
+  if (go) go->transform().SetPosition({data.TargetData.At(0), data.TargetData.At(1), 0.0f});
+  return go;
 }
 TweenScaleData& TargetTransform::GetTargetData(TweenScaleData& data) {
   if (auto* go = m_object.Get()) data.TargetData = TweenValues(go->transform().LocalScale().xy());
   return data;
 }
-void TargetTransform::SetTargetData(const TweenScaleData& data) {
-  if (auto* go = m_object.Get())
-    go->transform().SetLocalScale({data.TargetData.At(0), data.TargetData.At(1), 0.0f});
+bool TargetTransform::SetTargetData(const TweenScaleData& data) {
+  auto* go = m_object.Get();
+  if (go) go->transform().SetLocalScale({data.TargetData.At(0), data.TargetData.At(1), 0.0f});
+  return go;
 }
 
 }  // namespace Kibero::Tween

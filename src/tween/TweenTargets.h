@@ -27,11 +27,11 @@ class TargetRectTransform : public ITweenTarget<TweenMoveData>,
  public:
   explicit TargetRectTransform(platform::GameObject* go);
   TweenMoveData& GetTargetData(TweenMoveData& data) override;
-  void SetTargetData(const TweenMoveData& data) override;
+  bool SetTargetData(const TweenMoveData& data) override;
   TweenRotationData& GetTargetData(TweenRotationData& data) override;
-  void SetTargetData(const TweenRotationData& data) override;
+  bool SetTargetData(const TweenRotationData& data) override;
   TweenScaleData& GetTargetData(TweenScaleData& data) override;
-  void SetTargetData(const TweenScaleData& data) override;
+  bool SetTargetData(const TweenScaleData& data) override;
   bool IsAlive() const override { return m_rect.Get() != nullptr; }
 
  protected:
@@ -44,10 +44,10 @@ class ColorTarget : public ITweenTarget<TweenFadeData>, public ITweenTarget<Twee
  public:
   ColorTarget(platform::GameObject* go, bool clampAlpha, const char* widgetName);
   TweenFadeData& GetTargetData(TweenFadeData& data) override;
-  void SetTargetData(const TweenFadeData& data) override;
+  bool SetTargetData(const TweenFadeData& data) override;
   TweenColorData& GetTargetData(TweenColorData& data) override;
   // Replaces r, g, b, a in order by as many values as the array holds.
-  void SetTargetData(const TweenColorData& data) override;
+  bool SetTargetData(const TweenColorData& data) override;
   bool IsAlive() const override { return m_widget.Get() != nullptr; }
 
  protected:
@@ -60,10 +60,13 @@ class TargetImage : public TargetRectTransform, public ColorTarget<platform::Ima
  public:
   explicit TargetImage(platform::GameObject* go);
   using ColorTarget::GetTargetData;
-  using ColorTarget::SetTargetData;
   using TargetRectTransform::GetTargetData;
-  using TargetRectTransform::SetTargetData;
-  // Moves, turns and scales need the image too: the target drives the image's rectangle.
+  // Every property needs both the image and its rectangle.
+  bool SetTargetData(const TweenMoveData& data) override;
+  bool SetTargetData(const TweenRotationData& data) override;
+  bool SetTargetData(const TweenScaleData& data) override;
+  bool SetTargetData(const TweenFadeData& data) override;
+  bool SetTargetData(const TweenColorData& data) override;
   bool IsAlive() const override { return m_rect.Get() && m_widget.Get(); }
 };
 
@@ -73,7 +76,7 @@ class TargetCanvasGroup : public ITweenTarget<TweenFadeData> {
   explicit TargetCanvasGroup(platform::GameObject* go);
   TweenFadeData& GetTargetData(TweenFadeData& data) override;
   // Interactable and blocking input exactly when the alpha is at least 1.
-  void SetTargetData(const TweenFadeData& data) override;
+  bool SetTargetData(const TweenFadeData& data) override;
   bool IsAlive() const override { return m_group.Get() != nullptr; }
 
  private:
@@ -88,7 +91,7 @@ class TargetText : public ColorTarget<platform::Text>, public ITweenTarget<Tween
   // Leaves the record untouched.
   TweenNumberData& GetTargetData(TweenNumberData& data) override;
   // Shows the value as a whole number.
-  void SetTargetData(const TweenNumberData& data) override;
+  bool SetTargetData(const TweenNumberData& data) override;
   bool IsAlive() const override { return m_widget.Get() != nullptr; }
 };
 
@@ -102,10 +105,10 @@ class TargetTransform : public ITweenTarget<TweenMoveData>, public ITweenTarget<
   explicit TargetTransform(platform::GameObject* go);
   // World position; writing sets z to 0.
   TweenMoveData& GetTargetData(TweenMoveData& data) override;
-  void SetTargetData(const TweenMoveData& data) override;
+  bool SetTargetData(const TweenMoveData& data) override;
   // Local scale; writing sets z to 0.
   TweenScaleData& GetTargetData(TweenScaleData& data) override;
-  void SetTargetData(const TweenScaleData& data) override;
+  bool SetTargetData(const TweenScaleData& data) override;
   bool IsAlive() const override { return m_object.Get() != nullptr; }
 
  private:

@@ -242,6 +242,28 @@ TEST_F(ComponentTweens, TweenWhoseTargetIsDestroyedStopsAndReportsComplete) {
   }
 }
 
+// An image target needs its image as well as its rectangle: a move stops when only the image is
+// destroyed, and leaves the rectangle where it was; so does a paused one.
+TEST_F(ComponentTweens, ImageTweenStopsWhenOnlyItsImageIsDestroyedAlsoWhilePaused) {
+  for (const bool paused : {false, true}) {
+    SCOPED_TRACE(paused ? "paused" : "running");
+    auto* obj = MakeImage("Obj");
+    CTweenMove move(obj, Vec2{100, 0}, 1.0f, Easing::Linear, TargetType::Image);
+    move.Play();
+    EXPECT_TRUE(move.UpdateTween(0.1f));  // leaves the delay phase
+    EXPECT_TRUE(move.UpdateTween(0.5f));
+    const Vec2 at = Rect(obj)->AnchoredPosition();
+    EXPECT_EQ(at, Vec2(50, 0));
+    if (paused) move.Tween().Pause();
+    world.Destroy(obj->GetComponent<platform::Image>());
+    world.Step(0.1f);
+    EXPECT_FALSE(move.UpdateTween(0.1f));
+    EXPECT_FALSE(move.IsPlaying());
+    EXPECT_FALSE(move.Tween().IsPaused());
+    EXPECT_EQ(Rect(obj)->AnchoredPosition(), at);
+  }
+}
+
 TEST_F(ComponentTweens, TweenOnAnObjectWithoutItsComponentIsAFailedCheckAndDoesNothing) {
   auto* bare = world.CreateObject("Bare", world.CreateObject("Panel"));
   platform::AddRectTransform(bare);

@@ -21,9 +21,10 @@ struct FloatTarget : ITweenTarget<TweenFadeData> {
     data.TargetData = TweenValues(value);
     return data;
   }
-  void SetTargetData(const TweenFadeData& data) override {
+  bool SetTargetData(const TweenFadeData& data) override {
     value = data.TargetData.At(0);
     indices.push_back(data.CurIdx);
+    return true;
   }
 };
 
@@ -177,7 +178,10 @@ struct NarrowReadTarget : ITweenTarget<TweenMoveData> {
     data.TargetData = TweenValues(7.0f);
     return data;
   }
-  void SetTargetData(const TweenMoveData& data) override { written = data.TargetData; }
+  bool SetTargetData(const TweenMoveData& data) override {
+    written = data.TargetData;
+    return true;
+  }
 };
 
 TEST(TweenEngine, AnUpdateWritesAllTheNodesValuesAfterTheRecordWasReadBack) {
