@@ -17,7 +17,8 @@ trap 'rm -rf "$out"' EXIT
 
 # The benchmarks of the table; a name is matched up to its first '/' (or its argument).
 main_filter='^(BM_LevelSteadyFrame|BM_SplatSteadyFrame|BM_MenuStartupProcess|BM_MenuFirstFrameDecodeFloor|'
-main_filter+='BM_LevelSceneLoad|BM_ParseMinimalPacks/20000|BM_MergeMinimalPacksIntoCatalogue/20000|'
+main_filter+='BM_LevelSceneLoad|BM_ParseMinimalPacksOnWorker/20000|BM_ParseMinimalPacks/20000|'
+main_filter+='BM_MergeMinimalPacksIntoCatalogue/20000|'
 main_filter+='BM_MergeMinimalPacksIntoProgress/20000|BM_TweenFloat10k|BM_TweenFloatPlainLoop10k|'
 main_filter+='BM_TweenyFloat10k|BM_TweenRect1k|BM_TweenyRect1k)(/|$)'
 
@@ -31,11 +32,10 @@ echo "running the benchmarks (${reps} repetitions; about two minutes)..." >&2
   --benchmark_out="$out/memory.json" --benchmark_out_format=json >/dev/null
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 
-python3 - "$out/main.json" "$out/memory.json" "$reps" "$started" "$(nproc)" "$load_before" "$load_after" \
-  "$(git rev-parse --short HEAD)" <<'EOF'
+python3 - "$out/main.json" "$out/memory.json" "$reps" "$started" "$(nproc)" "$load_before" "$load_after" <<'EOF'
 import json, sys
 
-main_file, memory_file, reps, started, cores, load_before, load_after, commit = sys.argv[1:]
+main_file, memory_file, reps, started, cores, load_before, load_after = sys.argv[1:]
 runs = {}
 for path in (main_file, memory_file):
     for b in json.load(open(path))["benchmarks"]:
@@ -107,8 +107,24 @@ if mem:
 else:
     rows.append(("Peak memory in a level", "≤ 120 MB", missing, cmd("^BM_LevelPeakMemory/", False)))
 
-for figure, name in (("Catalogue parse, 20,000 packs", "BM_ParseMinimalPacks/20000"),
-                     ("Merge into the catalogue, 20,000 packs", "BM_MergeMinimalPacksIntoCatalogue/20000"),
+worker, parse = get("BM_ParseMinimalPacksOnWorker/20000"), get("BM_ParseMinimalPacks/20000")
+if worker:
+    frame, back = ms(worker, "cpu_time"), ms(worker, "real_time")
+    text = f"{frame:.2f} ms on the frame thread, the record back after {back:.0f} ms"
+    if parse:
+        text += f" (the parse itself {ms(parse, 'cpu_time'):.1f} ms CPU, on the worker)"
+    rows.append(("Catalogue parse of a downloaded release, 20,000 packs (on a worker thread)",
+                 "≤ 16 ms of the frame thread", f"{text}: {verdict(frame <= 16)}",
+                 cmd("^BM_ParseMinimalPacks(OnWorker)?/20000$")))
+elif parse:
+    t = ms(parse, "cpu_time")
+    rows.append(("Catalogue parse, 20,000 packs", "≤ 16 ms (one frame)", f"{t:.1f} ms CPU: {verdict(t <= 16)}",
+                 cmd("^BM_ParseMinimalPacks/20000$")))
+else:
+    rows.append(("Catalogue parse, 20,000 packs", "≤ 16 ms of the frame thread", missing,
+                 cmd("^BM_ParseMinimalPacks")))
+
+for figure, name in (("Merge into the catalogue, 20,000 packs", "BM_MergeMinimalPacksIntoCatalogue/20000"),
                      ("Merge into the progress, 20,000 packs", "BM_MergeMinimalPacksIntoProgress/20000")):
     b = get(name)
     if not b:
@@ -145,7 +161,7 @@ if rect:
         text += f", Tweeny {tweeny_rect:.2f} ns ({rect / tweeny_rect:.2f}×): {verdict(rect < tweeny_rect)}"
     rows.append(("Tween step, 1,000 two-node 2D moves of UI rectangles, yoyo", "faster than Tweeny", text, tween_cmd))
 
-print(f"Measured {started} at commit {commit} on {cores} cores, load average {load_before} before and "
+print(f"Measured {started} on {cores} cores, load average {load_before} before and "
       f"{load_after} after; Release build, medians of {reps} repetitions (peak memory: one run). "
       "Command: `bash scripts/perf-table.sh`.")
 print()
