@@ -12,9 +12,9 @@ const { Rng } = require('./lib/rng');
 const { Icons } = require('./lib/icons');
 const { Jobs } = require('./lib/jobs');
 const { itemFor, checkItems, withSafeArea, underBarOrHud } = require('./lib/place');
-const { buildScene, backdrop, W, H } = require('./lib/scenes');
+const { buildScene, backdrop, planSpots, spotBoxes, W, H } = require('./lib/scenes');
 const { zonesOf, inZone, allowedZones } = require('./lib/zones');
-const { placeScenery, placeThings, MIN_CONTRAST, SCENERY_BODY } = require('./lib/layout');
+const { placeScenery, placeThings, overlapsBox, MIN_CONTRAST, SCENERY_BODY } = require('./lib/layout');
 const { IconColours, deltaE, toRgb, lookalikeTable } = require('./lib/look');
 const ui = require('./lib/ui');
 const { lighten, mix } = require('./lib/color');
@@ -108,12 +108,14 @@ const iconZones = (objects) => {
 
 // Lays out one picture: scenery, the hidden objects' slots (objects picked in `order`, each in its
 // zones) and the decoys from `decoyList` in theirs.
-function layoutPicture(r, { theme, variant, order, objects, slotCount, decoyList, decoyCount, taken = [], lookalikes, colours }) {
+function layoutPicture(r, { theme, variant, order, objects, slotCount, decoyList, decoyCount, taken = [], obstacles = [], lookalikes, colours }) {
   const zones = zonesOf(theme, H);
   const horizonY = Math.round(H * theme.horizon);
   // Scenery stands where the ground begins: on the horizon, or on the beach below the sea.
   const standY = (theme.features || []).includes('sea') ? horizonY + 200 : horizonY;
-  const scenery = placeScenery(r.fork('scenery'), { icons: theme.scenery, horizonY: standY, W, H, count: r.int(2, 4) });
+  const scenery = placeScenery(r.fork('scenery'), { icons: theme.scenery, horizonY: standY, W, H, count: r.int(2, 4), avoid: obstacles });
+  // Drawn buildings are kept clear like anything placed.
+  taken = taken.concat(obstacles);
   const colourOf = (icon) => colours.of(icon);
   const under = (px, py) => toRgb(backdrop(theme, variant, px, py));
   const common = { zones, sizeRange: layer.objectSize, maxTurn: layer.maxRotation, gap: layer.gap, scenery, backdrop: under, colourOf };
@@ -189,16 +191,19 @@ function levelLook(theme, bgName, variant) {
   if (time) {
     const t = recipe.times[time];
     if (!t) throw new Error(`${bgName}: no time of day ${time}`);
-    if (look.sky) look.sky = t.sky;
-    if (look.wall) look.wall = look.wall.map((c) => mix(c, t.wall[0], t.wall[1]));
-    for (const k of ['ground', 'floor']) if (look[k]) look[k] = look[k].map((c) => mix(c, t.ground[0], t.ground[1]));
+    if (look.sky && t.sky) look.sky = t.sky;
+    if (look.wall && t.wall) look.wall = look.wall.map((c) => mix(c, t.wall[0], t.wall[1]));
+    for (const k of ['ground', 'floor']) if (look[k] && t.ground) look[k] = look[k].map((c) => mix(c, t.ground[0], t.ground[1]));
     look.features = look.features.filter((f) => !(t.without || []).includes(f)).concat(t.with || []);
     look.time = time;
     variant = 0;
   }
+  if (recipe.levelScenery[bgName]) look.scenery = recipe.levelScenery[bgName];
+  // A level's features replace one of its theme's (a list replaces it with several), or come in
+  // after the first.
   for (const [from, to] of Object.entries(recipe.levelFeatures[bgName] || {})) {
-    const i = look.features.indexOf(from);
-    if (i >= 0) look.features[i] = to; else look.features.splice(1, 0, to);
+    const i = look.features.indexOf(from), list = [].concat(to);
+    if (i >= 0) look.features.splice(i, 1, ...list); else look.features.splice(1, 0, ...list);
   }
   return { look, variant };
 }
@@ -247,19 +252,20 @@ function planLevel(icons, objects, themeName, bgName, levelIndex, modes, ctx) {
     }
     return items;
   };
+  const spots = planSpots(r.fork('spots'), theme);
   let pic = null, items = null;
   for (let attempt = 0; attempt < 40 && !items; attempt++) {
     const a = r.fork(`layout${attempt}`);
     pic = layoutPicture(a, {
-      theme, variant, order: a.shuffle(theme.objects), objects, slotCount: a.int(layer.slots[0], layer.slots[1]),
+      theme, variant, order: a.shuffle(theme.objects), objects, slotCount: a.int(layer.slots[0], layer.slots[1]), obstacles: spotBoxes(spots),
       decoyList, decoyCount: layer.decoys, lookalikes: ctx.lookalikes, colours: ctx.colours,
     });
     if (pic.slots.length >= layer.slots[0]) items = modeItems(pic);
     if (process.env.ART_DEBUG) console.log(bgName, attempt, pic.slots.length, Boolean(items));
   }
   if (!items) throw new Error(`${bgName}: no layout gives every gameplay mode its objects in their zones`);
-  const svg = buildScene({ rng: r.fork('scene'), icons, theme, themeName, variant, scenery: pic.scenery, decoys: pic.decoys, hidden: new Set(pic.hidden) });
-  return { bgName, themeName, theme, variant, svg, items, decoys: pic.decoys, scenery: pic.scenery, zones: pic.zones, zonesOfName };
+  const svg = buildScene({ rng: r.fork('scene'), icons, theme, themeName, variant, scenery: pic.scenery, decoys: pic.decoys, hidden: new Set(pic.hidden), spots });
+  return { bgName, themeName, theme, variant, svg, items, decoys: pic.decoys, scenery: pic.scenery, buildings: spotBoxes(spots), zones: pic.zones, zonesOfName };
 }
 
 // What a child would notice on a level, counted from the finished placements: objects outside
@@ -277,7 +283,8 @@ function levelReport(plan, objects, ctx) {
       const near = ctx.lookalikes(it.name);
       alike += plan.decoys.filter((d) => near.has(d.icon)).length;
       if (objects[it.name].pictures.some((p) => deltaE(ctx.colours.of(p.icon), toRgb(backdrop(plan.theme, plan.variant, px, py))) < MIN_CONTRAST)) low++;
-      if (plan.scenery.some((s) => Math.hypot(s.px - px, s.py - py) < s.size * SCENERY_BODY + it.w / 2)) covered++;
+      if (plan.scenery.some((s) => Math.hypot(s.px - px, s.py - py) < s.size * SCENERY_BODY + it.w / 2) ||
+        plan.buildings.some((b) => overlapsBox(b, px, py, it.w / 2))) covered++;
     }
     const sizes = items.map((it) => it.w);
     rows.push({ level: plan.bgName, mode, count: items.length, outside, alike, low, covered, under, decoysUnder, min: Math.min(...sizes), max: Math.max(...sizes), decoys: plan.decoys.length });

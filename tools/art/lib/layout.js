@@ -10,18 +10,32 @@ const MIN_CONTRAST = 25;
 // Scenery keeps this share of its box as solid picture; nothing may overlap that circle.
 const SCENERY_BODY = 0.42;
 
-function placeScenery(rng, { icons, horizonY, W, H, count }) {
+// Big scenery along the horizon, one piece in each stretch of the width, kept off drawn buildings
+// (`avoid`: boxes { px, py, rx, ry }) and off each other; a piece without room is left out.
+function placeScenery(rng, { icons, horizonY, W, H, count, avoid = [] }) {
   const out = [];
   const n = Math.min(icons.length, count);
   for (let i = 0; i < n; i++) {
     const size = rng.range(210, 300);
-    // One scenery piece in each stretch of the width, standing on the horizon.
     const lo = (i * W) / n, hi = ((i + 1) * W) / n;
-    const px = rng.range(Math.max(lo, size / 2 - 60), Math.min(hi, W - size / 2 + 60));
     const py = Math.min(H - size / 2, horizonY - size * 0.36 + rng.range(-10, 20));
+    let px = null;
+    for (let t = 0; t < 12 && px === null; t++) {
+      const x = rng.range(Math.max(lo, size / 2 - 60), Math.min(hi, W - size / 2 + 60));
+      const clear = !avoid.some((b) => overlapsBox(b, x, py, size * SCENERY_BODY)) &&
+        !out.some((o) => Math.abs(o.px - x) < o.body + size * SCENERY_BODY);
+      if (clear || t === 11) px = clear ? x : null;
+    }
+    if (px === null) continue;
     out.push({ icon: icons[i % icons.length], px, py, size, rot: rng.range(-3, 3), body: size * SCENERY_BODY });
   }
   return out;
+}
+
+// Whether a square of half size `r` round (px, py) comes within `gap` of a taken place: a box
+// { px, py, rx, ry } or a square { px, py, r }.
+function overlapsBox(s, px, py, r, gap = 0) {
+  return Math.abs(s.px - px) < (s.rx ?? s.r) + r + gap && Math.abs(s.py - py) < (s.ry ?? s.r) + r + gap;
 }
 
 // Places things one after another. `next()` gives the next candidate ({name, icon(s), zones, rot}) or
@@ -46,11 +60,11 @@ function placeThings(rng, { next, count, bounds, zones, sizeRange, maxTurn, gap,
       const px = Math.round(rng.range(bounds.left + r, bounds.right - r));
       const py = Math.round(pickCentre(rng, range));
       const others = taken.concat(placed);
-      if (others.some((s) => Math.abs(s.px - px) < s.r + r + gap && Math.abs(s.py - py) < s.r + r + gap)) continue;
+      if (others.some((s) => overlapsBox(s, px, py, r, gap))) continue;
       if (scenery.some((s) => Math.hypot(s.px - px, s.py - py) < s.body + size / 2)) continue;
       if (cand.icons.some((icon) => deltaE(colourOf(icon), backdrop(px, py)) < MIN_CONTRAST)) continue;
       const room = Math.min(px - r - bounds.left, bounds.right - r - px,
-        ...others.map((s) => Math.max(Math.abs(s.px - px), Math.abs(s.py - py)) - s.r - r));
+        ...others.map((s) => Math.max(Math.abs(s.px - px) - (s.rx ?? s.r), Math.abs(s.py - py) - (s.ry ?? s.r)) - r));
       if (!best || room < best.room) best = { ...cand, px, py, size, r, zone: zoneName, room };
     }
     if (best) { delete best.room; placed.push(best); }
@@ -59,4 +73,4 @@ function placeThings(rng, { next, count, bounds, zones, sizeRange, maxTurn, gap,
 }
 
 
-module.exports = { placeScenery, placeThings, MIN_CONTRAST, SCENERY_BODY };
+module.exports = { placeScenery, placeThings, overlapsBox, MIN_CONTRAST, SCENERY_BODY };

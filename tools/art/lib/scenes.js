@@ -88,7 +88,7 @@ const features = {
   },
   // A little hen house on legs with a ramp.
   henhouse(ctx) {
-    const x = ctx.rng.pick([300, 1560]), y = ctx.horizonY + 20;
+    const { x, y } = ctx.spots.henhouse;
     return `<g><rect x="${x - 120}" y="${y - 40}" width="14" height="60" fill="#8a5a33"/><rect x="${x + 106}" y="${y - 40}" width="14" height="60" fill="#8a5a33"/>` +
       `<rect x="${x - 130}" y="${y - 200}" width="260" height="170" rx="10" fill="#e9b872"/>` +
       `<polygon points="${x - 155},${y - 195} ${x},${y - 290} ${x + 155},${y - 195}" fill="#c0563b"/>` +
@@ -137,7 +137,149 @@ const features = {
       left.push(`${(cx - half).toFixed(0)} ${y.toFixed(0)}`);
       right.push(`${(cx + half).toFixed(0)} ${y.toFixed(0)}`);
     }
+    ctx.pathEdges = { left: left.slice(), right: right.slice() };
     return `<path d="M${left.join(' L')} L${right.reverse().join(' L')} Z" fill="#f2dca2" opacity="0.9" stroke="#e6c98a" stroke-width="6" stroke-linejoin="round"/>`;
+  },
+  // Little flowers lining both edges of the path, bigger as they come closer.
+  flowerbeds(ctx) {
+    if (!ctx.pathEdges) return '';
+    const cols = ['#ff6b9d', '#ffd43b', '#ffffff', '#b388eb', '#ff9f1c'];
+    let s = '';
+    for (const [edge, out] of [[ctx.pathEdges.left, -1], [ctx.pathEdges.right, 1]]) {
+      edge.forEach((pt, i) => {
+        if (i < 2) return;
+        const [x, y] = pt.split(' ').map(Number), t = i / (edge.length - 1), r = 4 + 12 * t;
+        for (const d of [1.6, 3.4]) {
+          const fx = x + out * r * d + ctx.rng.range(-r, r) * 0.4, fy = y + ctx.rng.range(-r, r) * 0.5;
+          s += `<g transform="translate(${fx.toFixed(0)} ${fy.toFixed(0)})">` +
+            [0, 72, 144, 216, 288].map((a) => `<circle cx="${(r * 0.6 * Math.cos((a * Math.PI) / 180)).toFixed(1)}" cy="${(r * 0.6 * Math.sin((a * Math.PI) / 180)).toFixed(1)}" r="${(r * 0.5).toFixed(1)}" fill="${cols[(i + (out > 0 ? 2 : 0)) % cols.length]}"/>`).join('') +
+            `<circle r="${(r * 0.35).toFixed(1)}" fill="#ffb703"/></g>`;
+        }
+      });
+    }
+    return s;
+  },
+  // A red and white picnic blanket on the lawn.
+  picnic(ctx) {
+    const cx = ctx.rng.range(760, 1160), cy = ctx.horizonY + (H - ctx.horizonY) * 0.5, w = 560, d = 170;
+    return `<pattern id="chk" width="56" height="56" patternUnits="userSpaceOnUse" patternTransform="rotate(-8)"><rect width="56" height="56" fill="#ffffff"/>` +
+      `<rect width="28" height="28" fill="#ff6b6b"/><rect x="28" y="28" width="28" height="28" fill="#ff6b6b"/></pattern>` +
+      `<ellipse cx="${cx + 10}" cy="${cy + 16}" rx="${w * 0.52}" ry="${d * 0.5}" fill="#000000" opacity="0.08"/>` +
+      `<path d="M${cx - w * 0.42} ${cy - d / 2} L${cx + w * 0.42} ${cy - d / 2} L${cx + w / 2} ${cy + d / 2} L${cx - w / 2} ${cy + d / 2} Z" fill="url(#chk)" stroke="#e84a5f" stroke-width="6" stroke-linejoin="round"/>`;
+  },
+  // Leaves falling all over the picture.
+  leaves(ctx) {
+    const cols = ['#e76f51', '#f4a261', '#e9c46a', '#d62828'];
+    let s = '';
+    for (let i = 0; i < 46; i++) {
+      const x = ctx.rng.range(0, W), y = ctx.rng.range(0, H), k = ctx.rng.range(10, 20), a = ctx.rng.range(0, 360);
+      s += `<g transform="translate(${x.toFixed(0)} ${y.toFixed(0)}) rotate(${a.toFixed(0)})" opacity="0.85"><path d="M0 ${-k} Q${k * 0.8} 0 0 ${k} Q${-k * 0.8} 0 0 ${-k} Z" fill="${ctx.rng.pick(cols)}"/>` +
+        `<path d="M0 ${-k * 0.8} L0 ${k * 1.2}" stroke="#8a4a2b" stroke-width="2"/></g>`;
+    }
+    return s;
+  },
+  // Musical notes floating over the wall.
+  notes(ctx) {
+    const cols = ['#ff6b9d', '#4895ef', '#8ac926', '#b388eb', '#ff9f1c'];
+    let s = '';
+    for (let i = 0; i < 14; i++) {
+      const x = ctx.rng.range(80, W - 80), y = ctx.rng.range(60, ctx.horizonY - 120), k = ctx.rng.range(1.5, 2.4), c = ctx.rng.pick(cols);
+      const two = ctx.rng.next() < 0.4;
+      s += `<g transform="translate(${x.toFixed(0)} ${y.toFixed(0)}) scale(${k.toFixed(2)}) rotate(${ctx.rng.range(-15, 15).toFixed(0)})" fill="${c}" opacity="0.7">` +
+        (two ? '<ellipse cx="-14" cy="22" rx="11" ry="8" transform="rotate(-20 -14 22)"/><ellipse cx="22" cy="16" rx="11" ry="8" transform="rotate(-20 22 16)"/>' +
+          '<rect x="-5" y="-26" width="5" height="48"/><rect x="31" y="-32" width="5" height="48"/><path d="M-5 -26 L36 -32 L36 -22 L-5 -16 Z"/>'
+          : '<ellipse cx="0" cy="22" rx="11" ry="8" transform="rotate(-20 0 22)"/><rect x="8" y="-28" width="5" height="50"/><path d="M13 -28 q16 8 12 28 q-2 -12 -12 -14 Z"/>') +
+        '</g>';
+    }
+    return s;
+  },
+  // Little shells strewn over the sand.
+  shells(ctx) {
+    const cols = ['#ffd6e0', '#fff1d6', '#ffc4a8', '#f7e1ff'];
+    let s = '';
+    for (let i = 0; i < 30; i++) {
+      const x = ctx.rng.range(30, W - 30), y = ctx.rng.range(ctx.horizonY + 230, H - 20), k = ctx.rng.range(14, 26), c = ctx.rng.pick(cols);
+      s += `<g transform="translate(${x.toFixed(0)} ${y.toFixed(0)}) rotate(${ctx.rng.range(-40, 40).toFixed(0)})">` +
+        `<path d="M0 ${k * 0.5} L${-k} ${-k * 0.3} Q0 ${-k * 1.2} ${k} ${-k * 0.3} Z" fill="${c}" stroke="#d9a07a" stroke-width="2.5" stroke-linejoin="round"/>` +
+        `<path d="M0 ${k * 0.5} L${-k * 0.5} ${-k * 0.6} M0 ${k * 0.5} L0 ${-k * 0.75} M0 ${k * 0.5} L${k * 0.5} ${-k * 0.6}" stroke="#d9a07a" stroke-width="2"/></g>`;
+    }
+    return s;
+  },
+  // Rows of dark soil with green sprouts and carrot tops.
+  veggies(ctx) {
+    let s = '';
+    for (let i = 0; i < 4; i++) {
+      const y = ctx.horizonY + 190 + i * 105, h = 34 + i * 8;
+      s += `<rect x="-20" y="${y}" width="${W + 40}" height="${h}" rx="${h / 2}" fill="#8d5a3b" opacity="0.75"/>`;
+      for (let x = 40 + (i % 2) * 40; x < W; x += 90 + i * 10) {
+        const k = 0.8 + i * 0.25;
+        s += ctx.rng.next() < 0.5
+          ? `<g transform="translate(${x} ${y + 4}) scale(${k.toFixed(2)})"><path d="M0 0 Q-14 -20 -6 -30 Q0 -14 0 0 Z M0 0 Q14 -20 6 -30 Q0 -14 0 0 Z" fill="#57a639"/></g>`
+          : `<g transform="translate(${x} ${y + 6}) scale(${k.toFixed(2)})"><path d="M-4 0 L0 -26 L4 0 Z M-10 -2 L-4 -22 L0 -2 Z M10 -2 L4 -22 L0 -2 Z" fill="#3f8f3a"/><ellipse cx="0" cy="2" rx="7" ry="4" fill="#ff8c1a"/></g>`;
+      }
+    }
+    return s;
+  },
+  // Heavy snowfall: big flakes and snow crystals.
+  bigsnow(ctx) {
+    let s = '<g fill="#ffffff">';
+    for (let i = 0; i < 90; i++) s += `<circle cx="${ctx.rng.range(0, W).toFixed(0)}" cy="${ctx.rng.range(0, H).toFixed(0)}" r="${ctx.rng.range(6, 12).toFixed(1)}" opacity="${ctx.rng.range(0.6, 0.95).toFixed(2)}"/>`;
+    s += '</g><g stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.9">';
+    for (let i = 0; i < 14; i++) {
+      const x = ctx.rng.range(40, W - 40), y = ctx.rng.range(40, ctx.horizonY + 200), k = ctx.rng.range(14, 24);
+      s += `<path transform="translate(${x.toFixed(0)} ${y.toFixed(0)})" d="M0 ${-k} V${k} M${-k * 0.87} ${-k / 2} L${k * 0.87} ${k / 2} M${-k * 0.87} ${k / 2} L${k * 0.87} ${-k / 2}"/>`;
+    }
+    return s + '</g>';
+  },
+  // A big snowy hill with the tracks of sleds running down it.
+  sledhill(ctx) {
+    const left = ctx.rng.next() < 0.5, f = (x) => (left ? x : W - x), y0 = ctx.horizonY;
+    let s = `<path d="M${f(-20)} ${y0 - 170} Q${f(420)} ${y0 - 200} ${f(900)} ${y0 + 40} T${f(1500)} ${H} L${f(-20)} ${H} Z" fill="#f7faff" stroke="#c9d8ee" stroke-width="10"/>` +
+      `<path d="M${f(-20)} ${y0 - 150} Q${f(400)} ${y0 - 178} ${f(860)} ${y0 + 50}" fill="none" stroke="#dbe8f7" stroke-width="18" stroke-linecap="round"/>`;
+    for (const dx of [0, 150]) {
+      s += `<path d="M${f(150 + dx)} ${y0 - 160} Q${f(560 + dx)} ${y0 + 20} ${f(520 + dx)} ${H}" fill="none" stroke="#b9cde8" stroke-width="7" stroke-linecap="round"/>` +
+        `<path d="M${f(185 + dx)} ${y0 - 160} Q${f(600 + dx)} ${y0 + 20} ${f(580 + dx)} ${H}" fill="none" stroke="#b9cde8" stroke-width="7" stroke-linecap="round"/>`;
+    }
+    return s;
+  },
+  // More and brighter stars, with shooting stars.
+  starfield(ctx) {
+    let s = '<g fill="#ffffff">';
+    for (let i = 0; i < 260; i++) s += `<circle cx="${ctx.rng.range(0, W).toFixed(0)}" cy="${ctx.rng.range(0, ctx.horizonY).toFixed(0)}" r="${ctx.rng.range(1.5, 5).toFixed(1)}" opacity="${ctx.rng.range(0.5, 1).toFixed(2)}"/>`;
+    s += '</g>';
+    for (let i = 0; i < 4; i++) {
+      const x = ctx.rng.range(200, W - 200), y = ctx.rng.range(80, ctx.horizonY - 200);
+      s += `<path d="M${x} ${y} l-220 110" stroke="#fff6c0" stroke-width="6" stroke-linecap="round" opacity="0.6"/><circle cx="${x}" cy="${y}" r="10" fill="#fff6c0"/>`;
+    }
+    return s;
+  },
+  // Boot prints across the moon's ground.
+  footprints(ctx) {
+    let s = '<g fill="#5b6378" opacity="0.55">';
+    const y0 = ctx.horizonY + 70;
+    for (let i = 0; i < 16; i++) {
+      const t = i / 15, x = 80 + t * (W - 160), y = y0 + t * (H - y0 - 70) * 0.8 + (i % 2 ? 16 : -16), k = 0.7 + t * 0.8;
+      s += `<g transform="translate(${x.toFixed(0)} ${y.toFixed(0)}) rotate(70) scale(${k.toFixed(2)})"><rect x="-9" y="-20" width="18" height="28" rx="8"/><rect x="-8" y="11" width="16" height="12" rx="6"/></g>`;
+    }
+    return s + '</g>';
+  },
+  // A big ringed planet filling a corner of the sky.
+  bigplanet(ctx) {
+    const { x, y, r } = ctx.spots.bigplanet;
+    return `<ellipse cx="${x}" cy="${y}" rx="${r * 1.9}" ry="${r * 0.42}" fill="none" stroke="#ffe8a3" stroke-width="22" opacity="0.9" transform="rotate(-16 ${x} ${y})"/>` +
+      `<circle cx="${x}" cy="${y}" r="${r}" fill="#f4a261"/><path d="M${x - r} ${y - r * 0.2} Q${x} ${y - r * 0.05} ${x + r} ${y - r * 0.3}" stroke="#e76f51" stroke-width="${r * 0.16}" fill="none" opacity="0.7"/>` +
+      `<path d="M${x - r * 0.95} ${y + r * 0.3} Q${x} ${y + r * 0.42} ${x + r * 0.95} ${y + r * 0.2}" stroke="#ffd6a5" stroke-width="${r * 0.12}" fill="none" opacity="0.7"/>` +
+      `<circle cx="${x - r * 0.35}" cy="${y - r * 0.4}" r="${r * 0.22}" fill="#ffffff" opacity="0.2"/>` +
+      `<path d="M${x - r * 1.78} ${y + r * 0.1} A${r * 1.9} ${r * 0.42} 0 0 0 ${x + r * 1.78} ${y - r * 0.1}" fill="none" stroke="#ffe8a3" stroke-width="22" opacity="0.9" transform="rotate(-16 ${x} ${y})"/>`;
+  },
+  // Rain falling through the trees.
+  rain(ctx) {
+    let s = '<g stroke="#dff3ff" stroke-width="4" stroke-linecap="round" opacity="0.55">';
+    for (let i = 0; i < 120; i++) {
+      const x = ctx.rng.range(0, W), y = ctx.rng.range(0, H);
+      s += `<path d="M${x.toFixed(0)} ${y.toFixed(0)} l-10 34"/>`;
+    }
+    return s + '</g>';
   },
   sea(ctx) {
     const y0 = ctx.horizonY, y1 = y0 + 150;
@@ -154,13 +296,15 @@ const features = {
     return s;
   },
   barn(ctx) {
-    const x = ctx.rng.pick([300, 1500]), y = ctx.horizonY + 10;
-    return `<g><rect x="${x - 150}" y="${y - 200}" width="300" height="200" fill="#d9453b"/>` +
+    const { x, y, k } = ctx.spots.barn || ctx.spots.bigbarn;
+    return `<g transform="translate(${x} ${y}) scale(${k}) translate(${-x} ${-y})"><rect x="${x - 150}" y="${y - 200}" width="300" height="200" fill="#d9453b"/>` +
       `<polygon points="${x - 175},${y - 195} ${x},${y - 320} ${x + 175},${y - 195}" fill="#a8322b"/>` +
       `<rect x="${x - 55}" y="${y - 120}" width="110" height="120" fill="#fff1d6"/>` +
       `<path d="M${x - 55} ${y - 120} L${x + 55} ${y} M${x + 55} ${y - 120} L${x - 55} ${y}" stroke="#d9453b" stroke-width="10"/>` +
       `<rect x="${x - 30}" y="${y - 185}" width="60" height="45" fill="#fff1d6"/></g>`;
   },
+  // A barn half as big again as the usual one.
+  bigbarn(ctx) { return features.barn(ctx); },
   fence(ctx) {
     const y = ctx.horizonY + 60;
     let s = `<g fill="#fff4e0" stroke="#c9a77a" stroke-width="3">`;
@@ -339,13 +483,40 @@ const features = {
   },
 };
 
+// Drawn buildings that objects, decoys and scenery keep off: where each stands, and the boxes
+// it fills ({ px, py, rx, ry }, picture pixels).
+const SPOTS = {
+  barn(rng, { horizonY }) {
+    const x = rng.pick([300, 1500]), y = horizonY + 10;
+    return { x, y, k: 1, boxes: [{ px: x, py: y - 160, rx: 175, ry: 160 }] };
+  },
+  bigbarn(rng, { horizonY }) {
+    const k = 1.45, x = rng.pick([360, 1560]), y = horizonY + 60;
+    return { x, y, k, boxes: [{ px: x, py: y - 160 * k, rx: 175 * k, ry: 160 * k }] };
+  },
+  henhouse(rng, { horizonY }) {
+    const x = rng.pick([300, 1560]), y = horizonY + 20;
+    return { x, y, boxes: [{ px: x, py: y - 125, rx: 155, ry: 165 }] };
+  },
+  bigplanet(rng) {
+    const x = rng.pick([330, 1590]), y = 250, r = 150;
+    return { x, y, r, boxes: [{ px: x, py: y, rx: r * 1.25, ry: r }] };
+  },
+};
+function planSpots(rng, theme) {
+  const horizonY = Math.round(H * theme.horizon), spots = {};
+  for (const f of theme.features || []) if (SPOTS[f]) spots[f] = SPOTS[f](rng.fork(f), { horizonY });
+  return spots;
+}
+const spotBoxes = (spots) => Object.values(spots).flatMap((s) => s.boxes);
+
 // Builds the SVG of one level picture. `slots` are kept clear of decoys; decoys and scenery come
 // from `decoyIcons.list` and never from `decoyIcons.excluded`; drawn shapes that look like a hidden
 // object (`hidden` names: sun, planet, rainbow) are left out.
-function buildScene({ rng, icons, theme, themeName, variant, scenery, decoys, hidden = new Set(), extraDefs = '' }) {
+function buildScene({ rng, icons, theme, themeName, variant, scenery, decoys, hidden = new Set(), extraDefs = '', spots = null }) {
   const horizonY = Math.round(H * theme.horizon);
   const { sky, ground } = palette(theme, variant);
-  const ctx = { rng, horizonY, sky, ground, hidden, zones: zonesOf(theme, H), time: theme.time };
+  const ctx = { rng, horizonY, sky, ground, hidden, zones: zonesOf(theme, H), time: theme.time, spots: spots || planSpots(rng.fork('spots'), theme) };
   const parts = [];
   const defs = [stickerFilter('stk', 0.9), stickerFilter('stkBig', 0.5, false), extraDefs];
   defs.push(grad('sky', sky), grad('ground', ground));
@@ -396,4 +567,4 @@ function backdrop(theme, variant, px, py) {
   return along(ground, (py - h) / (H - h));
 }
 
-module.exports = { buildScene, backdrop, W, H };
+module.exports = { buildScene, backdrop, planSpots, spotBoxes, W, H };

@@ -6,7 +6,7 @@ const fs = require('fs');
 const path = require('path');
 const { Rng } = require('../lib/rng');
 const { itemFor, checkItems, withSafeArea } = require('../lib/place');
-const { placeThings } = require('../lib/layout');
+const { placeThings, overlapsBox } = require('../lib/layout');
 const { inZone } = require('../lib/zones');
 const { lookalikeTable, deltaE } = require('../lib/look');
 
@@ -44,9 +44,10 @@ test('checkItems finds each kind of bad placement', () => {
   }
 });
 
-test('placed things keep to their zones, apart, off scenery and off backdrops of their colour', () => {
+test('placed things keep to their zones, apart, off scenery, drawn buildings and backdrops of their colour', () => {
   const zones = { sky: { y0: 0, y1: 360 }, shelves: { lines: [700] } };
   const scenery = [{ px: 960, py: 300, body: 120 }];
+  const barn = { px: 1450, py: 260, rx: 160, ry: 110 };
   // Left half of the picture is as red as the apple: nothing red may go there.
   const backdrop = (px) => (px < 960 ? [220, 40, 40] : [120, 200, 255]);
   const colourOf = (icon) => (icon === 'red' ? [220, 40, 40] : [250, 220, 60]);
@@ -55,7 +56,7 @@ test('placed things keep to their zones, apart, off scenery and off backdrops of
     let k = 0;
     const placed = placeThings(new Rng(seed), {
       next: () => kinds[k++ % 2], count: 10, bounds: layer.safe, zones, sizeRange: layer.objectSize, maxTurn: layer.maxRotation,
-      gap: layer.gap, taken: [], scenery, backdrop, colourOf,
+      gap: layer.gap, taken: [barn], scenery, backdrop, colourOf,
     });
     assert.ok(placed.length >= 6, `seed ${seed}: ${placed.length} placed`);
     const items = placed.map((p, i) => itemFor(p, layer, `${p.name}${i}`, 'x', i % 2 ? layer.maxRotation : -layer.maxRotation));
@@ -63,6 +64,7 @@ test('placed things keep to their zones, apart, off scenery and off backdrops of
     for (const p of placed) {
       assert.ok(p.zones.includes(p.zone) && inZone(zones[p.zone], p.py, p.size), `seed ${seed}: ${p.name} at ${p.py} not in ${p.zone}`);
       assert.ok(Math.hypot(p.px - 960, p.py - 300) >= 120 + p.size / 2, `seed ${seed}: ${p.name} on scenery`);
+      assert.ok(!overlapsBox(barn, p.px, p.py, p.r), `seed ${seed}: ${p.name} on the barn`);
       assert.ok(deltaE(colourOf(p.icons[0]), backdrop(p.px)) >= 25, `seed ${seed}: ${p.name} on its own colour`);
     }
   }
