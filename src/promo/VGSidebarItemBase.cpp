@@ -19,6 +19,10 @@ void VGSidebarItemBase::InitItem(VGPromoSidebar& controller, const Kibero::Promo
 }
 
 void VGSidebarItemBase::Show(float) {
+  // A picture that arrived since is picked up; an icon without one would be an empty box that
+  // opens the gate for nothing: it stays hidden.
+  if (_model && img) img->SetSprite(_model->Sprite());
+  if (!HasPicture()) return;
   gameObject()->SetActive(true);
   StartTimer();
 }

@@ -34,6 +34,7 @@ class VGSidebarItemBase : public platform::Component {
   void Hide(float duration);
   void UpdateItem(float dt);
 
+  bool HasPicture() const { return img && img->GetSprite(); }
   bool IsPulsing() const { return _pulser != nullptr; }
   bool IsWaiting() const { return _timer && _timer->IsRunning(); }
 

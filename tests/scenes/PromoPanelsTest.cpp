@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "content/Settings.h"
 #include "core/KEngine.h"
@@ -57,8 +58,13 @@ class PromoPanelsTest : public ::testing::TestWithParam<Screen> {
     s.Get("/promo/peeklet/cp.json", [store](const httplib::Request&, httplib::Response& res) {
       res.set_content(peeklet::test::ReadFile(store / "cp.json"), "application/json");
     });
-    s.Get(R"(/promo/peeklet/imgs/(.+))", [store](const httplib::Request& req, httplib::Response& res) {
-      res.set_content(peeklet::test::ReadFile(store / "imgs" / std::string(req.matches[1])), "image/png");
+    s.Get(R"(/promo/peeklet/imgs/(.+))", [this, store](const httplib::Request& req, httplib::Response& res) {
+      const std::string name = req.matches[1];
+      if (name == failingPicture) {
+        res.status = 404;
+        return;
+      }
+      res.set_content(peeklet::test::ReadFile(store / "imgs" / name), "image/png");
     });
     ASSERT_TRUE(server.Start());
     ASSERT_TRUE(Velgra::Hog::Settings::SetContentUrl(server.Url("")));
@@ -129,6 +135,7 @@ class PromoPanelsTest : public ::testing::TestWithParam<Screen> {
   }
 
   peeklet::test::TempFolder data{"peeklet-panels"};
+  std::string failingPicture;  // answered with 404; set before Start()
   testsupport::LoopbackServer server;
   std::string oldContentUrl;
   platform::World world;
@@ -206,6 +213,25 @@ TEST_P(PromoPanelsTest, SidebarShowsInMenuScenesOnlyAndItsIconsAskTheGate) {
   AnswerGate();
   ASSERT_EQ(UrlOpener::Requests().size(), 1u);
   EXPECT_EQ(UrlOpener::Requests()[0].url, "https://example.com/apps/tiny_trains?store=amazon");
+}
+
+// An icon whose picture did not arrive would be an empty box that opens the gate for nothing: it
+// stays hidden, and the others close up.
+TEST_P(PromoPanelsTest, SidebarIconWithoutItsPictureStaysHidden) {
+  failingPicture = "dino_doodles_icon.png";
+  Start();
+  Load("MenuHiddenObjects");
+  ASSERT_EQ(sidebar->Items().size(), 3u);
+  std::vector<platform::Rect> shown;
+  for (auto* item : sidebar->Items()) {
+    const bool dino = item->Model()->Model.id == "dino_doodles";
+    EXPECT_EQ(item->gameObject()->ActiveSelf(), !dino) << item->Model()->Model.id;
+    EXPECT_EQ(item->HasPicture(), !dino);
+    if (!dino) shown.push_back(RectOf(item->gameObject()));
+  }
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_NEAR(shown[0].yMin() - shown[1].yMax(), shown[0].height * 30 / 150, 1.0f);  // one spacing apart
+  Shot("promo_sidebar_missing_icon");
 }
 
 TEST_P(PromoPanelsTest, GatePanelAndItsWrongAnswerFitTheScreen) {

@@ -54,11 +54,17 @@ void BuildPopup(GameObject* promo) {
       ->sfx = "";  // Hide plays the popup's own sound
 }
 
+// The sidebar's icons, and their room along the right edge: the menus keep the outer 240 units of
+// it clear of their own buttons.
+constexpr float kSidebarIcon = 150;
+constexpr float kSidebarMargin = 30;
+
 // One icon of the sidebar: the app's icon over a soft shadow; it pulses on its own.
 GameObject* SidebarItem(GameObject* parent) {
-  GameObject* go = kit::Node(parent, "Item", kit::Center({0, 0}, {160, 160}));
+  GameObject* go = kit::Node(parent, "Item", kit::Center({0, 0}, {kSidebarIcon, kSidebarIcon}));
   auto* item = go->AddComponent<VGSidebarItemBase>();
-  kit::Picture(go, "Shadow", kit::Center({0, -8}, {150, 150}), UiShapes::RoundedPanel(), {.color = kShadow});
+  kit::Picture(go, "Shadow", kit::Center({0, -8}, {kSidebarIcon - 10, kSidebarIcon - 10}),
+               UiShapes::RoundedPanel(), {.color = kShadow});
   item->img = kit::Picture(go, "Icon", kit::Fill(), SpritePtr{}, {.fit = kit::Fit::Aspect, .hit = true});
   return go;
 }
@@ -67,9 +73,10 @@ GameObject* SidebarItem(GameObject* parent) {
 void BuildSidebar(GameObject* promo) {
   GameObject* root = kit::SystemCanvas(promo, "PromoSidebar", kit::kSidebarOrder);
   auto* sidebar = root->AddComponent<VGPromoSidebar>();
-  GameObject* column = kit::Node(root, "Column", kit::At(kit::kRight, {-36, -40}, {170, 620}));
+  GameObject* column = kit::Node(
+      root, "Column", kit::At(kit::kRight, {-kSidebarMargin, -40}, {kSidebarIcon, 3 * kSidebarIcon + 60}));
   auto* layout = column->AddComponent<VerticalLayoutGroup>();
-  layout->SetSpacing(28);
+  layout->SetSpacing(30);
   layout->SetChildAlignment(TextAnchor::MiddleCenter);
   sidebar->parentItem = column->GetComponent<RectTransform>();
   sidebar->itemTemplate = SidebarItem;
