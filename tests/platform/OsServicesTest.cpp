@@ -77,6 +77,7 @@ TEST(OsPlatformInfoTest, PlatformSettingParses) {
 #include <filesystem>
 
 #include "platform/io/DataFolder.h"
+#include "platform/net/HttpClient.h"
 #include "platform/os/ServiceArguments.h"
 #include "platform/res/Resources.h"
 #include "support/TempFolder.h"
@@ -91,8 +92,10 @@ TEST(OsServiceArgumentsTest, TakesItsOptionsAndLeavesTheRest) {
   fs::create_directories(assets);
   fs::path oldRoot = Resources::Root();
   fs::path oldData = DataFolder::Path();
-  std::vector<std::string> args = {"--assets",   assets.string(), "--keep",       "--data-dir", data.string(),
-                                   "--platform", "ios",           "--automation", "x"};
+  const HttpLimits oldLimits = HttpClient::Default().Limits();
+  std::vector<std::string> args = {"--assets",     assets.string(), "--keep", "--data-dir",
+                                   data.string(),  "--platform",    "ios",    "--automation",
+                                   "--http-stall", "0.5",           "x"};
   ServiceArguments s = ApplyServiceArguments(args);
   EXPECT_TRUE(s.errors.empty());
   EXPECT_TRUE(s.automation);
@@ -100,15 +103,20 @@ TEST(OsServiceArgumentsTest, TakesItsOptionsAndLeavesTheRest) {
   EXPECT_EQ(Resources::Root(), assets);
   EXPECT_EQ(DataFolder::Path(), data);
   EXPECT_TRUE(PlatformInfo::Get().IsIos());
+  EXPECT_FLOAT_EQ(HttpClient::Default().Limits().stallSeconds, 0.5f);
 
-  std::vector<std::string> bad = {"--assets", "/no/such/folder", "--platform", "amiga", "--data-dir"};
+  std::vector<std::string> bad = {
+      "--assets", "/no/such/folder", "--platform", "amiga",     "--http-stall", "0", "--http-stall",
+      "1e9",      "--http-stall",    "2s",         "--data-dir"};
   ServiceArguments b = ApplyServiceArguments(bad);
-  EXPECT_EQ(b.errors.size(), 3u);
+  EXPECT_EQ(b.errors.size(), 6u);
   EXPECT_EQ(Resources::Root(), assets);  // unchanged by a bad value
+  EXPECT_FLOAT_EQ(HttpClient::Default().Limits().stallSeconds, 0.5f);
 
   PlatformInfo::Reset();
   Resources::SetRoot(oldRoot);
   DataFolder::SetPath(oldData);
+  HttpClient::Default().SetLimits(oldLimits);
 }
 
 }  // namespace

@@ -15,8 +15,7 @@ class TempFolder {
  public:
   explicit TempFolder(const std::string& prefix)
       : m_path(std::filesystem::temp_directory_path() /
-               (prefix + "-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+               (prefix + "-" + std::to_string(::getpid()) + "-" + TestName())) {
     std::filesystem::remove_all(m_path);
     std::filesystem::create_directories(m_path);
   }
@@ -30,6 +29,14 @@ class TempFolder {
   const std::filesystem::path& Path() const { return m_path; }
 
  private:
+  // The running test's name as one folder name ("Case/1" of a parameterised test: "Case_1").
+  static std::string TestName() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    return name;
+  }
+
   std::filesystem::path m_path;
 };
 

@@ -14,6 +14,9 @@
 #include "platform/app/Application.h"
 #include "platform/automation/AutomationSession.h"
 #include "platform/scene/World.h"
+#include "promo/VGPromoPopup.h"
+#include "promo/VGPromoSidebar.h"
+#include "promo/VGPromoSystem.h"
 #include "ui/VGAlertSystem.h"
 #include "ui/VGLoader.h"
 
@@ -86,6 +89,18 @@ OrderedJson ArcadeState(const Kibero::ArcadeShooting::KArcShootGameController& g
   return a;
 }
 
+OrderedJson PromoState() {
+  auto* promo = EngineSystem<Velgra::Promo::VGPromoSystem>();
+  if (!promo) return nullptr;
+  OrderedJson p;
+  p["finished"] = promo->Finished();
+  const auto* sidebar = promo->GetController<Velgra::Promo::VGPromoSidebar>();
+  const auto* popup = promo->GetController<Velgra::Promo::VGPromoPopup>();
+  p["sidebarItems"] = sidebar ? sidebar->Items().size() : 0;
+  p["popupLinks"] = popup ? popup->Links().size() : 0;
+  return p;
+}
+
 OrderedJson Overlays() {
   OrderedJson o;
   auto* loader = EngineSystem<Velgra::VGLoader>();
@@ -110,6 +125,7 @@ void AddStateCommand(platform::AutomationSession& session) {
     answer["level"] = level ? LevelState(*level) : OrderedJson(nullptr);
     auto* arcade = LiveComponent<Kibero::ArcadeShooting::KArcShootGameController>(world);
     answer["arcade"] = arcade ? ArcadeState(*arcade) : OrderedJson(nullptr);
+    answer["promo"] = PromoState();
     answer["showing"] = Overlays();
   });
 }

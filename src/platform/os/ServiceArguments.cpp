@@ -1,8 +1,10 @@
 #include "platform/os/ServiceArguments.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/io/DataFolder.h"
+#include "platform/net/HttpClient.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/os/UrlOpener.h"
 #include "platform/res/Resources.h"
@@ -19,7 +21,7 @@ ServiceArguments ApplyServiceArguments(std::vector<std::string>& args) {
       UrlOpener::SetRecordOnly(true);  // a script is driving: links are recorded, no browser opens
       continue;
     }
-    if (a != "--assets" && a != "--data-dir" && a != "--platform") {
+    if (a != "--assets" && a != "--data-dir" && a != "--platform" && a != "--http-stall") {
       rest.push_back(a);
       continue;
     }
@@ -36,6 +38,16 @@ ServiceArguments ApplyServiceArguments(std::vector<std::string>& args) {
         Resources::SetRoot(std::filesystem::absolute(v, ec));
     } else if (a == "--data-dir") {
       DataFolder::SetPath(std::filesystem::absolute(v, ec));
+    } else if (a == "--http-stall") {
+      char* end = nullptr;
+      const float seconds = std::strtof(v.c_str(), &end);
+      if (v.empty() || *end != '\0' || !(seconds > 0 && seconds <= 600)) {
+        out.errors.push_back("bad --http-stall " + v + " (seconds, above 0 and at most 600)");
+      } else {
+        HttpLimits limits = HttpClient::Default().Limits();
+        limits.stallSeconds = seconds;
+        HttpClient::Default().SetLimits(limits);
+      }
     } else if (auto p = PlatformInfo::ParsePlatform(v)) {
       PlatformInfo::Get().platform = *p;
     } else {

@@ -1,7 +1,8 @@
 #pragma once
 // Command-line options of the runtime's services, taken out of the arguments the app did not
 // recognise: --assets DIR (built-in resources), --data-dir DIR (persistent data folder),
-// --platform desktop|android|ios (pretend to run there), --automation (JSON commands on stdin).
+// --platform desktop|android|ios (pretend to run there), --automation (JSON commands on stdin),
+// --http-stall SECONDS (the HTTP client's stall limit, for trying a bad network quickly).
 #include <string>
 #include <vector>
 
