@@ -6,15 +6,12 @@
 // taps it in the word bar.
 //
 //   node tools/art/words.js [--scratch DIR]
+// The generator's audio step runs it too (makeWords), before it measures the sounds.
 const fs = require('fs');
 const path = require('path');
 const { Jobs } = require('./lib/jobs');
-const { level, trim, readWav, writeWav, fixOggSerial } = require('./lib/audio');
 
 const ROOT = path.resolve(__dirname, '..', '..');
-const args = process.argv.slice(2);
-const opt = (name, def) => { const i = args.indexOf(`--${name}`); return i >= 0 ? args[i + 1] : def; };
-const SCRATCH = path.join(path.resolve(opt('scratch', '/tmp/peeklet-art')), 'words');
 const OUT = path.join(ROOT, 'assets/audio/sfx/words');
 const CATALOGUES = ['assets/data/patches/patches.json', 'cdn/peeklet/patches/patches.json'];
 // How a word is said when its spelling misleads the speech engine.
@@ -35,12 +32,14 @@ function objectNames(file) {
 // The same id the game derives from a word: lower case, runs of blanks as one underscore.
 const clipId = (word) => word.trim().toLowerCase().split(/\s+/).join('_');
 
-async function main() {
+async function makeWords({ jobs = new Jobs(), scratch }) {
+  // Required here: lib/audio requires this file for the same step.
+  const { level, trim, readWav, writeWav, fixOggSerial } = require('./lib/audio');
+  const SCRATCH = path.join(scratch, 'words');
   const words = new Set();
   for (const file of CATALOGUES) for (const n of objectNames(file)) words.add(n.trim().toLowerCase());
   fs.mkdirSync(SCRATCH, { recursive: true });
   fs.mkdirSync(OUT, { recursive: true });
-  const jobs = new Jobs();
   const work = [...words].sort().map(async (word) => {
     const id = clipId(word);
     const raw = path.join(SCRATCH, `${id}.raw.wav`);
@@ -58,4 +57,10 @@ async function main() {
   console.log(`words: ${words.size} clips in ${path.relative(ROOT, OUT)}`);
 }
 
-main().catch((e) => { console.error(e.message); process.exit(1); });
+module.exports = { makeWords };
+
+if (require.main === module) {
+  const args = process.argv.slice(2);
+  const i = args.indexOf('--scratch');
+  makeWords({ scratch: path.resolve(i >= 0 ? args[i + 1] : '/tmp/peeklet-art') }).catch((e) => { console.error(e.message); process.exit(1); });
+}

@@ -324,40 +324,69 @@ async function makeAudio({ seed, jobs, ASSETS, SCRATCH }) {
   }
   for (const [id, spec] of Object.entries(TRACKS)) work.push(toOgg(level(track(spec, rng.fork(id)), MUSIC_LUFS), path.join(ASSETS, 'audio/bgm', `${id}.ogg`)));
   await Promise.all(work);
+  await require('../words').makeWords({ jobs, scratch: SCRATCH });
   await soundTable({ jobs, ASSETS, scratch });
   console.log(`sounds: ${Object.keys(fx).length + Object.keys(VOICE).length} effects, ${Object.keys(TRACKS).length} music tracks`);
 }
 
-// Measures every sound as written (decoded with sox) and writes the table beside them.
+// A small phone speaker, modelled as a fourth-order high-pass at 400 Hz: what it loses of a sound.
+const PHONE_HZ = 400;
+const phoneSpeaker = (x) => highPass(highPass(x, PHONE_HZ, RATE, 0.5412), PHONE_HZ, RATE, 1.3066);
+// The effects that were low before they were moved up an octave, and a music track for its bass:
+// their spectrograms go beside the table.
+const SPECTROGRAMS = ['sfx/wrong', 'sfx/lose', 'sfx/splat', 'sfx/splat_bonus', 'sfx/btn_play_mini', 'bgm/bgm_game1'];
+
+// Measures every sound as written (decoded with sox) and writes the table beside them, with the
+// spectrograms of the sounds that were low.
 async function soundTable({ jobs, ASSETS, scratch }) {
   const rows = [];
-  for (const dir of ['bgm', 'sfx']) {
+  const db = (v) => (v > 0 ? (20 * Math.log10(v)).toFixed(1) : '-inf');
+  const energy = (x) => x.reduce((a, v) => a + v * v, 0);
+  for (const dir of ['bgm', 'sfx', 'sfx/words']) {
     const files = fs.readdirSync(path.join(ASSETS, 'audio', dir)).filter((f) => f.endsWith('.ogg')).sort();
     await Promise.all(files.map(async (f) => {
-      const wav = path.join(scratch, `measure_${dir}_${f}.wav`);
+      const wav = path.join(scratch, `measure_${dir.replace('/', '_')}_${f}.wav`);
       await jobs.run('sox', [path.join(ASSETS, 'audio', dir, f), '-b', '16', wav]);
       const x = readWav(wav);
       let peak = 0;
       for (const v of x) peak = Math.max(peak, Math.abs(v));
-      const db = (v) => (v > 0 ? (20 * Math.log10(v)).toFixed(1) : '-inf');
       // Seam: the jump from the last sample to the first, and the level on either side of it.
       const rms = (a, b) => Math.sqrt(x.slice(a, b).reduce((s, v) => s + v * v, 0) / Math.max(1, b - a));
       const w = Math.round(0.05 * RATE);
       const seam = dir === 'bgm'
         ? `jump ${db(Math.abs(x[x.length - 1] - x[0]))} dB, last/first 50 ms ${db(rms(x.length - w, x.length))}/${db(rms(0, w))} dB`
         : '';
-      rows.push({ id: `${dir}/${f.replace(/\.ogg$/, '')}`, line: `| \`${dir}/${f.replace(/\.ogg$/, '')}\` | ${(x.length / RATE).toFixed(2)} | ${lufs(x, RATE).toFixed(1)} | ${db(peak)} | ${seam} |` });
+      const phone = phoneSpeaker(x), loud = lufs(x, RATE), phoneLoud = lufs(phone, RATE);
+      const low = Math.max(0, 1 - energy(phone) / Math.max(1e-12, energy(x)));
+      const id = `${dir}/${f.replace(/\.ogg$/, '')}`;
+      rows.push({ id, words: dir === 'sfx/words',
+        line: `| \`${id}\` | ${(x.length / RATE).toFixed(2)} | ${loud.toFixed(1)} | ${db(peak)} | ${Math.round(100 * low)} % | ${phoneLoud.toFixed(1)} | ${Math.max(0, loud - phoneLoud).toFixed(1)} | ${seam} |` });
     }));
   }
   rows.sort((a, b) => a.id.localeCompare(b.id));
+  // With the contact sheets: a developer's picture, not a game resource.
+  const sheet = path.join(__dirname, '..', 'contact', 'spectrograms.png');
+  const parts = [];
+  for (const id of SPECTROGRAMS) {
+    const png = path.join(scratch, `spectrogram_${id.replace('/', '_')}.png`);
+    await jobs.run('sox', [path.join(ASSETS, 'audio', `${id}.ogg`), '-n', 'remix', '1', 'spectrogram', '-x', '480', '-y', '129', '-z', '90', '-t', id, '-c', ' ', '-o', png]);
+    parts.push(png);
+  }
+  await jobs.run('convert', [...parts, '-append', '-strip', sheet]);
+  const head = '| sound | s | LUFS | peak dBFS | below 400 Hz | phone LUFS | phone loss LU | loop seam |';
+  const rule = '|---|---|---|---|---|---|---|---|';
   const text = ['# Sounds', '',
-    'Made by `node tools/art/generate.js --only audio` (spoken object names in `sfx/words/` by',
-    '`node tools/art/words.js`). Measured from the OGG files as decoded by sox: length in seconds,',
-    'integrated loudness (BS.1770, LUFS), sample peak (dBFS); for music the loop seam (the jump from',
-    'the last sample to the first, and the level of the last and first 50 ms).', '',
-    `Targets: effects ${EFFECT_LUFS} LUFS, voices ${VOICE_LUFS} LUFS, music ${MUSIC_LUFS} LUFS; peaks at most about -6 dBFS.`, '',
-    '| sound | s | LUFS | peak dBFS | loop seam |', '|---|---|---|---|---|', ...rows.map((r) => r.line), ''];
+    'Made by `node tools/art/generate.js --only audio` (spoken object names in `sfx/words/` by the same',
+    'step, or `node tools/art/words.js` alone). Measured from the OGG files as decoded by sox: length in',
+    'seconds, integrated loudness (BS.1770, LUFS), sample peak (dBFS); the share of the energy below',
+    `${PHONE_HZ} Hz, and the loudness through a small phone speaker modelled as a fourth-order high-pass`,
+    `at ${PHONE_HZ} Hz with what it loses; for music the loop seam (the jump from the last sample to the`,
+    'first, and the level of the last and first 50 ms). `tools/art/contact/spectrograms.png` shows the',
+    `effects that were low before they were moved up an octave and one music track: ${SPECTROGRAMS.map((s) => `\`${s}\``).join(', ')}.`, '',
+    `Targets: effects ${EFFECT_LUFS} LUFS, voices and words ${VOICE_LUFS} LUFS, music ${MUSIC_LUFS} LUFS; peaks at most about -6 dBFS.`, '',
+    head, rule, ...rows.filter((r) => !r.words).map((r) => r.line), '',
+    '## Spoken object names', '', head, rule, ...rows.filter((r) => r.words).map((r) => r.line), ''];
   fs.writeFileSync(path.join(ASSETS, 'audio/README.md'), text.join('\n'));
 }
 
-module.exports = { PLAYLISTS, makeAudio, level, trim, RATE, readWav, writeWav, fixOggSerial };
+module.exports = { PLAYLISTS, makeAudio, level, trim, RATE, readWav, writeWav, fixOggSerial, phoneSpeaker };

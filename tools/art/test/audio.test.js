@@ -6,7 +6,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { readWav, RATE } = require('../lib/audio');
+const { readWav, RATE, phoneSpeaker } = require('../lib/audio');
 const { lufs } = require('../lib/loudness');
 
 const AUDIO = path.resolve(__dirname, '..', '..', '..', 'assets', 'audio');
@@ -37,5 +37,15 @@ test('effects and voices keep their peaks about 6 dB under full scale and end wi
     let last = x.length - 1;
     while (last > 0 && Math.abs(x[last]) < peak * 0.003) last--;
     assert.ok((x.length - last) / RATE < 0.15, `${file}: ${(x.length - last) / RATE} s of silence at the end`);
+  }
+});
+
+test('effects, voices and spoken words lose little through a phone speaker', () => {
+  for (const file of oggs('sfx').concat(oggs('sfx/words'))) {
+    const x = decode(file);
+    const loss = lufs(x, RATE) - lufs(phoneSpeaker(x), RATE);
+    // Speech keeps some of its pitch below 400 Hz ("moon" loses about 4 LU); the low effects lost
+    // 10-14 LU before they were moved up.
+    assert.ok(loss < 5, `${file}: ${loss.toFixed(1)} LU lost under 400 Hz`);
   }
 });
