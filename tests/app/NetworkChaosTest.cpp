@@ -133,6 +133,7 @@ class NetworkChaos : public ::testing::TestWithParam<ChaosCase> {
     }
     m_game = std::make_unique<peeklet::test::GameProcess>(std::string(PEEKLET_BINARY_DIR) + "/peeklet", args);
     ASSERT_TRUE(m_game->Running());
+    m_game->SetAnswerTimeout(60);  // no command here runs more than 90 frames
   }
   void TearDown() override {
     m_game.reset();

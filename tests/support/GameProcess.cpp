@@ -1,5 +1,6 @@
 #include "support/GameProcess.h"
 
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,6 +61,15 @@ platform::OrderedJson GameProcess::Send(const platform::OrderedJson& command) {
       auto parsed = platform::ParseJson(answer);
       if (!parsed) return gone;
       return platform::OrderedJson(*parsed);
+    }
+    if (m_answerTimeout > 0) {
+      pollfd p{m_out, POLLIN, 0};
+      if (::poll(&p, 1, static_cast<int>(m_answerTimeout * 1000)) == 0) {
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+        return {{"ok", false}, {"error", "no answer within the time limit: the game hangs"}};
+      }
     }
     char chunk[4096];
     const ssize_t n = ::read(m_out, chunk, sizeof chunk);

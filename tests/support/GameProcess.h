@@ -19,6 +19,9 @@ class GameProcess {
   GameProcess& operator=(const GameProcess&) = delete;
 
   bool Running() const { return m_pid > 0; }
+  // From now on an answer that takes longer than this (wall time) counts as a hung game: Send
+  // kills it and answers with "ok" false. Off (0) by default.
+  void SetAnswerTimeout(double seconds) { m_answerTimeout = seconds; }
   // Sends one command and returns its answer (an object with "ok" false when the game is gone).
   platform::OrderedJson Send(const platform::OrderedJson& command);
   // Sends quit and waits for the exit; the exit status.
@@ -28,6 +31,7 @@ class GameProcess {
   pid_t m_pid = -1;
   int m_in = -1, m_out = -1;
   std::string m_buffer;
+  double m_answerTimeout = 0;
 };
 
 }  // namespace peeklet::test
