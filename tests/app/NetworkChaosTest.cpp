@@ -279,7 +279,9 @@ TEST_P(NetworkChaos, FaultGivesItsOutcomeAndTheBuiltInContentStaysPlayable) {
     EXPECT_FALSE(Cached("space_1.jpg"));
     Figure("download alert", background, m_faultDt);
     EXPECT_TRUE(CloseAlert());
-    EXPECT_TRUE(InLevel(State()));
+    const OrderedJson level = State();
+    EXPECT_TRUE(InLevel(level));
+    EXPECT_FALSE(level["showing"].value("busy", true)) << "the loader stays after the failed background";
   }
 
   // The built-in content stays playable: a built-in level is won.
