@@ -426,6 +426,53 @@ TEST_F(RenderDrawList, PanelOnFractionalPixelsHasNoSeams) {
   SDL_FreeSurface(surface);
 }
 
+// A picture turned by a quarter or half turn is drawn turned: the software renderer copies some
+// quads as plain blits, which must never take a turned picture for a mirrored one.
+TEST_F(RenderDrawList, TurnedPictureKeepsItsCorners) {
+  constexpr int kW = 200, kH = 100, kSide = 40;
+  const Uint8 colours[4][3] = {{220, 30, 30}, {30, 200, 30}, {30, 30, 220}, {230, 210, 20}};  // TL TR BL BR
+  Picture pic;
+  pic.width = pic.height = kSide;
+  pic.rgba.resize(static_cast<std::size_t>(kSide) * kSide * 4);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const Uint8* c = colours[(y < kSide / 2 ? 0 : 2) + (x < kSide / 2 ? 0 : 1)];
+      Uint8* px = &pic.rgba[(static_cast<std::size_t>(y) * kSide + x) * 4];
+      px[0] = c[0], px[1] = c[1], px[2] = c[2], px[3] = 255;
+    }
+  Image* img = Box(AddCanvas("C", 0), "Turned", {kSide, kSide});
+  img->SetSprite(Sprite::FromTexture(std::make_shared<Texture>(std::move(pic))));
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdl, nullptr);
+  {
+    SdlRenderer backend(sdl);
+    for (float degrees : {0.0f, 90.0f, 180.0f, -90.0f}) {
+      SCOPED_TRACE(degrees);
+      img->gameObject()->transform().SetLocalRotation(degrees);
+      BuildDrawList(world, list);
+      backend.Draw(list);
+      SDL_Surface* pixels = backend.ReadPixels();
+      ASSERT_NE(pixels, nullptr);
+      const float rad = -degrees * 3.14159265f / 180;  // screen offset back to the picture's own axes
+      for (Vec2 offset : {Vec2{-10, 10}, Vec2{10, 10}, Vec2{-10, -10}, Vec2{10, -10}}) {  // y up
+        const Vec2 local{offset.x * std::cos(rad) - offset.y * std::sin(rad),
+                         offset.x * std::sin(rad) + offset.y * std::cos(rad)};
+        const Uint8* want = colours[(local.y > 0 ? 0 : 2) + (local.x < 0 ? 0 : 1)];
+        const int x = kW / 2 + static_cast<int>(offset.x), row = kH / 2 - static_cast<int>(offset.y);
+        const Uint8* px = static_cast<Uint8*>(pixels->pixels) + row * pixels->pitch + x * 4;  // RGBA
+        EXPECT_TRUE(std::abs(px[0] - want[0]) < 8 && std::abs(px[1] - want[1]) < 8 &&
+                    std::abs(px[2] - want[2]) < 8)
+            << "at " << offset.x << "," << offset.y << ": " << int(px[0]) << " " << int(px[1]) << " "
+            << int(px[2]);
+      }
+      SDL_FreeSurface(pixels);
+    }
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+}
+
 TEST_F(RenderDrawList, TextWrapsAndAligns) {
   GameObject* canvas = AddCanvas("C", 0);
   auto* t = world.CreateObject("T", canvas)->AddComponent<Text>();
