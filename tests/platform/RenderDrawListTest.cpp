@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -468,6 +469,41 @@ TEST_F(RenderDrawList, TurnedPictureKeepsItsCorners) {
       }
       SDL_FreeSurface(pixels);
     }
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+}
+
+// A picture with a transparent (black) margin around white, drawn smaller than it is on white:
+// no dark rim where the margin meets the white.
+TEST_F(RenderDrawList, ScaledPictureHasNoDarkRimAtItsTransparentMargin) {
+  constexpr int kW = 200, kH = 100;
+  Picture pic;
+  pic.width = 48, pic.height = 36;
+  pic.rgba.assign(static_cast<std::size_t>(pic.width) * pic.height * 4, 0);
+  for (int y = 2; y < pic.height - 2; ++y)
+    for (int x = 2; x < pic.width - 2; ++x)
+      std::fill_n(&pic.rgba[(static_cast<std::size_t>(y) * pic.width + x) * 4], 4, std::uint8_t{255});
+  Image* img = Box(AddCanvas("C", 0), "Sticker", {40, 30});
+  img->SetSprite(Sprite::FromTexture(std::make_shared<Texture>(std::move(pic))));
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdl, nullptr);
+  {
+    SdlRenderer backend(sdl);
+    BuildDrawList(world, list);
+    list.clearColor = Color::White();
+    backend.Draw(list);
+    SDL_Surface* pixels = backend.ReadPixels();
+    ASSERT_NE(pixels, nullptr);
+    int darkest = 255;
+    for (int row = 0; row < kH; ++row)
+      for (int x = 0; x < kW; ++x) {
+        const Uint8* px = static_cast<Uint8*>(pixels->pixels) + row * pixels->pitch + x * 4;
+        darkest = std::min({darkest, int(px[0]), int(px[1]), int(px[2])});
+      }
+    SDL_FreeSurface(pixels);
+    EXPECT_GE(darkest, 250);
   }
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);

@@ -24,6 +24,30 @@ bool IsOpaque(const Picture& p) {
     if (p.rgba[i] != 255) return false;
   return true;
 }
+
+// The picture's pixels with every fully transparent pixel next to a visible one given the visible
+// neighbours' colour (alpha stays 0). Linear filtering mixes colour and alpha apart, so the black of
+// a transparent margin would otherwise show as a dark rim where a picture is scaled.
+std::vector<std::uint8_t> BleedIntoTransparent(const Picture& p) {
+  std::vector<std::uint8_t> out = p.rgba;
+  const int w = p.width, h = p.height;
+  auto at = [&](int x, int y) { return &p.rgba[(static_cast<std::size_t>(y) * w + x) * 4]; };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (at(x, y)[3] != 0) continue;
+      unsigned sum[3] = {0, 0, 0}, weight = 0;
+      for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny)
+        for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx) {
+          const std::uint8_t* n = at(nx, ny);
+          for (int c = 0; c < 3; ++c) sum[c] += n[c] * n[3];
+          weight += n[3];
+        }
+      if (weight == 0) continue;
+      std::uint8_t* o = &out[(static_cast<std::size_t>(y) * w + x) * 4];
+      for (int c = 0; c < 3; ++c) o[c] = static_cast<std::uint8_t>(sum[c] / weight);
+    }
+  return out;
+}
 }  // namespace
 
 SdlRenderer::~SdlRenderer() {
@@ -44,10 +68,13 @@ const SdlRenderer::TexEntry* SdlRenderer::TextureFor(const Texture* t) {
   e.tex =
       SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
   if (!e.tex) return nullptr;
-  SDL_UpdateTexture(e.tex, nullptr, p.rgba.data(), p.width * 4);
+  e.opaque = IsOpaque(p);
+  if (e.opaque)
+    SDL_UpdateTexture(e.tex, nullptr, p.rgba.data(), p.width * 4);
+  else
+    SDL_UpdateTexture(e.tex, nullptr, BleedIntoTransparent(p).data(), p.width * 4);
   SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
-  e.opaque = IsOpaque(p);
   ++m_uploads;
   return &e;
 }
