@@ -100,7 +100,7 @@ TEST(MenuEndToEndTest, FromStartUpThroughALevelAndBackHome) {
 
   // back to the level menu: it reopens on the pack and the level the player was on
   p.Tap("Canvas/Hud/BtnBack", 40);
-  if (p.Active("Engine/Alert/Box/Yes")) p.Tap("Engine/Alert/Box/Yes", 10);
+  if (p.Active("Engine/Alert/Box/Buttons/Yes")) p.Tap("Engine/Alert/Box/Buttons/Yes", 10);
   ASSERT_TRUE(p.WaitScene("MenuHiddenObjects"));
   p.Step(60);
   EXPECT_TRUE(p.Active("Canvas/Screens/SelectGameplay"));

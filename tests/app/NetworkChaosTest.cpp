@@ -180,7 +180,7 @@ class NetworkChaos : public ::testing::TestWithParam<ChaosCase> {
   bool CloseAlert() {
     if (!AlertShown(State())) return false;
     Step(90);  // the box ignores taps while it pops up
-    Send({{"cmd", "tap"}, {"path", "Engine/Alert/Box/Yes"}});
+    Send({{"cmd", "tap"}, {"path", "Engine/Alert/Box/Buttons/Yes"}});
     EXPECT_GE(StepUntil([](const OrderedJson& s) { return !AlertShown(s); }), 0)
         << "the alert does not close";
     return true;

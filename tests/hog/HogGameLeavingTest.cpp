@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <future>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "platform/io/DataFolder.h"
 #include "support/LevelFixture.h"
 #include "support/LoopbackServer.h"
+#include "ui/CommonUtils.h"
 #include "ui/VGAlertSystem.h"
 
 using namespace Velgra::Hog;
@@ -187,6 +189,32 @@ TEST(HogGameLeavingTest, BackAsksToQuitAndYesLeavesWithoutMarkingTheLevel) {
   f.app.Tap(f.ScreenPoint(alert->imgYes->gameObject()));
   ASSERT_TRUE(f.ArrivesAt("MenuHiddenObjects", playing));
   EXPECT_FALSE(f.Content().IsLevelDone(*f.Content().SelectedGameplay(), 0));
+}
+
+// The alert's buttons sit in the middle of its box: the quit question's two side by side, the
+// download notice's lone OK right under its text.
+TEST(HogGameLeavingTest, AlertButtonsAreCentredInTheBox) {
+  LevelFixture f;
+  ASSERT_TRUE(f.SelectBundled("park", "picture", 0));
+  ASSERT_TRUE(f.Load());
+  auto* alert = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGAlertSystem>();
+  const float mid = f.ScreenPoint(alert->box->gameObject()).x;
+  f.Tap("Canvas/Hud/BtnBack");
+  f.StepSeconds(0.6f);
+  const float yes = f.ScreenPoint(alert->imgYes->gameObject()).x;
+  const float no = f.ScreenPoint(alert->imgNo->gameObject()).x;
+  EXPECT_LT(yes, mid);
+  EXPECT_NEAR((yes + no) / 2, mid, 1.0f);
+  f.app.Tap(f.ScreenPoint(alert->imgNo->gameObject()));
+  f.StepSeconds(0.6f);
+  ASSERT_FALSE(alert->IsOpen());
+
+  Velgra::CommonUtils::SomethingWentWrong(alert);
+  f.StepSeconds(0.6f);
+  EXPECT_FALSE(alert->imgNo->gameObject()->ActiveSelf());
+  EXPECT_NEAR(f.ScreenPoint(alert->imgYes->gameObject()).x, mid, 1.0f);
+  if (const char* dir = std::getenv("PEEKLET_SHOTS"))
+    f.app.SaveScreenshot(std::string(dir) + "/alert_notice.png");
 }
 
 // A quit question left open when another level loads (as the automation "level" command does) goes

@@ -77,7 +77,7 @@ TEST_F(WidgetsSceneTest, EveryPieceReactsToTaps) {
   app.StepFrames(20, kDt);  // past the opening pulse
   EXPECT_TRUE(alert->IsOpen());
   Shot("widgets_alert");
-  app.Tap(Center("Engine/Alert/Box/No"));
+  app.Tap(Center("Engine/Alert/Box/Buttons/No"));
   app.StepFrames(15, kDt);
   EXPECT_FALSE(alert->IsOpen());
 

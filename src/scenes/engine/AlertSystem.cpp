@@ -1,4 +1,5 @@
 #include "platform/gui/CanvasGroup.h"
+#include "platform/gui/LayoutGroup.h"
 #include "platform/gui/RectTransform.h"
 #include "scenes/engine/SystemTemplates.h"
 #include "scenes/kit/Canvases.h"
@@ -15,9 +16,9 @@ using Kibero::UI::UiShapes;
 namespace {
 
 // A round button: the art's icon, or a coloured disc with a generated glyph.
-Image* RoundButton(GameObject* parent, const std::string& name, Vec2 pos, const char* icon,
-                   const SpritePtr& glyph, Color disc) {
-  const kit::Place at = kit::Center(pos, {150, 150});
+Image* RoundButton(GameObject* parent, const std::string& name, const char* icon, const SpritePtr& glyph,
+                   Color disc) {
+  const kit::Place at = kit::Center({}, {150, 150});
   if (auto art = Sprite::Load(icon)) return kit::Picture(parent, name, at, art, {.hit = true});
   Image* img = kit::Picture(parent, name, at, UiShapes::Disc(), {.color = disc, .hit = true});
   kit::Picture(img->gameObject(), "Glyph", kit::Center({0, 0}, {96, 96}), glyph);
@@ -45,8 +46,13 @@ GameObject* BuildAlertSystem(GameObject* parent) {
   alert->txtTitle =
       kit::Label(box, "Title", kit::Center({0, 185}, {760, 90}), "", {.size = 64, .color = kit::kCoral});
   alert->txtContent = kit::Label(box, "Content", kit::Center({0, 40}, {740, 180}), "", {.size = 42});
-  alert->imgYes = RoundButton(box, "Yes", {-130, -170}, "sprites/ui/icon_yes", UiShapes::Tick(), kit::kLeaf);
-  alert->imgNo = RoundButton(box, "No", {130, -170}, "sprites/ui/icon_no", UiShapes::Cross(), kit::kCoral);
+  // a row that centres a lone "OK"
+  GameObject* buttons = kit::Node(box, "Buttons", kit::Center({0, -170}, {700, 160}));
+  auto* row = buttons->AddComponent<HorizontalLayoutGroup>();
+  row->SetChildAlignment(TextAnchor::MiddleCenter);
+  row->SetSpacing(110);
+  alert->imgYes = RoundButton(buttons, "Yes", "sprites/ui/icon_yes", UiShapes::Tick(), kit::kLeaf);
+  alert->imgNo = RoundButton(buttons, "No", "sprites/ui/icon_no", UiShapes::Cross(), kit::kCoral);
   return root;
 }
 
