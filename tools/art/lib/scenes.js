@@ -303,7 +303,7 @@ const features = {
       `<path d="M${x - 55} ${y - 120} L${x + 55} ${y} M${x + 55} ${y - 120} L${x - 55} ${y}" stroke="#d9453b" stroke-width="10"/>` +
       `<rect x="${x - 30}" y="${y - 185}" width="60" height="45" fill="#fff1d6"/></g>`;
   },
-  // A barn half as big again as the usual one.
+  // A barn a third bigger than the usual one.
   bigbarn(ctx) { return features.barn(ctx); },
   fence(ctx) {
     const y = ctx.horizonY + 60;
@@ -491,7 +491,8 @@ const SPOTS = {
     return { x, y, k: 1, boxes: [{ px: x, py: y - 160, rx: 175, ry: 160 }] };
   },
   bigbarn(rng, { horizonY }) {
-    const k = 1.45, x = rng.pick([360, 1560]), y = horizonY + 60;
+    // Its roof stays clear of the HUD's corner buttons.
+    const k = 1.3, x = rng.pick([600, 1320]), y = horizonY + 70;
     return { x, y, k, boxes: [{ px: x, py: y - 160 * k, rx: 175 * k, ry: 160 * k }] };
   },
   henhouse(rng, { horizonY }) {
