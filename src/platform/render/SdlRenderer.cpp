@@ -50,6 +50,11 @@ std::vector<std::uint8_t> BleedIntoTransparent(const Picture& p) {
 }
 }  // namespace
 
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
+  SDL_RendererInfo info;
+  m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 SdlRenderer::~SdlRenderer() {
   for (auto& [id, e] : m_textures) SDL_DestroyTexture(e.tex);
   for (auto& [k, e] : m_text) SDL_DestroyTexture(e.tex);
@@ -204,10 +209,10 @@ void SdlRenderer::Draw(const DrawList& list) {
     // pictures) when they share the edge from the top-left to the bottom-right corner. Its big
     // triangles are slow and map texels wrongly (their fixed-point steps overflow), and a copy
     // is right only when the texture runs along the screen axes: other quads split the other way.
-    // A copy truncates its position and size apart, so its edges go on whole pixels first, and
-    // neighbours (the pieces of a sliced panel) meet without a gap.
+    // A copy truncates its position and size apart, so there its edges go on whole pixels first,
+    // and neighbours (the pieces of a sliced panel) meet without a gap.
     const bool along = n == 4 && RunsAlongTheAxes(clipped);
-    if (along) {
+    if (along && m_software) {
       for (int i = 0; i < 4; ++i)
         clipped[i].pos = {std::round(clipped[i].pos.x), std::round(clipped[i].pos.y)};
       if (clipped[0].pos.x == clipped[2].pos.x || clipped[0].pos.y == clipped[2].pos.y) continue;

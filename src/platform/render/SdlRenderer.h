@@ -20,7 +20,7 @@ class Font;
 class SdlRenderer {
  public:
   // Draws into the given renderer (not owned).
-  explicit SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {}
+  explicit SdlRenderer(SDL_Renderer* renderer);
   ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -76,6 +76,7 @@ class SdlRenderer {
   void Evict();
 
   SDL_Renderer* m_renderer;
+  bool m_software = false;  // SDL's software renderer: it blits axis-aligned quads on whole pixels
   std::unordered_map<std::uint64_t, TexEntry> m_textures;
   std::unordered_map<TextKey, TexEntry, TextKeyHash, TextKeyEqual> m_text;
   std::vector<SDL_Vertex> m_verts;  // reused by every draw
