@@ -91,33 +91,28 @@ TEST_F(TextureCacheTest, LargePicturesStayWhileRecentOrHeld) {
   const auto png = Png(1025, 1024);
   const std::int64_t bytes = std::int64_t(1025) * 1024 * 4;
   const int fit = static_cast<int>(TextureCache::kRecentBytes / bytes);
-  ASSERT_GE(fit, 2);
+  ASSERT_GE(fit, 1);
   auto name = [](int i) { return "big" + std::to_string(i) + ".png"; };
-  for (int i = 0; i <= fit; ++i) ASSERT_TRUE(DataFolder::WriteBytes(name(i), png));
+  for (int i = 0; i <= fit + 1; ++i) ASSERT_TRUE(DataFolder::WriteBytes(name(i), png));
   auto decodesFor = [](const std::string& file) {
     const auto before = Texture::DecodeCount();
     EXPECT_NE(TextureCache::DataFile(file), nullptr) << file;
     return Texture::DecodeCount() - before;
   };
 
-  // recent, oldest first: big0 .. big<fit-1>; big1 is also held
-  TexturePtr held;
-  for (int i = 0; i < fit; ++i) {
-    const auto before = Texture::DecodeCount();
-    TexturePtr t = TextureCache::DataFile(name(i));
-    EXPECT_EQ(Texture::DecodeCount() - before, 1u);
-    if (i == 1) held = t;
-  }
-  EXPECT_EQ(TextureCache::RecentBytes(), fit * bytes);
+  EXPECT_EQ(decodesFor(name(0)), 1u);
   EXPECT_EQ(decodesFor(name(0)), 0u);  // nobody holds it, it is recent: not decoded again
-  // now big1 .. big<fit-1>, big0; one more pushes big1 out, which is still held
-  EXPECT_EQ(decodesFor(name(fit)), 1u);
-  EXPECT_LE(TextureCache::RecentBytes(), TextureCache::kRecentBytes);
-  EXPECT_EQ(decodesFor(name(0)), 0u);
-  EXPECT_EQ(TextureCache::DataFile(name(1)), held);  // shared, not decoded again; recent again
+  TexturePtr held = TextureCache::DataFile(name(1));
+  for (int i = 2; i <= fit + 1; ++i) EXPECT_EQ(decodesFor(name(i)), 1u);
+  EXPECT_EQ(TextureCache::RecentBytes(), fit * bytes);
+  EXPECT_EQ(decodesFor(name(fit + 1)), 0u);  // the newest stays
+  // big1 was pushed out, but it is still held: shared, not decoded again
+  const auto before = Texture::DecodeCount();
+  EXPECT_EQ(TextureCache::DataFile(name(1)), held);
+  EXPECT_EQ(Texture::DecodeCount(), before);
   held.reset();
-  EXPECT_EQ(decodesFor(name(2)), 1u);  // pushed out by big1's return
-  EXPECT_EQ(decodesFor(name(1)), 0u);
+  EXPECT_EQ(decodesFor(name(0)), 1u);  // used longest ago: gone
+  EXPECT_LE(TextureCache::RecentBytes(), TextureCache::kRecentBytes);
 }
 
 TEST_F(TextureCacheTest, MissingPictureIsNullAndLoggedOncePerName) {

@@ -2,7 +2,8 @@
 // Pictures by name, decoded once per run: built-in resources ("sprites/ui/panel") and files in the
 // data folder (downloaded backgrounds). Pictures up to kKeepPixels are kept for the run; larger ones
 // (full-screen backgrounds) are shared while anything holds them, and the most recently used of
-// them stay decoded within kRecentBytes, so a scene loaded again finds its background ready.
+// them stay decoded within kRecentBytes, so a scene loaded again (a level replayed) finds its
+// background ready.
 // Evict drops an entry at once (a downloaded background when its level ends, a file written anew).
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +16,8 @@ namespace platform {
 class TextureCache {
  public:
   static constexpr std::int64_t kKeepPixels = 1024 * 1024;
-  // Two full-screen RGBA pictures: a level's background and the level menu's.
-  static constexpr std::int64_t kRecentBytes = std::int64_t(2) * 1920 * 1080 * 4;
+  // One full-screen RGBA picture: the background asked for last.
+  static constexpr std::int64_t kRecentBytes = std::int64_t(1920) * 1080 * 4;
 
   // A built-in picture resource; null when there is none (logged once per name).
   static TexturePtr Resource(std::string_view name);
