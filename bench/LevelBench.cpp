@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -44,9 +45,19 @@ double PeakRssMb() {
   return 0;
 }
 
+// A data folder of this process, removed when the last of the game that writes to it is gone.
+struct BenchDataFolder {
+  const std::string path = "/tmp/peeklet-bench-level-" + std::to_string(getpid());
+  ~BenchDataFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
 // The game headless at 1920x1080 on the engine, with the timed pack's challenge level 4 (made up
 // to 15 objects; word bar, timer, hints) selected.
 struct LevelBoot {
+  BenchDataFolder dataFolder;  // first: it goes last
   platform::World world;
   platform::Application app{world};
   Velgra::Hog::HogSystem* content = nullptr;
@@ -54,7 +65,7 @@ struct LevelBoot {
   LevelBoot() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     platform::PlatformInfo::Reset();
-    platform::DataFolder::SetPath(std::string("/tmp/peeklet-bench-level-") + std::to_string(getpid()));
+    platform::DataFolder::SetPath(dataFolder.path);
     app.Open({.headless = true, .width = 1920, .height = 1080});
     scenes::RegisterGameScenes(world);
     world.RegisterScene("Boot", [](platform::World& w) { scenes::BuildEngine(w); });
