@@ -66,6 +66,13 @@ void VGPromoSidebar::Toggle() {
   if (IsReady.Value()) IsShowing.Next(!IsShowing.Value());
 }
 
+bool VGPromoSidebar::ShowsIcons() const {
+  if (!IsShowing.Value()) return false;
+  for (const VGSidebarItemBase* item : _items)
+    if (item->HasPicture()) return true;
+  return false;
+}
+
 void VGPromoSidebar::OpenLink(const PromoLinkModel& link) const {
   if (_system) _system->OpenLink(link.Link());
 }

@@ -39,6 +39,8 @@ class VGPromoSidebar : public platform::Component, public IPromoController {
   // Asks the parental gate to open the item's store page.
   void OpenLink(const Kibero::Promo::PromoLinkModel& link) const;
   const std::vector<VGSidebarItemBase*>& Items() const { return _items; }
+  // Out, with at least one icon that has its picture.
+  bool ShowsIcons() const;
 
  private:
   void OnGroup(Kibero::Promo::PromoGroupModel& group);

@@ -10,6 +10,7 @@
 #include "kids/PLHogMenuSelectBonus.h"
 #include "kids/PLHogMenuSelectGameplay.h"
 #include "kids/PLHogMenuSelectHog.h"
+#include "kids/PLSidebarRoom.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/RectTransform.h"
 #include "scenes/MenuLook.h"
@@ -28,7 +29,8 @@ namespace {
 constexpr Vec2 kPackSize{460, 380};
 constexpr float kPackSpacing = 48;
 constexpr float kIcon = menu_look::kIconSize;
-// The promo sidebar's column along the right edge of menu scenes, kept clear.
+// The promo sidebar's column along the right edge of menu scenes, kept clear (the pack list only
+// while the sidebar shows icons).
 constexpr float kSidebarRoom = 240;
 constexpr float kArrow = 170;
 
@@ -76,12 +78,14 @@ void SelectHogScreen(GameObject* screens, PLHogMenu* menu) {
   kit::Picture(go, "Logo", kit::At(kit::kTop, {0, -50}, {700, 210}), "sprites/ui/logo",
                {.fit = kit::Fit::Aspect});
 
-  // packs in a row that scrolls sideways when it is wider than the screen
   // packs in a row that scrolls sideways (drag and flick) when it is wider than the screen; the
   // screen puts the row 100 below the list's middle when it shows
   platform::ScrollView* list =
       kit::ScrollList(go, "Packs", kit::Span(kit::kLeft, kit::kRight, {0, -290}, {-kSidebarRoom, 370}),
                       {.spacing = kPackSpacing, .padding = {80, 80, 0, 0}});
+  auto* room = go->AddComponent<PLSidebarRoom>();
+  room->rect = platform::RectTransform::Of(list->gameObject());
+  room->room = kSidebarRoom;
   GameObject* content = list->Content()->gameObject();
   screen->root = list->Content();
   screen->itemTemplate = PackCard;

@@ -29,6 +29,9 @@ void CommonUtils::SomethingWentWrong(Kibero::UI::KAlertSystem* alert, std::funct
   auto options =
       WarningOptions("Alert", "Something went wrong when downloading, Please try again", std::move(onOk));
   options.KeepOnSceneChange = true;
+  // one failure can be reported twice (the wait's time-out, then the transfer's own end)
+  const auto& shown = alert->CurrentShowOptions();
+  if (alert->IsShowing() && shown->Title == options.Title && shown->Content == options.Content) return;
   alert->Show(options);
 }
 

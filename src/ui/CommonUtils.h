@@ -14,7 +14,8 @@ class CommonUtils {
                       std::function<void()> onOk = {});
   static void ComingSoon(Kibero::UI::KAlertSystem* alert, std::function<void()> onOk = {});
   // The content system's download notice: it stays up over a scene change (a time-out sends a level
-  // back to the menu while it shows), so onOk must not belong to a scene.
+  // back to the menu while it shows), so onOk must not belong to a scene. While it is up, asking
+  // for it again does nothing.
   static void SomethingWentWrong(Kibero::UI::KAlertSystem* alert, std::function<void()> onOk = {});
 };
 

@@ -38,6 +38,8 @@ class KAlertSystem : public platform::Component, public Kibero::Core::ISystem {
   void UpdateSystem(float) override {}
 
   const std::optional<ShowOptions>& CurrentShowOptions() const { return _curShowOptions; }
+  // A request is up (shown and not yet answered).
+  bool IsShowing() const { return _curShowOptions.has_value(); }
 
  protected:
   std::optional<ShowOptions> _curShowOptions;

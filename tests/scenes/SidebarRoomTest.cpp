@@ -31,9 +31,9 @@ float Gap(const platform::Rect& a, const platform::Rect& b) {
 
 class SidebarRoomTest : public MenuFixture, public ::testing::WithParamInterface<Shape> {};
 
-// In the level browser the promo icons keep a clear space from every button and card on every
-// screen shape.
-TEST_P(SidebarRoomTest, LevelBrowserButtonsStayClearOfThePromoIcons) {
+// The promo icons keep a clear space from the pack list, and in the level browser from every
+// button and card, on every screen shape.
+TEST_P(SidebarRoomTest, MenuButtonsStayClearOfThePromoIcons) {
   constexpr float kMinGap = 40;  // layer units
   ServeCdn();
   Boot(GetParam().width, GetParam().height);
@@ -41,12 +41,17 @@ TEST_P(SidebarRoomTest, LevelBrowserButtonsStayClearOfThePromoIcons) {
   auto* promo = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::Promo::VGPromoSystem>();
   ASSERT_TRUE(StepUntilServed([&] { return promo->Finished(); }));
   auto* sidebar = promo->GetController<Velgra::Promo::VGPromoSidebar>();
+  const float unit = std::min(GetParam().width / 1920.0f, GetParam().height / 1080.0f);
   auto* packs = world.FindAll<Velgra::Peeklet::PLHogMenuSelectHog>().front();
+  // the pack list stops short of the icons
+  Step(1);
+  const platform::Rect list = *app.ScreenRectOf(world.Find("Canvas/Screens/SelectHog/Packs"));
+  for (auto* item : sidebar->Items())
+    EXPECT_GE(app.ScreenRectOf(item->gameObject())->xMin() - list.xMax(), kMinGap * unit);
   Tap(packs->Items().front().Get());
   ASSERT_TRUE(StepUntil([&] { return ShownScreen() == "select_gameplay"; }));
   Step(120);  // the cards rise into place
 
-  const float unit = std::min(GetParam().width / 1920.0f, GetParam().height / 1080.0f);
   auto* browser = world.FindAll<Velgra::Peeklet::PLHogMenuSelectGameplay>().front();
   std::vector<const platform::GameObject*> taken;
   for (auto* b : platform::FindComponents<Velgra::VGButton>(browser->gameObject(), false))
@@ -67,6 +72,15 @@ TEST_P(SidebarRoomTest, LevelBrowserButtonsStayClearOfThePromoIcons) {
     }
   }
   EXPECT_EQ(icons, 3);
+}
+
+// Without promo icons the pack list runs to the screen's edge instead of stopping at their room.
+TEST_P(SidebarRoomTest, PackListReachesTheEdgeWithoutPromoIcons) {
+  Offline();
+  Boot(GetParam().width, GetParam().height);
+  OpenLevelMenu();
+  const platform::Rect list = *app.ScreenRectOf(world.Find("Canvas/Screens/SelectHog/Packs"));
+  EXPECT_NEAR(list.xMax(), static_cast<float>(GetParam().width), 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SidebarRoomTest,

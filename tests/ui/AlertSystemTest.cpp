@@ -152,6 +152,24 @@ TEST_F(AlertSystemTest, WarningHasOnlyYesAndCloseTriggersSkipItsCallback) {
   EXPECT_EQ(ok, 1);
 }
 
+// One failure reported twice (the wait's time-out, then the transfer's end) opens the notice once;
+// once answered, a new failure opens it again.
+TEST_F(AlertSystemTest, TheDownloadNoticeDoesNotOpenAgainWhileItIsUp) {
+  int shows = 0;
+  auto sub = alert->OnShow += [&](const Options&) { ++shows; };
+  Velgra::CommonUtils::SomethingWentWrong(alert);
+  Frames(10);
+  Velgra::CommonUtils::SomethingWentWrong(alert);
+  EXPECT_EQ(shows, 1);
+  EXPECT_FALSE(alert->IsTransitioning());  // no second pulse
+  Tap(kYes);
+  Frames(5);
+  EXPECT_FALSE(alert->IsOpen());
+  Velgra::CommonUtils::SomethingWentWrong(alert);
+  EXPECT_EQ(shows, 2);
+  EXPECT_TRUE(alert->IsOpen());
+}
+
 TEST_F(AlertSystemTest, LaterSceneChangesDropListenersAndTheAlertPersists) {
   int shows = 0;
   auto sub3 = alert->OnShow += [&](const Options&) { ++shows; };
