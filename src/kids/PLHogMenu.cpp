@@ -108,8 +108,8 @@ void PLHogMenu::ChangeScreen(const std::string& id, bool playSfx) {
   }
 }
 
-void PLHogMenu::ChangeScene(const std::string& sceneId) {
-  PlayTapSfx();
+void PLHogMenu::ChangeScene(const std::string& sceneId, bool playSfx) {
+  if (playSfx) PlayTapSfx();
   Kibero::KCoreExt::LoadScene(_taskLoader.Get(), sceneId);
 }
 
@@ -196,7 +196,7 @@ void PLHogMenu::ShowLevelBg(const std::string& gameplayMode, int levelIdx) {
       level->bg, true, true,
       [this](const platform::TexturePtr& texture) {
         if (auto* img = bgImg.Get()) img->SetTexture(texture);
-        ChangeScreen(ScreenSelectGameplay, true);
+        ChangeScreen(ScreenSelectGameplay, false);  // the pack's tap was heard when it was tapped
       },
       this);
 }

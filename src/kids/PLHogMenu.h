@@ -73,7 +73,8 @@ class PLHogMenu : public platform::Component, public Kibero::Core::ISceneControl
   void ChangeScreen(const std::string& id, bool playSfx);
   void ToSelectHogScreen() { ChangeScreen(ScreenSelectHog, true); }
   void ToSelectGameplayScreen() { ChangeScreen(ScreenSelectGameplay, true); }
-  void ChangeScene(const std::string& sceneId);
+  // playSfx false: the tap that asked for it was heard already.
+  void ChangeScene(const std::string& sceneId, bool playSfx = true);
   void ToMainScene();
   void ToBonusLevel();
   void SelectNormalHog(const std::string& hogId);
@@ -88,7 +89,8 @@ class PLHogMenu : public platform::Component, public Kibero::Core::ISceneControl
   void StartMenu();
   void OnTapHog(PLHogMenuHogItem& item);
   // Fetches the background of level levelIdx of gameplay (behind the loader when it must be
-  // downloaded), shows it and opens "select_gameplay"; nothing once this menu is gone.
+  // downloaded), shows it and opens "select_gameplay" without a sound of its own (the caller played
+  // the tap); nothing once this menu is gone.
   void ShowLevelBg(const std::string& gameplayMode, int levelIdx);
 
   std::vector<IMenuObject*> _menuObjects;

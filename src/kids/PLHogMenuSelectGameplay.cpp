@@ -126,7 +126,7 @@ void PLHogMenuSelectGameplay::SelectItem(PLHogMenuGameplayItem& item) {
   const int last = static_cast<int>(gameplay->levels.size()) - 1;
   hs->SetSelectedLevelIndex(std::clamp(hs->SelectedLevelIndex(), 0, last));
   item.SetSelected(true);
-  menu->ChangeScene(PLHogMenu::SceneGameplay);
+  menu->ChangeScene(PLHogMenu::SceneGameplay, false);  // one tap for the card, played above
 }
 
 }  // namespace Velgra::Peeklet

@@ -35,13 +35,15 @@ bool VGRateUs::IsShowing() const {
   return rootCanvas && rootCanvas->Enabled() && rootCanvas->gameObject()->ActiveInHierarchy();
 }
 
-void VGRateUs::Show(bool flag) {
+void VGRateUs::Show(bool flag) { SetShown(flag, !flag); }
+
+void VGRateUs::SetShown(bool flag, bool playSfx) {
   // never shown on Android
   if (platform::PlatformInfo::Get().platform == platform::RuntimePlatform::Android) return;
   if (!rootCanvas) return;
   rootCanvas->SetEnabled(flag);
   rootCanvas->gameObject()->SetActive(flag);
-  if (!flag && _sfx) _sfx->PlaySound(std::string(VGSettings::SfxTap));
+  if (playSfx && _sfx) _sfx->PlaySound(std::string(VGSettings::SfxTap));
 }
 
 void VGRateUs::StopShowing() {
@@ -50,9 +52,11 @@ void VGRateUs::StopShowing() {
 }
 
 void VGRateUs::Love() {
-  StopShowing();
   Kibero::Core::KEngine* engine = m_engine.Get();
   auto* gate = engine ? engine->GetSystem<Velgra::Promo::IParentalGate>(false) : nullptr;
+  StopRateUs.Next(true);
+  // the gate plays the tap as it opens: the prompt goes without one of its own
+  SetShown(false, gate == nullptr);
   if (!gate) {
     platform::Log::Warning("rate us: no parental gate; store page not opened");
     return;

@@ -47,6 +47,8 @@ class VGRateUs : public platform::Component, public Kibero::Core::ISystem {
   int Counter() const { return _showCounter; }
 
  private:
+  void SetShown(bool flag, bool playSfx);
+
   int _showCounter = 0;
   Kibero::Audio::KSfxManager* _sfx = nullptr;
   platform::Ref<Kibero::Core::KEngine> m_engine;

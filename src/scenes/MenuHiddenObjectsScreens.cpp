@@ -96,7 +96,7 @@ void SelectHogScreen(GameObject* screens, PLHogMenu* menu) {
   kit::Picture(bonus, "Thumbnail", kit::Fill(30), "sprites/thumbnails/thumb_bonus",
                {.fit = kit::Fit::Aspect});
   kit::Picture(bonus, "Icon", kit::At(kit::kTopRight, {30, 30}, {130, 130}), "sprites/ui/icon_bonus");
-  kit::ButtonOn(bonus, [menu] { menu->ToBonusLevel(); });
+  kit::ButtonOn(bonus, [menu] { menu->ToBonusLevel(); })->sfx = "";  // the bonus page plays the tap
 }
 
 void SelectGameplayScreen(GameObject* screens, PLHogMenu* menu) {
@@ -107,14 +107,17 @@ void SelectGameplayScreen(GameObject* screens, PLHogMenu* menu) {
   screen->imgBanner = kit::Picture(go, "Banner", kit::At(kit::kTop, {0, -50}, {760, 200}),
                                    platform::SpritePtr(), {.fit = kit::Fit::Aspect});
 
-  kit::IconButton(go, "BtnBack", kit::At(kit::kTopLeft, {40 + kIcon + 30, -40}, {kIcon, kIcon}),
-                  "sprites/ui/icon_back", [menu] { menu->ToSelectHogScreen(); });
-  kit::IconButton(go, "BtnPrev", Arrow(kit::kLeft, 60), "sprites/ui/icon_next", [screen] { screen->Prev(); })
-      ->gameObject()
-      ->transform()
-      .SetLocalScale({-1, 1, 1});  // the same arrow, pointing back
-  kit::IconButton(go, "BtnNext", Arrow(kit::kRight, 60), "sprites/ui/icon_next",
-                  [screen] { screen->Next(); });
+  // silent buttons: the screen change and the level browsing play the tap (none where the arrow
+  // has no level to go to)
+  Velgra::VGButton* back =
+      kit::IconButton(go, "BtnBack", kit::At(kit::kTopLeft, {40 + kIcon + 30, -40}, {kIcon, kIcon}),
+                      "sprites/ui/icon_back", [menu] { menu->ToSelectHogScreen(); });
+  Velgra::VGButton* prev = kit::IconButton(go, "BtnPrev", Arrow(kit::kLeft, 60), "sprites/ui/icon_next",
+                                           [screen] { screen->Prev(); });
+  prev->gameObject()->transform().SetLocalScale({-1, 1, 1});  // the same arrow, pointing back
+  Velgra::VGButton* next = kit::IconButton(go, "BtnNext", Arrow(kit::kRight, 60), "sprites/ui/icon_next",
+                                           [screen] { screen->Next(); });
+  for (Velgra::VGButton* b : {back, prev, next}) b->sfx = "";
 
   // the cards, in a row along the bottom; each rises into place when the screen shows
   GameObject* row = kit::Node(go, "Cards", kit::At(kit::kBottom, {0, 50}, {1560, 320}));
@@ -136,7 +139,8 @@ void SelectBonusScreen(GameObject* screens, PLHogMenu* menu) {
   auto* screen = MenuScreen<PLHogMenuSelectBonus>(screens, "SelectBonus");
   GameObject* go = screen->gameObject();
   kit::IconButton(go, "BtnBack", kit::At(kit::kTopLeft, {40 + kIcon + 30, -40}, {kIcon, kIcon}),
-                  "sprites/ui/icon_back", [menu] { menu->ToSelectHogScreen(); });
+                  "sprites/ui/icon_back", [menu] { menu->ToSelectHogScreen(); })
+      ->sfx = "";  // the screen change plays the tap
   for (int i = 1; i <= 8; ++i)
     screen->thumbnails.push_back(kit::SpriteNamed("sprites/bonus_thumbnails/bonus_" + std::to_string(i)));
 
@@ -158,6 +162,9 @@ void SelectBonusScreen(GameObject* screens, PLHogMenu* menu) {
   screen->btnPrev->gameObject()->transform().SetLocalScale({-1, 1, 1});
   screen->btnNext = kit::IconButton(go, "BtnNext", Arrow(kit::kRight, -60), "sprites/ui/icon_next",
                                     [screen] { screen->Next(); });
+  // the page's refresh plays the tap
+  screen->btnPrev->sfx = "";
+  screen->btnNext->sfx = "";
 }
 
 }  // namespace scenes::menu_hog

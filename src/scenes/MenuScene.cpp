@@ -38,12 +38,15 @@ void MainScreen(GameObject* screens, PLMenuController* menu) {
   GameObject* row = kit::Node(go, "Buttons", kit::At(kit::kBottom, {0, 90}, {1400, 300}));
   const kit::Place play = kit::At(kit::kBottom, {0, 5}, {300, 300});
   const kit::Place side = kit::At(kit::kBottom, {0, 5}, {230, 230});
+  // silent buttons: what each one does plays the tap (the scene change, the screen's showing, the
+  // gate's opening), so a tap is heard once
   auto* btnPlay =
       kit::IconButton(row, "BtnPlay", play, "sprites/ui/icon_play", [menu] { menu->ToSceneSelect(); });
   auto* btnMini =
       kit::IconButton(row, "BtnArcade", side, "sprites/ui/icon_arcade", [menu] { menu->ToScreenMini(); });
   auto* btnMore =
       kit::IconButton(row, "BtnMoreGames", side, "sprites/ui/icon_more_games", [menu] { menu->MoreGames(); });
+  for (Velgra::VGButton* b : {btnPlay, btnMini, btnMore}) b->sfx = "";
   RectTransform::Of(btnMini->gameObject())->SetAnchoredPosition({-420, 5});
   RectTransform::Of(btnMore->gameObject())->SetAnchoredPosition({420, 5});
   screen->animatedObjects = {RectTransform::Of(btnPlay->gameObject()),
@@ -58,7 +61,8 @@ void MiniScreen(GameObject* screens, PLMenuController* menu) {
   go->SetActive(false);  // hidden until asked for (its pictures wait for it)
   kit::Solid(go, "Shade", kit::Fill(), menu_look::kShade, true);
   kit::IconButton(go, "BtnBack", kit::At(kit::kTopLeft, {50, -50}, {150, 150}), "sprites/ui/icon_back",
-                  [menu] { menu->ToScreenMain(); });
+                  [menu] { menu->ToScreenMain(); })
+      ->sfx = "";  // the main screen's showing plays the tap
 
   GameObject* card = kit::Node(go, "CardSplat", kit::Center({0, -20}, {760, 560}));
   kit::PictureOn(card, kit::SlicedSprite("sprites/ui/panel", kit::kPanelSlice), {.hit = true});

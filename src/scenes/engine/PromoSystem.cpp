@@ -40,7 +40,8 @@ void BuildPopup(GameObject* promo) {
   popup->rectContainer = card->GetComponent<RectTransform>();
   popup->imgThumb =
       kit::Picture(card, "Thumb", kit::Center({0, 100}, {750, 500}), SpritePtr{}, {.fit = kit::Fit::Aspect});
-  kit::ButtonOn(popup->imgThumb->gameObject(), [popup] { popup->OpenURL(); });
+  // the link's parental gate plays the tap as it opens
+  kit::ButtonOn(popup->imgThumb->gameObject(), [popup] { popup->OpenURL(); })->sfx = "";
 
   popup->imgIcon = kit::Picture(card, "Icon", kit::Center({-440, -290}, {170, 170}), SpritePtr{},
                                 {.fit = kit::Fit::Aspect});
@@ -48,7 +49,8 @@ void BuildPopup(GameObject* promo) {
                                {.size = 52, .align = TextAnchor::MiddleLeft});
   kit::PillButton(
       card, "Get", kit::Center({380, -290}, {300, 120}), "Get it", kit::Pill::Green,
-      [popup] { popup->OpenURL(); }, 48);
+      [popup] { popup->OpenURL(); }, 48)
+      ->sfx = "";
   kit::IconButton(card, "Close", kit::At(kit::kTopRight, {-28, -28}, {130, 130}), "sprites/ui/icon_close",
                   [popup] { popup->Hide(); })
       ->sfx = "";  // Hide plays the popup's own sound
