@@ -89,15 +89,24 @@ else:
     rows.append(('Start-up to the first interactive "Menu" frame', "≤ 150 ms and ≤ 2× its decode floor",
                  missing, cmd("^BM_Menu")))
 
-load = get("BM_LevelSceneLoad")
-if load:
-    scene, first = load.get("scene_ms", 0.0), load.get("first_frame_ms", 0.0)
-    render = load.get("render_ms", 0.0)
-    rows.append(("Level load (scene objects, then its first frame)", "≤ 30 ms",
-                 f"{scene + first:.1f} ms ({scene:.1f} + {first:.1f}; the software drawing adds {render:.0f} ms, "
-                 f"headless only): {verdict(scene + first <= 30)}", cmd("^BM_LevelSceneLoad/")))
+def load_row(figure, b):
+    scene, first = b.get("scene_ms", 0.0), b.get("first_frame_ms", 0.0)
+    render = b.get("render_ms", 0.0)
+    total = scene + first + render
+    rows.append((figure, "≤ 30 ms to the first drawn frame",
+                 f"{total:.1f} ms: scene objects {scene:.1f}, first frame {first:.1f}, drawing {render:.1f} "
+                 f"(software renderer, headless): {verdict(total <= 30)}", cmd(f"^{b['run_name'].split('/')[0]}/")))
+
+loads = [(f, get(n)) for f, n in (("Level load (scene objects, first frame, its drawing)", "BM_LevelSceneLoad/0"),
+                                  ("... the same with the rate-us prompt open over it", "BM_LevelSceneLoad/1"))]
+if any(b for _, b in loads):
+    for figure, b in loads:
+        if b:
+            load_row(figure, b)
+elif get("BM_LevelSceneLoad"):
+    load_row("Level load (scene objects, first frame, its drawing)", get("BM_LevelSceneLoad"))
 else:
-    rows.append(("Level load", "≤ 30 ms", missing, cmd("^BM_LevelSceneLoad/")))
+    rows.append(("Level load", "≤ 30 ms to the first drawn frame", missing, cmd("^BM_LevelSceneLoad/")))
 
 mem = get("BM_LevelPeakMemory")
 if mem:
