@@ -25,6 +25,10 @@ void VGHogGameBg::InitControllerObj(HogGameController& gc) {
 
 void VGHogGameBg::UpdateControllerObj(float dt) {
   if (animWrong) animWrong->UpdateAnim(dt);
+  if (_parent && _parent->Size() * 0.5f != _parentSize) {
+    _parentSize = _parent->Size() * 0.5f;  // the screen changed shape
+    Clamp();
+  }
   if (_tweener) {
     _tweener->Run(dt);
     if (_tweener && !_tweener->IsRunning()) _tweener.reset();
@@ -134,13 +138,20 @@ void VGHogGameBg::OnEndPinch(const platform::PinchEventData& /*e*/) {
 
 void VGHogGameBg::Clamp() {
   if (!_rt) return;
+  // How far the picture reaches past the visible area's edges, per side: on a screen of the
+  // picture's shape (s - 1) x half the parent. A picture smaller than the screen on an axis stays
+  // centred on it, save that it may rise until its bottom is bottomOffset above the screen's.
   float s = Scale();
-  Vec2 l{(s - 1) * _parentSize.x, (s - 1) * _parentSize.y};
+  Vec2 half = _rt->Size() * 0.5f;
+  Vec2 l{s * half.x - _parentSize.x, s * half.y - _parentSize.y};
   float parentScaleY = _parent ? _parent->LocalScale().y : 1.0f;
-  float top = l.y + (parentScaleY != 0 ? bottomOffset / parentScaleY : 0);
+  float lift = l.y + (parentScaleY != 0 ? bottomOffset / parentScaleY : 0);
+  float lx = std::max(l.x, 0.0f);
+  float bottom = l.y >= 0 ? -l.y : 0;
+  float top = std::max(l.y >= 0 ? lift : std::max(lift, 0.0f), bottom);
   Vec2 p = _rt->AnchoredPosition();
-  p.x = std::clamp(p.x, -l.x, l.x);
-  p.y = std::clamp(p.y, -l.y, top);
+  p.x = std::clamp(p.x, -lx, lx);
+  p.y = std::clamp(p.y, bottom, top);
   _rt->SetAnchoredPosition(p);
 }
 

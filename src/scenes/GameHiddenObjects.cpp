@@ -21,7 +21,6 @@
 #include "platform/gui/Camera.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasScaler.h"
-#include "platform/gui/RectMask.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/World.h"
 #include "scenes/engine/BuildEngine.h"
@@ -57,18 +56,35 @@ GameObject* HiddenObject(GameObject* parent) {
   return go;
 }
 
-// The picture, the hidden objects and the effects that zoom with them.
+// The screen around the unzoomed picture on screens wider or taller than it: one band per side,
+// a soft fill drawn from the picture's edge.
+Velgra::Peeklet::Hog::PLHogBackdrop* Backdrop(GameObject* canvas) {
+  GameObject* root = kit::Node(canvas, "Backdrop", kit::Fill());
+  auto* backdrop = root->AddComponent<Velgra::Peeklet::Hog::PLHogBackdrop>();
+  const Vec2 half = kLayer * 0.5f;
+  using Side = Velgra::Peeklet::Hog::PLHogBackdrop::Side;
+  const struct {
+    Side side;
+    const char* name;
+    kit::Place at;
+  } bands[] = {
+      {Side::Left, "Left", kit::Span({0, 0}, {0.5f, 1}, {}, {-half.x, 0})},
+      {Side::Right, "Right", kit::Span({0.5f, 0}, {1, 1}, {half.x, 0}, {})},
+      {Side::Top, "Top", kit::Span({0, 0.5f}, {1, 1}, {0, half.y}, {})},
+      {Side::Bottom, "Bottom", kit::Span({0, 0}, {1, 0.5f}, {}, {0, -half.y})},
+  };
+  for (const auto& band : bands)
+    backdrop->bands[static_cast<int>(band.side)] = kit::Picture(root, band.name, band.at, SpritePtr{});
+  return backdrop;
+}
+
+// The picture, the hidden objects and the effects that zoom with them. Unzoomed the picture shows
+// whole in the middle of the screen; zoomed it may fill all of it.
 Velgra::Hog::VGHogGameBg* Panel(GameObject* canvas, HogGameController* gc) {
-  auto* backdrop =
-      kit::Picture(canvas, "Backdrop", kit::Fill(), SpritePtr{}, {.color = Color(0.55f, 0.55f, 0.6f, 0)});
-  GameObject* viewport = kit::Node(canvas, "Viewport", kit::Center({}, kLayer));
-  viewport->AddComponent<RectMask>();
-  GameObject* panelObj = kit::Node(viewport, "Panel", kit::Fill());
+  GameObject* viewport = kit::Node(canvas, "Viewport", kit::Fill());
+  GameObject* panelObj = kit::Node(viewport, "Panel", kit::Center({}, kLayer));
   // A calm sky until the picture is there.
   gc->bg = kit::PictureOn(panelObj, Sprite::White(), {.color = Color::Rgb255(176, 214, 240), .hit = true});
-  auto* mirror = canvas->AddComponent<Velgra::Peeklet::Hog::PLHogBackdrop>();
-  mirror->source = gc->bg;
-  mirror->img = backdrop;
   auto* panel = panelObj->AddComponent<Velgra::Hog::VGHogGameBg>();
   panel->bottomOffset = kBarHeight;
   gc->rootObject = RectTransform::Of(kit::Node(panelObj, "Objects", kit::Center({}, kLayer)));
@@ -156,7 +172,9 @@ void BuildGameHiddenObjects(World& world) {
 
   GameObject* controllers = world.CreateObject("Level");
   auto* gc = controllers->AddComponent<HogGameController>();
+  auto* backdrop = Backdrop(canvas);
   Velgra::Hog::VGHogGameBg* panel = Panel(canvas, gc);
+  backdrop->source = gc->bg;
   (void)panel;
 
   Hud(canvas, gc);

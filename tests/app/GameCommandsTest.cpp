@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/json/JsonText.h"
 #include "support/GameProcess.h"
@@ -16,9 +18,10 @@ using platform::OrderedJson;
 // The real game, driven only through the game's own commands: no scene paths.
 class Player {
  public:
-  explicit Player(const std::string& dataDir, const std::string& scene = "Menu")
+  explicit Player(const std::string& dataDir, const std::string& scene = "Menu",
+                  const std::string& size = "1920x1080")
       : m_game(std::string(PEEKLET_BINARY_DIR) + "/peeklet",
-               {"--size", "1920x1080", "--data-dir", dataDir, "--scene", scene, "--content-url",
+               {"--size", size, "--data-dir", dataDir, "--scene", scene, "--content-url",
                 "http://127.0.0.1:9"}) {}
 
   OrderedJson Send(const OrderedJson& cmd) {
@@ -151,6 +154,70 @@ TEST(GameCommandsTest, EveryGameplayModeIsWonFromTheObjectsList) {
   };
   walk(progress);
   EXPECT_EQ(done, 5) << text;
+}
+
+// Zoomed in and panned, on every screen shape: each hidden object objects lists as visible is
+// found by a tap at its listed point, and some are out of sight; zoomed out again, the rest are
+// all listed visible and found the same way.
+TEST(GameCommandsTest, ListedPointsFindTheirObjectsZoomedAtEveryScreenShape) {
+  for (const char* size : {"1920x1080", "1024x768", "2340x1080"}) {
+    SCOPED_TRACE(size);
+    peeklet::test::TempFolder data("peeklet-gamecmd-zoom");
+    Player game(data.Path().string(), "Menu", size);
+    ASSERT_TRUE(game.WaitIdle());
+    game.Send({{"cmd", "select"}, {"pack", "park"}, {"gameplay", "picture"}, {"level", 0}});
+    game.Step(5);
+    ASSERT_TRUE(game.WaitIdle());
+    game.ClosePrompts();
+    auto button = [&](const std::string& name) {
+      for (const auto& o : game.Objects())
+        if (o["kind"] == "button" && o["name"] == name) return o;
+      return OrderedJson();
+    };
+    auto hidden = [&](bool visibleOnly) {
+      std::vector<OrderedJson> out;
+      for (const auto& o : game.Objects())
+        if (o["kind"] == "hiddenObject" && (!visibleOnly || o["visible"] == true)) out.push_back(o);
+      return out;
+    };
+    auto named = [](const std::vector<OrderedJson>& list, const OrderedJson& name) {
+      return std::count_if(list.begin(), list.end(), [&](const OrderedJson& o) { return o["name"] == name; });
+    };
+    // Taps every object listed visible, one by one; how many were found.
+    auto findVisible = [&]() {
+      int found = 0;
+      for (std::vector<OrderedJson> seen = hidden(true); !seen.empty(); seen = hidden(true)) {
+        const OrderedJson target = seen.front();
+        const auto before = named(hidden(false), target["name"]);
+        game.Tap(target);
+        game.Step(2);
+        EXPECT_EQ(named(hidden(false), target["name"]), before - 1) << "missed " << target.dump();
+        if (named(hidden(false), target["name"]) != before - 1) break;
+        ++found;
+      }
+      return found;
+    };
+    const int total = game.State()["level"]["total"];
+    const OrderedJson zoom = button("BtnZoom");
+    ASSERT_TRUE(zoom.is_object());
+    game.Tap(zoom);
+    game.Step(30);
+    ASSERT_EQ(game.State()["level"]["isZoomed"], true);
+    // a pan to the right and a little up
+    const float w = static_cast<float>(std::stoi(size));
+    game.Send({{"cmd", "drag"}, {"from", {w * 0.4f, 400}}, {"to", {w * 0.6f, 460}}});
+    game.Step(60);
+    const int zoomed = findVisible();
+    EXPECT_GT(zoomed, 0);
+    EXPECT_LT(zoomed, total) << "zoomed in, every object was in sight";
+    game.Tap(button("BtnZoom"));
+    game.Step(30);
+    ASSERT_EQ(game.State()["level"]["isZoomed"], false);
+    EXPECT_EQ(static_cast<int>(hidden(true).size()), total - zoomed);
+    EXPECT_EQ(findVisible(), total - zoomed);
+    game.Step(60);
+    EXPECT_EQ(game.State()["level"]["won"], true);
+  }
 }
 
 // Bad arguments get an error answer naming the problem; the game goes on.

@@ -7,6 +7,7 @@
 #include "hog/VGHogGameBg.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/input/Raycaster.h"
 #include "support/LevelFixture.h"
 
 using namespace Velgra::Hog;
@@ -21,7 +22,7 @@ struct PanelFixture : LevelFixture {
   HogGameController* gc = nullptr;
   VGHogGameBg* bg = nullptr;
   platform::RectTransform* rt = nullptr;
-  PanelFixture() {
+  explicit PanelFixture(int width = 1920, int height = 1080) : LevelFixture(width, height) {
     SelectOwn("park", "picture", LevelFixture::Row(3));
     gc = Load();
     EXPECT_TRUE(gc);
@@ -29,6 +30,22 @@ struct PanelFixture : LevelFixture {
     rt = platform::RectTransform::Of(bg->gameObject());
   }
   Vec2 Pos() const { return rt->AnchoredPosition(); }
+  platform::Rect Picture() const { return *app.ScreenRectOf(bg->gameObject()); }
+  // Whether the picture lies under every point of a grid over the screen above `bottom` (nothing
+  // clips it).
+  bool PictureUnderEveryPoint(float bottom) {
+    const Vec2 screen = app.ScreenSize();
+    for (float fy = 0.01f; fy < 1; fy += 0.07f) {
+      for (float fx = 0.01f; fx < 1; fx += 0.07f) {
+        const Vec2 p{screen.x * fx, bottom + (screen.y - bottom) * fy};
+        bool under = false;
+        for (const auto& hit : platform::RaycastAll(world, p))
+          under = under || hit.object == bg->gameObject();
+        if (!under) return false;
+      }
+    }
+    return true;
+  }
   // One finger from a to b in `steps` frames.
   void Drag(Vec2 a, Vec2 b, int steps = 10, bool release = true) {
     app.PointerDown(a);
@@ -183,6 +200,68 @@ TEST(VGHogGameBgTest, DragsFromObjectsPanAndMissesGiveTheWrongFeedback) {
   f.Step();
   EXPECT_TRUE(f.world.Find("Canvas/Viewport/Panel/Fx/Wrong")->GetComponent<platform::Image>()->GetSprite());
   EXPECT_EQ(f.gc->RemainingObjects().size(), 3u);
+}
+
+// On screens wider (19.5:9) or taller (4:3) than the picture: unzoomed the whole picture shows and
+// moves only up by the bar's height, less the room already below it; zoomed it covers the whole
+// screen wherever it is dragged, its edges stopping at the screen's (the bottom one up to the bar's
+// height above it).
+TEST(VGHogGameBgTest, AtEveryScreenShapeDraggingShowsNothingButThePicture) {
+  struct Shape {
+    int w, h;
+    float lift;  // how far the unzoomed picture may rise, in panel units
+  } shapes[] = {{1920, 1080, 200}, {1024, 768, 20}, {2340, 1080, 200}};
+  for (const Shape& sh : shapes) {
+    SCOPED_TRACE(std::to_string(sh.w) + "x" + std::to_string(sh.h));
+    PanelFixture f(sh.w, sh.h);
+    ASSERT_TRUE(f.bg);
+    const float w = static_cast<float>(sh.w), h = static_cast<float>(sh.h);
+    const Vec2 mid{w / 2, h / 2};
+    f.Drag(mid + Vec2{-200, -100}, mid + Vec2{300, 300});
+    EXPECT_NEAR(f.Pos().x, 0, 0.01f);
+    EXPECT_NEAR(f.Pos().y, sh.lift, 0.01f);
+    f.Drag(mid, mid + Vec2{0, -h / 2});
+    EXPECT_NEAR(f.Pos().y, 0, 0.01f);
+
+    f.Tap("Canvas/Hud/BtnZoom");
+    f.Step(15);
+    ASSERT_FLOAT_EQ(f.bg->Scale(), 2.0f);
+    const float unit = f.Picture().width / (2 * 1920);  // screen pixels per panel unit
+    const float bar = f.bg->bottomOffset * unit;
+    struct Pull {
+      const char* name;
+      Vec2 by;
+    } pulls[] = {{"right", {w, 0}}, {"left", {-w, 0}}, {"up", {0, h}}, {"down", {0, -h}}, {"corner", {w, h}}};
+    for (const Pull& pull : pulls) {
+      SCOPED_TRACE(pull.name);
+      // from clear of the HUD and the bar, three times: more than enough to reach the edge
+      for (int i = 0; i < 3; ++i) f.Drag(mid - pull.by * 0.3f, mid + pull.by * 0.3f, 10);
+      f.StepSeconds(1.5f);
+      const platform::Rect r = f.Picture();
+      EXPECT_TRUE(f.PictureUnderEveryPoint(bar));
+      EXPECT_LE(r.xMin(), 0.5f);
+      EXPECT_GE(r.xMax(), w - 0.5f);
+      EXPECT_GE(r.yMax(), h - 0.5f);
+      EXPECT_LE(r.yMin(), bar + 0.5f);
+      if (pull.by.x > 0) {
+        EXPECT_NEAR(r.xMin(), 0, 0.5f);
+      }
+      if (pull.by.x < 0) {
+        EXPECT_NEAR(r.xMax(), w, 0.5f);
+      }
+      if (pull.by.y > 0) {
+        EXPECT_NEAR(r.yMin(), bar, 0.5f);
+      }
+      if (pull.by.y < 0) {
+        EXPECT_NEAR(r.yMax(), h, 0.5f);
+      }
+    }
+    // Zoomed out again, it is whole and in the middle.
+    f.Tap("Canvas/Hud/BtnZoom");
+    f.Step(15);
+    EXPECT_NEAR(f.Picture().Center().x, w / 2, 0.5f);
+    EXPECT_NEAR(f.Picture().Center().y, h / 2, 0.5f);
+  }
 }
 
 }  // namespace
