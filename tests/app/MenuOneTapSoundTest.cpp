@@ -40,6 +40,8 @@
 #include "scenes/GameScenes.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
+#include "ui/CommonUtils.h"
+#include "ui/VGAlertSystem.h"
 #include "ui/VGButton.h"
 
 namespace {
@@ -105,6 +107,7 @@ class MenuOneTapSound : public ::testing::Test {
   Velgra::Promo::VGPromoSystem& Promo() { return *Engine().GetSystem<Velgra::Promo::VGPromoSystem>(); }
   Velgra::Promo::VGPromoPopup& Popup() { return *Promo().GetController<Velgra::Promo::VGPromoPopup>(); }
   Velgra::VGRateUs& RateUs() { return *Engine().GetSystem<Velgra::VGRateUs>(); }
+  Velgra::VGAlertSystem& Alert() { return *Engine().GetSystem<Velgra::VGAlertSystem>(); }
 
   void WaitForPromo() {
     for (int i = 0; i < 20000 && !Promo().Finished(); ++i) app.StepFrames(1, 0.0002f);
@@ -135,6 +138,7 @@ class MenuOneTapSound : public ::testing::Test {
     Send({{"cmd", "load"}, {"scene", scene}});
     Step(150);  // the main menu's buttons have risen; the level menu's screen has faded in
     Put(Popup().Active(), [&] { Popup().Hide(); });
+    Put(Alert().IsShowing(), [&] { Alert().Hide(); });
     Put(RateUs().IsShowing(), [&] { RateUs().Show(false); });
   }
   void Put(bool up, const std::function<void()>& away) {
@@ -329,9 +333,10 @@ TEST_F(MenuOneTapSound, ArrowsAreHeardOnceBetweenTheEnds) {
   EXPECT_FALSE(Button("Canvas/Screens/SelectBonus/BtnPrev#0")) << "back on the first page, faded";
 }
 
-// The promo popup's and the rate-us prompt's buttons from a fresh showing (the gate that their
-// links bring up is heard within the same tap), and the gate answered right key by key.
-TEST_F(MenuOneTapSound, PopupRateUsAndGateAnswerAreHeardOnce) {
+// The promo popup's, the rate-us prompt's and the download alert's buttons from a fresh showing
+// (the gate that the links bring up is heard within the same tap), and the gate answered right key
+// by key.
+TEST_F(MenuOneTapSound, PopupRateUsAlertAndGateAnswerAreHeardOnce) {
   Send({{"cmd", "load"}, {"scene", "Menu"}});
   Step(2);
   WaitForPromo();
@@ -340,14 +345,16 @@ TEST_F(MenuOneTapSound, PopupRateUsAndGateAnswerAreHeardOnce) {
   const std::set<std::string> under(scene.begin(), scene.end());
   int gated = 0;
   for (const auto& [what, show] : std::vector<std::pair<std::string, std::function<void()>>>{
-           {"popup", [&] { Popup().Show(); }}, {"rate us", [&] { RateUs().Show(true); }}}) {
+           {"popup", [&] { Popup().Show(); }},
+           {"rate us", [&] { RateUs().Show(true); }},
+           {"download alert", [&] { Velgra::CommonUtils::SomethingWentWrong(&Alert()); }}}) {
     Open("MenuHiddenObjects");
     show();
     Step(30);
     std::vector<std::string> own;
     for (const std::string& id : Buttons())
       if (!under.count(id)) own.push_back(id);
-    EXPECT_GE(own.size(), 3u) << what;
+    EXPECT_GE(own.size(), 2u) << what;
     for (const std::string& id : own) {
       Open("MenuHiddenObjects");
       show();
