@@ -17,9 +17,9 @@ namespace {
 using platform::Color;
 using platform::Picture;
 
-constexpr int kAlong = 256;      // cells along the picture's edge
-constexpr int kAcross = 64;      // cells from the picture to the screen's edge
-constexpr int kStripPart = 40;   // the edge strip sampled: 1/40 of the picture
+constexpr int kAlong = 256;       // cells along the picture's edge
+constexpr int kAcross = 64;       // cells from the picture to the screen's edge
+constexpr int kStripPart = 40;    // the edge strip sampled: 1/40 of the picture
 constexpr float kShade = 0.10f;   // how much darker the screen's edge is than the picture's
 constexpr float kShadow = 0.12f;  // the soft shadow the picture casts right beside it
 
@@ -98,7 +98,8 @@ Picture PLHogBackdrop::BandPicture(const Picture& picture, Side side, Color tint
       const int j = vertical ? x : y;  // across, from the band's left or top
       const bool pictureFirst = side == Side::Right || side == Side::Bottom;
       const float d = static_cast<float>(pictureFirst ? j : kAcross - 1 - j) / (kAcross - 1);
-      const float blend = 1 - (1 - d) * (1 - d) * (1 - d), shade = 1 - kShade * d - kShadow * std::exp(-d * 9);
+      const float blend = 1 - (1 - d) * (1 - d) * (1 - d),
+                  shade = 1 - kShade * d - kShadow * std::exp(-d * 9);
       const Rgb& a = near[i];
       const Rgb& b = far[i];
       std::uint8_t* px = &out.rgba[(static_cast<std::size_t>(y) * out.width + x) * 4];
@@ -111,13 +112,23 @@ Picture PLHogBackdrop::BandPicture(const Picture& picture, Side side, Color tint
   return out;
 }
 
+const platform::SpritePtr& PLHogBackdrop::BandSprite(Side side) {
+  platform::SpritePtr& made = m_bandSprites[static_cast<std::size_t>(side)];
+  if (made) return made;
+  static const Picture kNone;
+  const Picture& pixels = m_sprite && m_sprite->GetTexture() ? m_sprite->GetTexture()->Pixels() : kNone;
+  made = platform::Sprite::FromTexture(
+      std::make_shared<platform::Texture>(BandPicture(pixels, side, m_tint), "backdrop"));
+  return made;
+}
+
 void PLHogBackdrop::LateUpdate(float /*dt*/) {
   platform::Image* picture = source.Get();
   if (!picture) return;
   if (picture->GetSprite() != m_sprite || picture->GetColor() != m_tint) {
     m_sprite = picture->GetSprite();
     m_tint = picture->GetColor();
-    m_made = {};
+    m_bandSprites = {};
   }
   for (std::size_t i = 0; i < bands.size(); ++i) {
     platform::Image* band = bands[i].Get();
@@ -126,14 +137,11 @@ void PLHogBackdrop::LateUpdate(float /*dt*/) {
     const platform::Vec2 size = band->Rect()->Size();
     const bool shows = size.x > 1 && size.y > 1;
     if (band->gameObject()->ActiveSelf() != shows) band->gameObject()->SetActive(shows);
-    if (!shows || m_made[i]) continue;
-    static const Picture kNone;
-    const Picture& pixels = m_sprite && m_sprite->GetTexture() ? m_sprite->GetTexture()->Pixels() : kNone;
-    auto texture =
-        std::make_shared<platform::Texture>(BandPicture(pixels, static_cast<Side>(i), m_tint), "backdrop");
-    band->SetSprite(platform::Sprite::FromTexture(std::move(texture)));
-    m_made[i] = true;
+    if (shows && band->GetSprite() != BandSprite(static_cast<Side>(i)))
+      band->SetSprite(BandSprite(static_cast<Side>(i)));
   }
+  if (platform::Image* below = apron.Get(); below && below->GetSprite() != BandSprite(Side::Bottom))
+    below->SetSprite(BandSprite(Side::Bottom));
 }
 
 }  // namespace Velgra::Peeklet::Hog

@@ -18,9 +18,11 @@ class PLHogBackdrop : public platform::Component {
  public:
   enum class Side { Left, Right, Top, Bottom };
 
-  // Scene data: the picture, and the band beside each of its sides (by Side).
+  // Scene data: the picture, the band beside each of its sides (by Side), and the strip that moves
+  // with the picture right below it (what a picture lifted above the bar shows under it).
   platform::Ref<platform::Image> source;
   std::array<platform::Ref<platform::Image>, 4> bands;
+  platform::Ref<platform::Image> apron;
 
   // The fill of the band beside the picture's `side` edge, times tint: rows top first, its side
   // that touches the picture matching the edge's colours.
@@ -30,9 +32,12 @@ class PLHogBackdrop : public platform::Component {
   void LateUpdate(float dt) override;
 
  private:
+  // The band picture of a side for the source's current sprite and colour, made when first asked.
+  const platform::SpritePtr& BandSprite(Side side);
+
   platform::SpritePtr m_sprite;  // the source's, when the bands were made
   platform::Color m_tint;
-  std::array<bool, 4> m_made{};
+  std::array<platform::SpritePtr, 4> m_bandSprites;
 };
 
 }  // namespace Velgra::Peeklet::Hog

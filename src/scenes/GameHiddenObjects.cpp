@@ -80,11 +80,16 @@ Velgra::Peeklet::Hog::PLHogBackdrop* Backdrop(GameObject* canvas) {
 
 // The picture, the hidden objects and the effects that zoom with them. Unzoomed the picture shows
 // whole in the middle of the screen; zoomed it may fill all of it.
-Velgra::Hog::VGHogGameBg* Panel(GameObject* canvas, HogGameController* gc) {
+Velgra::Hog::VGHogGameBg* Panel(GameObject* canvas, HogGameController* gc,
+                                Velgra::Peeklet::Hog::PLHogBackdrop* backdrop) {
   GameObject* viewport = kit::Node(canvas, "Viewport", kit::Fill());
   GameObject* panelObj = kit::Node(viewport, "Panel", kit::Center({}, kLayer));
   // A calm sky until the picture is there.
   gc->bg = kit::PictureOn(panelObj, Sprite::White(), {.color = Color::Rgb255(176, 214, 240), .hit = true});
+  backdrop->source = gc->bg;
+  // Under the picture while it is lifted above the bar.
+  backdrop->apron =
+      kit::Picture(panelObj, "Apron", kit::Span({0, 0}, {1, 0}, {0, -kBarHeight}, {}), SpritePtr{});
   auto* panel = panelObj->AddComponent<Velgra::Hog::VGHogGameBg>();
   panel->bottomOffset = kBarHeight;
   gc->rootObject = RectTransform::Of(kit::Node(panelObj, "Objects", kit::Center({}, kLayer)));
@@ -172,10 +177,7 @@ void BuildGameHiddenObjects(World& world) {
 
   GameObject* controllers = world.CreateObject("Level");
   auto* gc = controllers->AddComponent<HogGameController>();
-  auto* backdrop = Backdrop(canvas);
-  Velgra::Hog::VGHogGameBg* panel = Panel(canvas, gc);
-  backdrop->source = gc->bg;
-  (void)panel;
+  Panel(canvas, gc, Backdrop(canvas));
 
   Hud(canvas, gc);
   Velgra::Hog::HogGameBarCreator* bar = Bar(canvas);

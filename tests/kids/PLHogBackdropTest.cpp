@@ -5,8 +5,10 @@
 #include <string>
 
 #include "hog/HogGameController.h"
+#include "hog/VGHogGameBg.h"
 #include "kids/PLHogBackdrop.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "support/LevelFixture.h"
@@ -144,6 +146,24 @@ TEST(PLHogBackdropTest, BandsFillTheScreenAroundThePictureAtEveryShape) {
     }
     EXPECT_NEAR(area, static_cast<float>(sh.w * sh.h), sh.w * 1.0f);
 
+    // Lifted as far as it goes, unzoomed and zoomed, the picture has ground under it down to the
+    // screen's bottom edge (behind and beside the bar).
+    auto* panel = gc->bg->gameObject()->GetComponent<Velgra::Hog::VGHogGameBg>();
+    auto* apron = f.world.Find("Canvas/Viewport/Panel/Apron");
+    ASSERT_TRUE(panel && apron);
+    for (bool zoomed : {false, true}) {
+      SCOPED_TRACE(zoomed ? "zoomed" : "unzoomed");
+      gc->IsZoomed.Next(zoomed);
+      f.Step(15);
+      platform::RectTransform::Of(panel->gameObject())->SetAnchoredPosition({0, 1e4f});
+      panel->Clamp();
+      f.Step();
+      const platform::Rect lifted = *f.app.ScreenRectOf(gc->bg->gameObject());
+      const platform::Rect under = *f.app.ScreenRectOf(apron);
+      EXPECT_LE(under.yMin(), 0.5f);
+      EXPECT_NEAR(under.yMax(), lifted.yMin(), 0.5f);
+      EXPECT_TRUE(apron->GetComponent<platform::Image>()->GetSprite());
+    }
     if (!sh.sides && !sh.topAndBottom) continue;
     gc->bg->SetSprite(platform::Sprite::FromTexture(platform::Texture::Solid(64, 36, 200, 30, 120)));
     f.Step();
