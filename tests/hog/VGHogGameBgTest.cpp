@@ -204,9 +204,9 @@ TEST(VGHogGameBgTest, DragsFromObjectsPanAndMissesGiveTheWrongFeedback) {
 
 // On screens wider (19.5:9) or taller (4:3) than the picture: unzoomed the whole picture shows and
 // moves only up by the bar's height, less the room already below it; zoomed it covers the whole
-// screen wherever it is dragged, its edges stopping at the screen's (the bottom one up to the bar's
-// height above it).
-TEST(VGHogGameBgTest, AtEveryScreenShapeDraggingShowsNothingButThePicture) {
+// screen wherever it is dragged or pinched, its edges stopping at the screen's (the bottom one up to
+// the bar's height above it).
+TEST(VGHogGameBgTest, AtEveryScreenShapeDraggingAndPinchingShowNothingButThePicture) {
   struct Shape {
     int w, h;
     float lift;  // how far the unzoomed picture may rise, in panel units
@@ -256,6 +256,15 @@ TEST(VGHogGameBgTest, AtEveryScreenShapeDraggingShowsNothingButThePicture) {
         EXPECT_NEAR(r.yMax(), h, 0.5f);
       }
     }
+    // Pinched out to 3x off to one side, then in a little: still nothing but the picture.
+    f.Pinch(mid + Vec2{w * 0.1f, 0}, mid + Vec2{w * 0.3f, 0}, mid + Vec2{-w * 0.1f, 0},
+            mid + Vec2{w * 0.45f, 0});
+    EXPECT_FLOAT_EQ(f.bg->Scale(), 3.0f);
+    EXPECT_TRUE(f.PictureUnderEveryPoint(bar));
+    f.Pinch(mid + Vec2{-w * 0.3f, 0}, mid + Vec2{w * 0.3f, 0}, mid + Vec2{-w * 0.2f, 0},
+            mid + Vec2{w * 0.2f, 0});
+    EXPECT_NEAR(f.bg->Scale(), 2.0f, 0.02f);
+    EXPECT_TRUE(f.PictureUnderEveryPoint(bar));
     // Zoomed out again, it is whole and in the middle.
     f.Tap("Canvas/Hud/BtnZoom");
     f.Step(15);
