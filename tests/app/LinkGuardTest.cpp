@@ -34,6 +34,7 @@
 #include "scenes/DemoScenes.h"
 #include "scenes/GameScenes.h"
 #include "support/LoopbackServer.h"
+#include "support/Tappables.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -97,15 +98,7 @@ class EveryButton : public ::testing::Test {
     UrlOpener::ClearRequests();
     UrlOpener::SetRecordOnly(true);
     oldContentUrl = Velgra::Hog::Settings::ContentUrl();
-    const fs::path store = fs::path(PEEKLET_SOURCE_DIR) / "cdn/promo/peeklet";
-    auto& s = server.Server();
-    s.set_keep_alive_max_count(1);
-    s.Get("/promo/peeklet/cp.json", [store](const httplib::Request&, httplib::Response& res) {
-      res.set_content(peeklet::test::ReadFile(store / "cp.json"), "application/json");
-    });
-    s.Get(R"(/promo/peeklet/imgs/(.+))", [store](const httplib::Request& req, httplib::Response& res) {
-      res.set_content(peeklet::test::ReadFile(store / "imgs" / std::string(req.matches[1])), "image/png");
-    });
+    testsupport::ServePromoStore(server);
     ASSERT_TRUE(server.Start());
     ASSERT_TRUE(Velgra::Hog::Settings::SetContentUrl(server.Url("")));
     scenes::RegisterDemoScenes(world);
@@ -137,19 +130,9 @@ class EveryButton : public ::testing::Test {
   }
   // Paths of the active objects that take pointer taps, the gate's own keys left out.
   std::vector<std::string> Buttons() {
-    std::set<const platform::GameObject*> seen;
     std::vector<std::string> paths;
-    auto add = [&](const platform::Component* c) {
-      const platform::GameObject* go = c->gameObject();
-      if (!go->ActiveInHierarchy() || go->GetComponent<Velgra::Peeklet::PLParentalAnswer>()) return;
-      if (seen.insert(go).second) paths.push_back(go->Path());
-    };
-    for (platform::GameObject* root : world.Roots()) {
-      for (auto* h : platform::FindComponents<platform::IPointerClickHandler>(root, false))
-        add(dynamic_cast<platform::Component*>(h));
-      for (auto* h : platform::FindComponents<platform::IPointerDownHandler>(root, false))
-        add(dynamic_cast<platform::Component*>(h));
-    }
+    for (const platform::GameObject* go : testsupport::TappableObjects(world))
+      if (!go->GetComponent<Velgra::Peeklet::PLParentalAnswer>()) paths.push_back(go->Path());
     return paths;
   }
   Json Urls() { return Send({{"cmd", "urls"}})["urls"]; }

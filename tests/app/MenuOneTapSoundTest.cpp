@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -39,6 +38,7 @@
 #include "promo/VGRateUs.h"
 #include "scenes/GameScenes.h"
 #include "support/LoopbackServer.h"
+#include "support/Tappables.h"
 #include "support/TempFolder.h"
 #include "ui/CommonUtils.h"
 #include "ui/VGAlertSystem.h"
@@ -48,7 +48,6 @@ namespace {
 
 using Json = nlohmann::json;
 using Heard = std::map<std::string, int>;  // clip -> times it started
-namespace fs = std::filesystem;
 
 // What one tap plays is heard within a quarter of a second; what comes later (a card's ding, the
 // gate's second voice) is a follow-up, not the tap.
@@ -72,15 +71,7 @@ class MenuOneTapSound : public ::testing::Test {
     platform::UrlOpener::SetRecordOnly(true);
     oldContentUrl = Velgra::Hog::Settings::ContentUrl();
     // the promo store, so that the sidebar and the popup have their apps; the patch is not there
-    const fs::path store = fs::path(PEEKLET_SOURCE_DIR) / "cdn/promo/peeklet";
-    auto& s = server.Server();
-    s.set_keep_alive_max_count(1);
-    s.Get("/promo/peeklet/cp.json", [store](const httplib::Request&, httplib::Response& res) {
-      res.set_content(peeklet::test::ReadFile(store / "cp.json"), "application/json");
-    });
-    s.Get(R"(/promo/peeklet/imgs/(.+))", [store](const httplib::Request& req, httplib::Response& res) {
-      res.set_content(peeklet::test::ReadFile(store / "imgs" / std::string(req.matches[1])), "image/png");
-    });
+    testsupport::ServePromoStore(server);
     ASSERT_TRUE(server.Start());
     ASSERT_TRUE(Velgra::Hog::Settings::SetContentUrl(server.Url("")));
     scenes::RegisterGameScenes(world);
@@ -154,18 +145,8 @@ class MenuOneTapSound : public ::testing::Test {
   // The active objects that take pointer taps, in hierarchy order.
   std::vector<platform::GameObject*> Tappables() {
     std::vector<platform::GameObject*> out;
-    auto add = [&](platform::Component* c) {
-      platform::GameObject* go = c->gameObject();
-      if (go->ActiveInHierarchy() && TakesTaps(go) && !go->GetComponent<platform::ScrollView>() &&
-          std::find(out.begin(), out.end(), go) == out.end())
-        out.push_back(go);
-    };
-    for (platform::GameObject* root : world.Roots()) {
-      for (auto* h : platform::FindComponents<platform::IPointerClickHandler>(root, false))
-        add(dynamic_cast<platform::Component*>(h));
-      for (auto* h : platform::FindComponents<platform::IPointerDownHandler>(root, false))
-        add(dynamic_cast<platform::Component*>(h));
-    }
+    for (platform::GameObject* go : testsupport::TappableObjects(world))
+      if (TakesTaps(go) && !go->GetComponent<platform::ScrollView>()) out.push_back(go);
     return out;
   }
   // Names of the buttons on show: the path, and which of the objects on that path (cloned cards

@@ -21,6 +21,7 @@
 #include "promo/VGRateUs.h"
 #include "scenes/GameScenes.h"
 #include "support/LoopbackServer.h"
+#include "support/Tappables.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -93,18 +94,8 @@ class OneTapSound : public ::testing::Test {
   }
   // Paths of the active objects that take pointer taps.
   std::vector<std::string> Buttons() {
-    std::set<const platform::GameObject*> seen;
     std::vector<std::string> paths;
-    auto add = [&](const platform::Component* c) {
-      const platform::GameObject* go = c->gameObject();
-      if (go->ActiveInHierarchy() && seen.insert(go).second) paths.push_back(go->Path());
-    };
-    for (platform::GameObject* root : world.Roots()) {
-      for (auto* h : platform::FindComponents<platform::IPointerClickHandler>(root, false))
-        add(dynamic_cast<platform::Component*>(h));
-      for (auto* h : platform::FindComponents<platform::IPointerDownHandler>(root, false))
-        add(dynamic_cast<platform::Component*>(h));
-    }
+    for (const platform::GameObject* go : testsupport::TappableObjects(world)) paths.push_back(go->Path());
     return paths;
   }
   // Taps path with no sound playing and counts the taps heard in that frame.
