@@ -146,7 +146,7 @@ TEST_F(OneTapSound, EveryLevelButtonIsHeardOnce) {
     if (path.find("Screen_end") == std::string::npos) continue;
     WinLevel();
     ++endButtons;
-    EXPECT_LE(TapsHeard(path), 1) << path;
+    EXPECT_EQ(TapsHeard(path), 1) << path;  // every end-screen button sounds
   }
   EXPECT_GE(tapped, 8);
   EXPECT_EQ(endButtons, 5);
