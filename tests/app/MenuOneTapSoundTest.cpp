@@ -107,18 +107,7 @@ class MenuOneTapSound : public ::testing::Test {
   }
   // A fresh scene: nothing selected, sound on, no gate, popup or prompt up, the entrance over.
   // Lets a scene change the last tap asked for happen, closing the test ad a level brings.
-  void Settle() {
-    for (int i = 0; i < 100; ++i) {
-      Step(10);
-      const Json showing = Send({{"cmd", "state"}})["showing"];
-      if (showing["ad"].get<bool>()) {
-        Send({{"cmd", "tap"}, {"path", "AdNetwork/TestAd/BtnClose"}});
-        continue;
-      }
-      if (!showing["sceneChange"].get<bool>()) return;
-    }
-    ADD_FAILURE() << "the game did not settle";
-  }
+  void Settle() { testsupport::SettleScene(session); }
   void Open(const std::string& scene) {
     Settle();
     Put(Gate().IsOpen(), [&] { Gate().Hide(); });

@@ -52,18 +52,7 @@ class OneTapSound : public ::testing::Test {
   Json Send(const Json& cmd) { return Json::parse(session.Handle(cmd.dump())); }
   void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
   // Lets a scene change the last tap asked for happen, closing the test ad it brings.
-  void Settle() {
-    for (int i = 0; i < 100; ++i) {
-      Step(10);
-      const Json showing = Send({{"cmd", "state"}})["showing"];
-      if (showing["ad"].get<bool>()) {
-        Send({{"cmd", "tap"}, {"path", "AdNetwork/TestAd/BtnClose"}});
-        continue;
-      }
-      if (!showing["sceneChange"].get<bool>()) return;
-    }
-    ADD_FAILURE() << "the game did not settle";
-  }
+  void Settle() { testsupport::SettleScene(session); }
   // A fresh level; the rate-us prompt that comes every few scene changes is put away.
   void OpenLevel() {
     Settle();

@@ -1,9 +1,13 @@
 #include "support/Tappables.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/automation/AutomationSession.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
@@ -25,6 +29,21 @@ std::vector<platform::GameObject*> TappableObjects(platform::World& world) {
       add(dynamic_cast<platform::Component*>(h));
   }
   return out;
+}
+
+void SettleScene(platform::AutomationSession& session) {
+  using Json = nlohmann::json;
+  auto send = [&session](const Json& cmd) { return Json::parse(session.Handle(cmd.dump())); };
+  for (int i = 0; i < 100; ++i) {
+    send({{"cmd", "step"}, {"frames", 10}});
+    const Json showing = send({{"cmd", "state"}})["showing"];
+    if (showing["ad"].get<bool>()) {
+      send({{"cmd", "tap"}, {"path", "AdNetwork/TestAd/BtnClose"}});
+      continue;
+    }
+    if (!showing["sceneChange"].get<bool>()) return;
+  }
+  ADD_FAILURE() << "the game did not settle";
 }
 
 void ServePromoStore(LoopbackServer& server) {
