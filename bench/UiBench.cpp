@@ -8,10 +8,10 @@
 #include "audio/KSfxManager.h"
 #include "core/KEngine.h"
 #include "core/SceneStarter.h"
+#include "effects/KParticlePool.h"
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
 #include "scenes/demo/WidgetsScene.h"
-#include "util/effects/KParticlePool.h"
 
 long long AllocationCount();  // counting operator new of peeklet-bench
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/KEngine.h"
+#include "log/VGLogger.h"
 #include "platform/automation/AutomationArgs.h"
 #include "platform/automation/AutomationSession.h"
 #include "platform/base/Log.h"
-#include "util/log/VGLogger.h"
 
 namespace peeklet {
 

@@ -5,7 +5,7 @@
 #include "audio/KAudioSystem.h"
 #include "audio/KSfxManager.h"
 #include "core/KEngine.h"
-#include "util/effects/KParticlePool.h"
+#include "effects/KParticlePool.h"
 
 namespace Velgra::Peeklet {
 

@@ -1,10 +1,10 @@
 #include "hog/HogGameBarText.h"
 
+#include "effects/KParticlePool.h"
 #include "hog/HogGameController.h"
 #include "hog/HogGameObject.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "util/effects/KParticlePool.h"
 
 namespace Velgra::Hog {
 

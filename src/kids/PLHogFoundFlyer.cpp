@@ -4,12 +4,12 @@
 #include <array>
 #include <cmath>
 
+#include "effects/KParticlePool.h"
 #include "hog/HogGameBarCreator.h"
 #include "hog/HogGameController.h"
 #include "hog/HogGameObject.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
-#include "util/effects/KParticlePool.h"
 
 namespace Velgra::Peeklet::Hog {
 

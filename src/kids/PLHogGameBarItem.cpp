@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "audio/KSfxManager.h"
+#include "effects/KParticlePool.h"
 #include "hog/HogGameController.h"
 #include "kids/Constants.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/GameObject.h"
-#include "util/effects/KParticlePool.h"
 
 namespace Velgra::Peeklet::Hog {
 

@@ -3,12 +3,12 @@
 #include "audio/KSfxManager.h"
 #include "content/HogSystem.h"
 #include "core/KEngine.h"
+#include "effects/KParticlePool.h"
 #include "hog/HogGameController.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/GameObject.h"
 #include "promo/VGPromoSidebar.h"
 #include "promo/VGPromoSystem.h"
-#include "util/effects/KParticlePool.h"
 
 namespace Velgra::Peeklet::Hog {
 

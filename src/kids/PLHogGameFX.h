@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "effects/KRandomizer.h"
 #include "hog/IGameControllerObject.h"
 #include "kids/PLHogWordVoice.h"
 #include "platform/scene/Component.h"
-#include "util/effects/KRandomizer.h"
 
 namespace Kibero::Audio {
 class KSfxManager;

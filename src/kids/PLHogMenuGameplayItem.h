@@ -3,11 +3,11 @@
 #include <string>
 
 #include "anim/VGTweens.h"
+#include "effects/KParticlePool.h"
 #include "platform/gui/Image.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/scene/Ref.h"
 #include "ui/KTappable.h"
-#include "util/effects/KParticlePool.h"
 
 namespace Velgra::Peeklet {
 

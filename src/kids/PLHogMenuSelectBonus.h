@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "effects/KParticlePool.h"
 #include "kids/PLHogMenuScreenBase.h"
 #include "platform/render/Sprite.h"
 #include "ui/VGButton.h"
-#include "util/effects/KParticlePool.h"
 
 namespace Velgra::Peeklet {
 

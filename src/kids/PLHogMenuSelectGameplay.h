@@ -7,10 +7,10 @@
 
 #include "anim/VGTweens.h"
 #include "audio/KSfxManager.h"
+#include "effects/KParticlePool.h"
 #include "kids/PLHogMenuScreenBase.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RawImage.h"
-#include "util/effects/KParticlePool.h"
 
 namespace Velgra::Peeklet {
 

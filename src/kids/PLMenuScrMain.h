@@ -6,10 +6,10 @@
 
 #include "anim/Interpolations.h"
 #include "audio/KSfxManager.h"
+#include "effects/KParticlePool.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/Ref.h"
 #include "ui/KScreen.h"
-#include "util/effects/KParticlePool.h"
 
 namespace Velgra::Peeklet {
 

@@ -3,6 +3,7 @@
 #include "anim/VGAnims.h"
 #include "content/GameBarType.h"
 #include "core/SceneStarter.h"
+#include "effects/KParticlePool.h"
 #include "hog/HogAutoPulse.h"
 #include "hog/HogGameBarCreator.h"
 #include "hog/HogGameBtnHint.h"
@@ -35,7 +36,6 @@
 #include "scenes/level/LevelScreens.h"
 #include "ui/KScreenManager.h"
 #include "ui/VGCoverFit.h"
-#include "util/effects/KParticlePool.h"
 
 namespace scenes {
 

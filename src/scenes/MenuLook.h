@@ -3,6 +3,7 @@
 // star effects, the shade behind panels and the more-games link.
 #include <string>
 
+#include "effects/KParticlePool.h"
 #include "platform/base/Math.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RawImage.h"
@@ -10,7 +11,6 @@
 #include "platform/scene/World.h"
 #include "ui/VGBtnToggle.h"
 #include "util/PlatformBasedString.h"
-#include "util/effects/KParticlePool.h"
 
 namespace scenes::menu_look {
 

@@ -1,6 +1,7 @@
 #include "scenes/MenuScene.h"
 
 #include "core/SceneStarter.h"
+#include "effects/KParticlePool.h"
 #include "kids/PLMenuController.h"
 #include "kids/PLMenuScrMain.h"
 #include "platform/gui/RectTransform.h"
@@ -15,7 +16,6 @@
 #include "scenes/kit/Picture.h"
 #include "scenes/kit/Screen.h"
 #include "ui/VGLazySprite.h"
-#include "util/effects/KParticlePool.h"
 
 namespace scenes {
 

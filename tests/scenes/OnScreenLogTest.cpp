@@ -2,13 +2,13 @@
 
 #include "content/Settings.h"
 #include "core/KEngine.h"
+#include "log/VGLogger.h"
 #include "platform/app/Application.h"
 #include "platform/io/DataFolder.h"
 #include "platform/scene/World.h"
 #include "scenes/engine/BuildEngine.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
-#include "util/log/VGLogger.h"
 
 using namespace platform;
 using Velgra::VGLogger;

@@ -6,6 +6,7 @@
 #include "audio/KAudioSystem.h"
 #include "audio/KSfxManager.h"
 #include "core/KEngine.h"
+#include "effects/KParticlePool.h"
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
 #include "scenes/demo/WidgetsScene.h"
@@ -13,7 +14,6 @@
 #include "ui/VGAlertSystem.h"
 #include "ui/VGLoader.h"
 #include "ui/VGSceneLoader.h"
-#include "util/effects/KParticlePool.h"
 
 using platform::GameObject;
 using platform::Vec2;

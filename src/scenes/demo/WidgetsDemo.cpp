@@ -8,6 +8,7 @@
 #include "core/ISceneStarter.h"
 #include "core/KCoreExt.h"
 #include "core/KEngine.h"
+#include "effects/KRandomizer.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -15,7 +16,6 @@
 #include "ui/VGLoader.h"
 #include "ui/VGSceneLoader.h"
 #include "ui/VGSettings.h"
-#include "util/effects/KRandomizer.h"
 
 namespace scenes::widgets {
 

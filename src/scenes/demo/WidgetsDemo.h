@@ -7,6 +7,7 @@
 
 #include "audio/KSfxManager.h"
 #include "core/ISceneController.h"
+#include "effects/KParticlePlayer.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/Component.h"
@@ -19,7 +20,6 @@
 #include "ui/VGBtnToggle.h"
 #include "ui/VGLoader.h"
 #include "ui/VGSceneLoader.h"
-#include "util/effects/KParticlePlayer.h"
 
 namespace scenes::widgets {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SceneStarter.h"
+#include "effects/KParticlePool.h"
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
 #include "scenes/DemoScenes.h"
@@ -15,7 +16,6 @@
 #include "scenes/kit/Picture.h"
 #include "scenes/kit/Screen.h"
 #include "ui/UiShapes.h"
-#include "util/effects/KParticlePool.h"
 
 namespace scenes {
 

@@ -1,10 +1,10 @@
+#include "log/VGLogger.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/World.h"
 #include "scenes/engine/SystemTemplates.h"
 #include "scenes/kit/Canvases.h"
 #include "scenes/kit/Label.h"
 #include "scenes/kit/Picture.h"
-#include "util/log/VGLogger.h"
 
 namespace scenes {
 

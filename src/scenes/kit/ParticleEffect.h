@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "effects/KParticlePool.h"
 #include "platform/gui/ParticleEmitter.h"
 #include "platform/scene/World.h"
-#include "util/effects/KParticlePool.h"
 
 namespace scenes::kit {
 

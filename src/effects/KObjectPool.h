@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "effects/IPoolObject.h"
 #include "platform/base/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "util/effects/IPoolObject.h"
 
 namespace Kibero::Generic {
 

@@ -1,7 +1,7 @@
-#include "util/effects/KParticleObject.h"
+#include "effects/KParticleObject.h"
 
+#include "effects/KObjectPool.h"
 #include "platform/scene/GameObject.h"
-#include "util/effects/KObjectPool.h"
 
 namespace Kibero::TwoDee {
 

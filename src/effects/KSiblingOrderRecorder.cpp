@@ -1,4 +1,4 @@
-#include "util/effects/KSiblingOrderRecorder.h"
+#include "effects/KSiblingOrderRecorder.h"
 
 namespace Kibero::Generic {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/ISceneController.h"
+#include "effects/KObjectPool.h"
+#include "effects/KParticleObject.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/World.h"
-#include "util/effects/KObjectPool.h"
-#include "util/effects/KParticleObject.h"
 
 namespace Kibero::TwoDee {
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/SceneStarter.h"
+#include "effects/KParticlePlayer.h"
+#include "effects/KParticlePool.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/ParticleEmitter.h"
@@ -9,8 +11,6 @@
 #include "platform/os/PlatformInfo.h"
 #include "platform/scene/World.h"
 #include "ui/KTouchSurface.h"
-#include "util/effects/KParticlePlayer.h"
-#include "util/effects/KParticlePool.h"
 
 using namespace Kibero::TwoDee;
 using platform::GameObject;

@@ -1,4 +1,4 @@
-#include "util/log/VGLogger.h"
+#include "log/VGLogger.h"
 
 #include <fmt/format.h>
 

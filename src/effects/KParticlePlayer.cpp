@@ -1,4 +1,4 @@
-#include "util/effects/KParticlePlayer.h"
+#include "effects/KParticlePlayer.h"
 
 #include "platform/gui/RectTransformUtility.h"
 #include "util/Assert.h"

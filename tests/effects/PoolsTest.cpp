@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "effects/CSequence.h"
+#include "effects/GameObjectList.h"
+#include "effects/KObjectPool.h"
+#include "effects/KRandomizer.h"
+#include "effects/KSiblingOrderRecorder.h"
 #include "platform/scene/World.h"
-#include "util/effects/CSequence.h"
-#include "util/effects/GameObjectList.h"
-#include "util/effects/KObjectPool.h"
-#include "util/effects/KRandomizer.h"
-#include "util/effects/KSiblingOrderRecorder.h"
 
 using namespace Kibero;
 using namespace Kibero::Generic;

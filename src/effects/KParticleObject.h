@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "effects/IPoolObject.h"
 #include "platform/base/Math.h"
 #include "platform/gui/ParticleEmitter.h"
 #include "platform/scene/Ref.h"
-#include "util/effects/IPoolObject.h"
 
 namespace Kibero::TwoDee {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/ISceneStarter.h"
+#include "effects/KParticlePool.h"
 #include "platform/gui/ParticleEmitter.h"
 #include "platform/scene/World.h"
-#include "util/effects/KParticlePool.h"
 
 using namespace Kibero::TwoDee;
 using platform::GameObject;

@@ -1,4 +1,4 @@
-#include "util/effects/KParticlePool.h"
+#include "effects/KParticlePool.h"
 
 #include "platform/scene/GameObject.h"
 

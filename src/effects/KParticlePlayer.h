@@ -5,12 +5,12 @@
 
 #include "core/ISceneController.h"
 #include "core/ISceneStarter.h"
+#include "effects/KParticlePool.h"
 #include "platform/base/Math.h"
 #include "platform/gui/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "ui/KTouchSurface.h"
-#include "util/effects/KParticlePool.h"
 
 namespace Kibero::TwoDee {
 

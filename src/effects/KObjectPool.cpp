@@ -1,4 +1,4 @@
-#include "util/effects/KObjectPool.h"
+#include "effects/KObjectPool.h"
 
 #include <algorithm>
 
