@@ -68,6 +68,8 @@ class HogSystem : public platform::Component, public Kibero::Core::ISystem, publ
   virtual platform::Routine OnPreInit();
   // Marks the selected level completed and saves; moves to the next level when there is one.
   virtual bool SetNextLevel();
+  // Whether levels are played without their time limit; false here.
+  virtual bool PlaysWithoutClock() const { return false; }
 
   // Selection, set field by field by the menus.
   CategoryPtr SelectedCategory() const { return m_selectedCategory; }

@@ -101,6 +101,8 @@ bool HogGameController::BuildRules() {
     platform::Log::Errorf("HogGameController: the gameplay mode \"{}\" has no rules", gameplay->mode);
     return false;
   }
+  // The level's own copy of the rules: the tables keep their limits.
+  if (HogSystem->PlaysWithoutClock()) GameModeConfig->MaxTime = Consts::UnlimitedTime;
   return true;
 }
 

@@ -7,4 +7,9 @@ void PLHogSystem::StartSystem(Kibero::Core::KEngine& gameEngine) {
   _plSystem = gameEngine.GetSystem<PLSystem>();
 }
 
+bool PLHogSystem::PlaysWithoutClock() const {
+  const PLSystem* system = _plSystem.Get();
+  return system && system->PlayWithoutClock();
+}
+
 }  // namespace Velgra::Peeklet

@@ -9,6 +9,8 @@ class PLHogSystem : public Velgra::Hog::HogSystem {
  public:
   bool SetNextLevel() override { return HogSystem::SetNextLevel(); }
   void StartSystem(Kibero::Core::KEngine& gameEngine) override;
+  // The kids setting a grown-up turns on: no level has a time limit.
+  bool PlaysWithoutClock() const override;
 
   PLSystem* System() const { return _plSystem.Get(); }
 

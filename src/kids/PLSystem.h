@@ -1,6 +1,7 @@
 #pragma once
-// The kids game's own system: the small settings file (which first-time voice tips have played),
-// the music and sound switches, and a save of the settings at every scene change.
+// The kids game's own system: the small settings file (which first-time voice tips have played,
+// whether levels play without a clock), the music and sound switches, and a save of the settings
+// at every scene change.
 #include <filesystem>
 
 #include "audio/KBgmManager.h"
@@ -20,6 +21,7 @@ class PLSystem : public platform::Component, public Kibero::Core::ISystem {
     bool hasTapMagnify = false;
     bool hasTapHints = false;
     bool hasTapImgItem = false;
+    bool playWithoutClock = false;  // a grown-up turned the levels' time limits off
   };
 
   static constexpr const char* ProgressFilename = "peekletprogress.json";
@@ -36,6 +38,9 @@ class PLSystem : public platform::Component, public Kibero::Core::ISystem {
   void SetHasTapHints(bool v) { Progress.hasTapHints = v; }
   bool HasTapImgItem() const { return Progress.hasTapImgItem; }
   void SetHasTapImgItem(bool v) { Progress.hasTapImgItem = v; }
+  // Levels play without a time limit; writing does not save.
+  bool PlayWithoutClock() const { return Progress.playWithoutClock; }
+  void SetPlayWithoutClock(bool v) { Progress.playWithoutClock = v; }
 
   // The switches act on the audio managers and are not saved.
   bool IsSfxOn() const;
@@ -53,6 +58,6 @@ class PLSystem : public platform::Component, public Kibero::Core::ISystem {
   platform::Ref<Kibero::Audio::KSfxManager> _sfx;
   platform::Ref<Kibero::Audio::KBgmManager> _bgm;
 };
-PEEKLET_JSON_RECORD(PLSystem::ProgressModel, hasTapMagnify, hasTapHints, hasTapImgItem)
+PEEKLET_JSON_RECORD(PLSystem::ProgressModel, hasTapMagnify, hasTapHints, hasTapImgItem, playWithoutClock)
 
 }  // namespace Velgra::Peeklet

@@ -3,13 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "content/Consts.h"
 #include "content/HogSystem.h"
+#include "content/Settings.h"
+#include "core/KEngine.h"
 #include "hog/HogGameBarCreator.h"
 #include "hog/HogGameBarText.h"
 #include "hog/HogGameController.h"
 #include "hog/HogGameObject.h"
 #include "kids/PLHogGameBar.h"
 #include "kids/PLHogGameEnd.h"
+#include "kids/PLSystem.h"
 #include "platform/base/Subscription.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
@@ -178,6 +182,48 @@ TEST(HogGameControllerTest, TimeRunsOutInTheTimedPackAndTheLevelIsLost) {
   ASSERT_TRUE(end);
   EXPECT_EQ(end->imgTitle->GetSprite(), end->sprLose);
   EXPECT_FALSE(f.world.Find("Canvas/Screens/Screen_end/Box/Buttons/BtnNext")->ActiveSelf());
+}
+
+// With the grown-ups' "play without a clock" on, the timed pack and the bonus levels have no
+// limit and cannot be lost; the rule tables keep their limits for when it is off again.
+TEST(HogGameControllerTest, WithoutAClockNoLevelHasATimeLimit) {
+  struct Case {
+    const char* hog;
+    const char* mode;
+    int maxTime;
+  };
+  for (const Case& c : {Case{"traditional", "word", 360}, Case{"bonus", "bonus", 300}}) {
+    SCOPED_TRACE(c.hog);
+    LevelFixture f;
+    ASSERT_TRUE(f.SelectBundled(c.hog, c.mode, 0));
+    auto* kids = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::Peeklet::PLSystem>();
+    ASSERT_TRUE(kids);
+    kids->SetPlayWithoutClock(true);
+    HogGameController* gc = f.Load();
+    ASSERT_TRUE(gc);
+    Recorder rec(*gc);
+    EXPECT_EQ(gc->GameModeConfig->MaxTime, Consts::UnlimitedTime);
+    EXPECT_FALSE(gc->GameplayTimer().has_value());
+    EXPECT_FALSE(f.world.Find("Canvas/Hud/Timer")->ActiveSelf());
+    f.TapObject(gc->HiddenObjects()[0]);
+    f.StepSeconds(c.maxTime + 30.0f);
+    EXPECT_TRUE(rec.ticks.empty());
+    EXPECT_FALSE(gc->GameEnded());
+    EXPECT_EQ(rec.Count("lost"), 0);
+    for (auto* obj : std::vector<HogGameObject*>(gc->RemainingObjects())) f.TapObject(obj);
+    f.StepSeconds(0.6f);
+    EXPECT_EQ(rec.Count("won"), 1);
+    auto rules = Settings::MakeGameModeConfig(*f.Content().SelectedHog(), *f.Content().SelectedGameplay());
+    EXPECT_EQ(rules->MaxTime, c.maxTime);
+    // Off again, the next level start has the limit.
+    kids->SetPlayWithoutClock(false);
+    ASSERT_TRUE(f.SelectBundled(c.hog, c.mode, 0));
+    f.world.LoadScene("GameHiddenObjects");
+    ASSERT_TRUE(f.ArrivesAt("GameHiddenObjects", platform::Ref<HogGameController>(gc)));
+    ASSERT_TRUE(f.Gc());
+    EXPECT_EQ(f.Gc()->GameModeConfig->MaxTime, c.maxTime);
+    EXPECT_TRUE(f.Gc()->GameplayTimer().has_value());
+  }
 }
 
 TEST(HogGameControllerTest, TheLastFindDuringTheEndDelayStillWins) {

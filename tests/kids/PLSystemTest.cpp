@@ -78,11 +78,12 @@ class PLSystemTest : public ::testing::Test {
 
 TEST_F(PLSystemTest, TheFirstRunCreatesTheSettingsWithEveryTipUnplayed) {
   auto run = Start();
-  EXPECT_EQ(Saved(), R"({"hasTapMagnify":false,"hasTapHints":false,"hasTapImgItem":false})");
+  EXPECT_EQ(Saved(),
+            R"({"hasTapMagnify":false,"hasTapHints":false,"hasTapImgItem":false,"playWithoutClock":false})");
   EXPECT_EQ(PLSystem::ProgressPath(), m_temp.Path() / "peekletprogress.json");
 }
 
-TEST_F(PLSystemTest, TipFlagsAreSavedAtTheNextSceneChangeAndReadByTheNextRun) {
+TEST_F(PLSystemTest, TipFlagsAndTheClockSettingAreSavedAtTheNextSceneChangeAndReadByTheNextRun) {
   {
     auto run = Start();
     run->system->SetHasTapHints(true);
@@ -90,9 +91,11 @@ TEST_F(PLSystemTest, TipFlagsAreSavedAtTheNextSceneChangeAndReadByTheNextRun) {
     ASSERT_TRUE(run->world.LoadSceneNow("B"));
     EXPECT_NE(Saved().find("\"hasTapHints\":true"), std::string::npos);
     run->system->SetHasTapImgItem(true);
+    run->system->SetPlayWithoutClock(true);
     run->system->SaveProgress();
   }
   auto second = Start();
+  EXPECT_TRUE(second->system->PlayWithoutClock());
   EXPECT_FALSE(second->system->HasTapMagnify());
   EXPECT_TRUE(second->system->HasTapHints());
   EXPECT_TRUE(second->system->HasTapImgItem());
@@ -104,7 +107,8 @@ TEST_F(PLSystemTest, OtherKeysAreIgnoredAndDroppedAtTheNextSave) {
   EXPECT_TRUE(run->system->HasTapMagnify());
   EXPECT_FALSE(run->system->HasTapHints());
   run->system->SaveProgress();
-  EXPECT_EQ(Saved(), R"({"hasTapMagnify":true,"hasTapHints":false,"hasTapImgItem":false})");
+  EXPECT_EQ(Saved(),
+            R"({"hasTapMagnify":true,"hasTapHints":false,"hasTapImgItem":false,"playWithoutClock":false})");
 }
 
 TEST_F(PLSystemTest, AnUnreadableSettingsFileIsKeptAsideAndDefaultsAreWritten) {
@@ -113,7 +117,8 @@ TEST_F(PLSystemTest, AnUnreadableSettingsFileIsKeptAsideAndDefaultsAreWritten) {
   EXPECT_FALSE(run->system->HasTapMagnify());
   EXPECT_EQ(peeklet::test::ReadFile(m_temp.Path() / "peekletprogress.json.unreadable-1"),
             R"({"hasTapMagnify":"yes")");
-  EXPECT_EQ(Saved(), R"({"hasTapMagnify":false,"hasTapHints":false,"hasTapImgItem":false})");
+  EXPECT_EQ(Saved(),
+            R"({"hasTapMagnify":false,"hasTapHints":false,"hasTapImgItem":false,"playWithoutClock":false})");
 }
 
 TEST_F(PLSystemTest, MusicAndSoundSwitchesActOnTheAudioAndAreOnAgainAtTheNextRun) {
