@@ -16,6 +16,7 @@ std::vector<platform::Template> EngineSystemTemplates() {
   t.push_back(BuildAdSystem);                                                // ads (KAdSystem)
   t.push_back(BuildContentSystem);                                           // content (PLHogSystem)
   t.push_back(BuildAppSystem);                                               // app (PLSystem)
+  t.push_back(BuildStickerSystem);                                           // sticker book (PLStickerBook)
   t.push_back(BuildParentalSystem);  // parental gate (PLParentalSystem)
   t.push_back(BuildPromoSystem);     // promo (VGPromoSystem)
   t.push_back(BuildRateUsSystem);    // rate-us (VGRateUs)

@@ -2,6 +2,7 @@
 #include "content/HogObjectPool.h"
 #include "content/VGHogModelMapping.h"
 #include "kids/PLHogSystem.h"
+#include "kids/PLStickerBook.h"
 #include "kids/PLSystem.h"
 #include "platform/scene/World.h"
 #include "scenes/engine/SystemTemplates.h"
@@ -25,6 +26,12 @@ GameObject* BuildContentSystem(GameObject* parent) {
 GameObject* BuildAppSystem(GameObject* parent) {
   GameObject* root = parent->world().CreateObject("App", parent);
   root->AddComponent<Velgra::Peeklet::PLSystem>();
+  return root;
+}
+
+GameObject* BuildStickerSystem(GameObject* parent) {
+  GameObject* root = parent->world().CreateObject("Stickers", parent);
+  root->AddComponent<Velgra::Peeklet::PLStickerBook>();
   return root;
 }
 

@@ -16,6 +16,8 @@ platform::GameObject* BuildAdSystem(platform::GameObject* parent);
 // The content system (PLHogSystem) on the built-in pools, and the kids app system (PLSystem).
 platform::GameObject* BuildContentSystem(platform::GameObject* parent);
 platform::GameObject* BuildAppSystem(platform::GameObject* parent);
+// The child's sticker book (PLStickerBook).
+platform::GameObject* BuildStickerSystem(platform::GameObject* parent);
 platform::GameObject* BuildParentalSystem(platform::GameObject* parent);
 platform::GameObject* BuildPromoSystem(platform::GameObject* parent);
 platform::GameObject* BuildRateUsSystem(platform::GameObject* parent);
