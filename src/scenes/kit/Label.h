@@ -1,8 +1,9 @@
 #pragma once
 // Labels: text in a rectangle, centred by default, letting taps through.
 //
-//   kit::Label(box, "Title", kit::Center({0, 185}, {760, 90}), "Well done!", {.size = 64, .color =
-//   kit::kCoral});
+// clang-format off
+//   kit::Label(box, "Title", kit::Center({0, 185}, {760, 90}), "Well done!", {.size = 64, .color = kit::kCoral});
+// clang-format on
 #include <string>
 
 #include "platform/gui/Text.h"

@@ -1,9 +1,10 @@
 #pragma once
 // Pictures: a sprite by resource name stretched over its rectangle, kept in proportion, or 9-slice.
 //
-//   kit::Picture(box, "Cat", kit::Center({0, 40}, {300, 300}), "sprites/objects/cat", {.fit =
-//   kit::Fit::Aspect}); kit::Picture(root, "Box", kit::Center({0, 20}, {860, 560}), "sprites/ui/panel",
-//   {.slice = kit::kPanelSlice});
+// clang-format off
+//   kit::Picture(box, "Cat", kit::Center({0, 40}, {300, 300}), "sprites/objects/cat", {.fit = kit::Fit::Aspect});
+//   kit::Picture(root, "Box", kit::Center({0, 20}, {860, 560}), "sprites/ui/panel", {.slice = kit::kPanelSlice});
+// clang-format on
 #include <string>
 
 #include "platform/gui/Image.h"
