@@ -37,8 +37,8 @@ void BuildMenuHiddenObjects(World& world) {
 
   kit::IconButton(canvas, "BtnHome",
                   kit::At(kit::kTopLeft, {40, -40}, {menu_look::kIconSize, menu_look::kIconSize}),
-                  "sprites/ui/icon_home", [menu] { menu->ToMainScene(); })
-      ->sfx = "";  // ToMainScene plays the tap
+                  "sprites/ui/icon_home",
+                  kit::SoundsItself([menu] { menu->ToMainScene(); }));  // ToMainScene plays the tap
   menu_look::SoundSwitches(canvas, menu->btnBgm, menu->btnSfx);
 
   GameObject* particles =

@@ -96,7 +96,7 @@ void SelectHogScreen(GameObject* screens, PLHogMenu* menu) {
   kit::Picture(bonus, "Thumbnail", kit::Fill(30), "sprites/thumbnails/thumb_bonus",
                {.fit = kit::Fit::Aspect});
   kit::Picture(bonus, "Icon", kit::At(kit::kTopRight, {30, 30}, {130, 130}), "sprites/ui/icon_bonus");
-  kit::ButtonOn(bonus, [menu] { menu->ToBonusLevel(); })->sfx = "";  // the bonus page plays the tap
+  kit::ButtonOn(bonus, kit::SoundsItself([menu] { menu->ToBonusLevel(); }));  // the bonus page plays the tap
 }
 
 void SelectGameplayScreen(GameObject* screens, PLHogMenu* menu) {
@@ -109,15 +109,13 @@ void SelectGameplayScreen(GameObject* screens, PLHogMenu* menu) {
 
   // silent buttons: the screen change and the level browsing play the tap (none where the arrow
   // has no level to go to)
-  Velgra::VGButton* back =
-      kit::IconButton(go, "BtnBack", kit::At(kit::kTopLeft, {40 + kIcon + 30, -40}, {kIcon, kIcon}),
-                      "sprites/ui/icon_back", [menu] { menu->ToSelectHogScreen(); });
+  kit::IconButton(go, "BtnBack", kit::At(kit::kTopLeft, {40 + kIcon + 30, -40}, {kIcon, kIcon}),
+                  "sprites/ui/icon_back", kit::SoundsItself([menu] { menu->ToSelectHogScreen(); }));
   Velgra::VGButton* prev = kit::IconButton(go, "BtnPrev", Arrow(kit::kLeft, 60), "sprites/ui/icon_next",
-                                           [screen] { screen->Prev(); });
+                                           kit::SoundsItself([screen] { screen->Prev(); }));
   prev->gameObject()->transform().SetLocalScale({-1, 1, 1});  // the same arrow, pointing back
-  Velgra::VGButton* next = kit::IconButton(go, "BtnNext", Arrow(kit::kRight, 60), "sprites/ui/icon_next",
-                                           [screen] { screen->Next(); });
-  for (Velgra::VGButton* b : {back, prev, next}) b->sfx = "";
+  kit::IconButton(go, "BtnNext", Arrow(kit::kRight, 60), "sprites/ui/icon_next",
+                  kit::SoundsItself([screen] { screen->Next(); }));
 
   // the cards, in a row along the bottom; each rises into place when the screen shows
   GameObject* row = kit::Node(go, "Cards", kit::At(kit::kBottom, {0, 50}, {1560, 320}));
@@ -138,9 +136,9 @@ void SelectGameplayScreen(GameObject* screens, PLHogMenu* menu) {
 void SelectBonusScreen(GameObject* screens, PLHogMenu* menu) {
   auto* screen = MenuScreen<PLHogMenuSelectBonus>(screens, "SelectBonus");
   GameObject* go = screen->gameObject();
-  kit::IconButton(go, "BtnBack", kit::At(kit::kTopLeft, {40 + kIcon + 30, -40}, {kIcon, kIcon}),
-                  "sprites/ui/icon_back", [menu] { menu->ToSelectHogScreen(); })
-      ->sfx = "";  // the screen change plays the tap
+  kit::IconButton(
+      go, "BtnBack", kit::At(kit::kTopLeft, {40 + kIcon + 30, -40}, {kIcon, kIcon}), "sprites/ui/icon_back",
+      kit::SoundsItself([menu] { menu->ToSelectHogScreen(); }));  // the screen change plays the tap
   for (int i = 1; i <= 8; ++i)
     screen->thumbnails.push_back(kit::SpriteNamed("sprites/bonus_thumbnails/bonus_" + std::to_string(i)));
 
@@ -157,14 +155,12 @@ void SelectBonusScreen(GameObject* screens, PLHogMenu* menu) {
         kit::Picture(slot, "Done", kit::At(kit::kTopRight, {26, 26}, {110, 110}), "sprites/ui/check");
     screen->items.emplace_back(item);
   }
+  // the page's refresh plays the tap
   screen->btnPrev = kit::IconButton(go, "BtnPrev", Arrow(kit::kLeft, -60), "sprites/ui/icon_next",
-                                    [screen] { screen->Back(); });
+                                    kit::SoundsItself([screen] { screen->Back(); }));
   screen->btnPrev->gameObject()->transform().SetLocalScale({-1, 1, 1});
   screen->btnNext = kit::IconButton(go, "BtnNext", Arrow(kit::kRight, -60), "sprites/ui/icon_next",
-                                    [screen] { screen->Next(); });
-  // the page's refresh plays the tap
-  screen->btnPrev->sfx = "";
-  screen->btnNext->sfx = "";
+                                    kit::SoundsItself([screen] { screen->Next(); }));
 }
 
 }  // namespace scenes::menu_hog

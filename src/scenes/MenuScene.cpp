@@ -40,13 +40,12 @@ void MainScreen(GameObject* screens, PLMenuController* menu) {
   const kit::Place side = kit::At(kit::kBottom, {0, 5}, {230, 230});
   // silent buttons: what each one does plays the tap (the scene change, the screen's showing, the
   // gate's opening), so a tap is heard once
-  auto* btnPlay =
-      kit::IconButton(row, "BtnPlay", play, "sprites/ui/icon_play", [menu] { menu->ToSceneSelect(); });
-  auto* btnMini =
-      kit::IconButton(row, "BtnArcade", side, "sprites/ui/icon_arcade", [menu] { menu->ToScreenMini(); });
-  auto* btnMore =
-      kit::IconButton(row, "BtnMoreGames", side, "sprites/ui/icon_more_games", [menu] { menu->MoreGames(); });
-  for (Velgra::VGButton* b : {btnPlay, btnMini, btnMore}) b->sfx = "";
+  auto* btnPlay = kit::IconButton(row, "BtnPlay", play, "sprites/ui/icon_play",
+                                  kit::SoundsItself([menu] { menu->ToSceneSelect(); }));
+  auto* btnMini = kit::IconButton(row, "BtnArcade", side, "sprites/ui/icon_arcade",
+                                  kit::SoundsItself([menu] { menu->ToScreenMini(); }));
+  auto* btnMore = kit::IconButton(row, "BtnMoreGames", side, "sprites/ui/icon_more_games",
+                                  kit::SoundsItself([menu] { menu->MoreGames(); }));
   RectTransform::Of(btnMini->gameObject())->SetAnchoredPosition({-420, 5});
   RectTransform::Of(btnMore->gameObject())->SetAnchoredPosition({420, 5});
   screen->animatedObjects = {RectTransform::Of(btnPlay->gameObject()),
@@ -60,9 +59,9 @@ void MiniScreen(GameObject* screens, PLMenuController* menu) {
   GameObject* go = screen->gameObject();
   go->SetActive(false);  // hidden until asked for (its pictures wait for it)
   kit::Solid(go, "Shade", kit::Fill(), menu_look::kShade, true);
-  kit::IconButton(go, "BtnBack", kit::At(kit::kTopLeft, {50, -50}, {150, 150}), "sprites/ui/icon_back",
-                  [menu] { menu->ToScreenMain(); })
-      ->sfx = "";  // the main screen's showing plays the tap
+  kit::IconButton(
+      go, "BtnBack", kit::At(kit::kTopLeft, {50, -50}, {150, 150}), "sprites/ui/icon_back",
+      kit::SoundsItself([menu] { menu->ToScreenMain(); }));  // the main screen's showing plays the tap
 
   GameObject* card = kit::Node(go, "CardSplat", kit::Center({0, -20}, {760, 560}));
   kit::PictureOn(card, kit::SlicedSprite("sprites/ui/panel", kit::kPanelSlice), {.hit = true});
@@ -79,7 +78,8 @@ void MiniScreen(GameObject* screens, PLMenuController* menu) {
   lazy("Butterfly", kit::Center({160, 120}, {170, 170}), "sprites/arcade/fly_butterfly", kit::Fit::Aspect);
   lazy("Splat", kit::Center({40, -40}, {180, 180}), "sprites/arcade/splat_2", kit::Fit::Aspect);
   kit::Picture(card, "Play", kit::At(kit::kBottom, {0, -60}, {190, 190}), "sprites/ui/icon_play");
-  kit::ButtonOn(card, [menu] { menu->SelectMini(kArcadeScene); })->sfx = "";  // SelectMini has its own sounds
+  kit::ButtonOn(
+      card, kit::SoundsItself([menu] { menu->SelectMini(kArcadeScene); }));  // SelectMini has its own sounds
 }
 
 }  // namespace

@@ -137,10 +137,8 @@ void BuildEndScreen(GameObject* screens, PLSplatGame* game) {
 
   kit::IconButton(box, "Restart", kit::At(kit::kBottom, {-130, 60}, {170, 170}), "sprites/ui/icon_replay",
                   [game] { game->Restart(); });
-  // Back plays the tap sound itself
-  kit::IconButton(box, "Home", kit::At(kit::kBottom, {130, 60}, {170, 170}), "sprites/ui/icon_home", [game] {
-    game->Back();
-  })->sfx.clear();
+  kit::IconButton(box, "Home", kit::At(kit::kBottom, {130, 60}, {170, 170}), "sprites/ui/icon_home",
+                  kit::SoundsItself([game] { game->Back(); }));  // Back plays the tap
 }
 
 kit::EffectLook Drops(int colour) {

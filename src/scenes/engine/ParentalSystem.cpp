@@ -92,9 +92,8 @@ GameObject* BuildParentalSystem(GameObject* parent) {
                {.fit = kit::Fit::Aspect});
   kit::Label(box, "Title", kit::At(kit::kTop, {40, -55}, {640, 100}), "Grown-ups only",
              {.size = 66, .color = kit::kInk});
-  Velgra::VGButton* close = kit::IconButton(box, "Close", kit::At(kit::kTopRight, {-40, -40}, {140, 140}),
-                                            "sprites/ui/icon_close", [gate] { gate->Hide(); });
-  close->sfx = "";  // Hide plays the tap
+  kit::IconButton(box, "Close", kit::At(kit::kTopRight, {-40, -40}, {140, 140}), "sprites/ui/icon_close",
+                  kit::SoundsItself([gate] { gate->Hide(); }));  // Hide plays the tap
 
   for (std::size_t i = 0; i < std::size(kQuestions); ++i) Question(box, static_cast<int>(i), kQuestions[i]);
 

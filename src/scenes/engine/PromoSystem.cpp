@@ -31,7 +31,7 @@ void BuildPopup(GameObject* promo) {
   auto* popup = root->AddComponent<VGPromoPopup>();
   popup->canvasGroup = root->AddComponent<CanvasGroup>();
   Image* backdrop = kit::Solid(root, "Backdrop", kit::Fill(), Color(0.16f, 0.14f, 0.3f, 0.5f), true);
-  kit::ButtonOn(backdrop->gameObject(), [popup] { popup->Hide(); })->sfx = "";
+  kit::ButtonOn(backdrop->gameObject(), kit::SoundsItself([popup] { popup->Hide(); }));
 
   SpritePtr panel = kit::SlicedSprite("sprites/ui/panel", kit::kPanelSlice);
   if (!panel) panel = UiShapes::RoundedPanel();
@@ -41,19 +41,16 @@ void BuildPopup(GameObject* promo) {
   popup->imgThumb =
       kit::Picture(card, "Thumb", kit::Center({0, 100}, {750, 500}), SpritePtr{}, {.fit = kit::Fit::Aspect});
   // the link's parental gate plays the tap as it opens
-  kit::ButtonOn(popup->imgThumb->gameObject(), [popup] { popup->OpenURL(); })->sfx = "";
+  kit::ButtonOn(popup->imgThumb->gameObject(), kit::SoundsItself([popup] { popup->OpenURL(); }));
 
   popup->imgIcon = kit::Picture(card, "Icon", kit::Center({-440, -290}, {170, 170}), SpritePtr{},
                                 {.fit = kit::Fit::Aspect});
   popup->txtTitle = kit::Label(card, "Title", kit::Center({-115, -290}, {440, 110}), "",
                                {.size = 52, .align = TextAnchor::MiddleLeft});
-  kit::PillButton(
-      card, "Get", kit::Center({380, -290}, {300, 120}), "Get it", kit::Pill::Green,
-      [popup] { popup->OpenURL(); }, 48)
-      ->sfx = "";
+  kit::PillButton(card, "Get", kit::Center({380, -290}, {300, 120}), "Get it", kit::Pill::Green,
+                  kit::SoundsItself([popup] { popup->OpenURL(); }), 48);
   kit::IconButton(card, "Close", kit::At(kit::kTopRight, {-28, -28}, {130, 130}), "sprites/ui/icon_close",
-                  [popup] { popup->Hide(); })
-      ->sfx = "";  // Hide plays the popup's own sound
+                  kit::SoundsItself([popup] { popup->Hide(); }));  // Hide plays the popup's own sound
 }
 
 // The sidebar's icons, and their room along the right edge: the menus keep the outer 240 units of

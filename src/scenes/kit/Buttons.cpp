@@ -22,10 +22,17 @@ const char* PillArt(Pill pill) {
 }
 }  // namespace
 
+Action SoundsItself(std::function<void()> fn) {
+  Action action(std::move(fn));
+  action.playsTap = false;
+  return action;
+}
+
 Velgra::VGButton* ButtonOn(GameObject* go, Action action) {
   if (auto* img = go->GetComponent<Image>()) img->SetRaycastTarget(true);
   auto* button = go->AddComponent<Velgra::VGButton>();
-  button->onTap = std::move(action);
+  button->onTap = std::move(action.run);
+  if (!action.playsTap) button->sfx.clear();
   return button;
 }
 

@@ -64,8 +64,7 @@ void EndScreen(Kibero::UI::KScreenManager* screens) {
   kit::IconButton(buttons, "BtnReplay", kit::Center({}, small), "sprites/ui/icon_replay",
                   [end] { end->Restart(); });
   auto* next = kit::IconButton(buttons, "BtnNext", kit::Center({}, big), "sprites/ui/icon_next",
-                               [end] { end->ToNextLevel(); });
-  next->sfx = "";  // going on plays the tap itself
+                               kit::SoundsItself([end] { end->ToNextLevel(); }));  // going on plays the tap
   end->winOnly = {next->gameObject()};
   end->bonusWay = {bonus->gameObject()};
 }
