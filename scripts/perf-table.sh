@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Measures the game's performance figures in one run and prints them as one markdown table.
-#   bash scripts/perf-table.sh [BUILD_DIR]     (default build/normal, configured as Release)
+#   bash scripts/perf-table.sh [BUILD_DIR]     (default build/release)
 # PEEKLET_PERF_REPETITIONS sets the repetitions (default 5; the table shows medians).
 # Peak memory is the process's, so that benchmark runs alone, in a second process.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir="${1:-build/normal}"
+dir="${1:-build/release}"
 reps="${PEEKLET_PERF_REPETITIONS:-5}"
 
-PEEKLET_JOBS="${PEEKLET_JOBS:-6}" PEEKLET_TARGETS="peeklet peeklet-bench" bash scripts/build.sh "$dir" -DCMAKE_BUILD_TYPE=Release -DPEEKLET_BENCH=ON >&2
+if [[ "$dir" == build/release ]]; then kind=release; else kind="$dir"; fi
+PEEKLET_JOBS="${PEEKLET_JOBS:-6}" PEEKLET_TARGETS="peeklet peeklet-bench" bash scripts/build.sh "$kind" -DCMAKE_BUILD_TYPE=Release -DPEEKLET_BENCH=ON >&2
 bench="$dir/peeklet-bench"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 
@@ -55,7 +56,7 @@ def get(name):
 
 def cmd(filt, reps_arg=True):
     r = f" --benchmark_repetitions={reps}" if reps_arg else ""
-    return f"`build/normal/peeklet-bench --benchmark_filter='{filt}'{r}`"
+    return f"`build/release/peeklet-bench --benchmark_filter='{filt}'{r}`"
 
 def verdict(ok):
     return "met" if ok else "**not met**"

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Drives the built game headless through its automation interface and writes a PNG of every
-# screen into docs/screenshots/: main menu, mini-game choice, pack list, gameplay cards, bonus grid,
-# a level, the end screen and the download alert.
+# screen: main menu, mini-game choice, pack list, gameplay cards, bonus grid, a level, the end
+# screen and the download alert. Writes outside the repository unless told otherwise:
 #
-#   bash scripts/screenshots.sh                 # 1280x720 into docs/screenshots/
+#   bash scripts/screenshots.sh                             # 1280x720 into /tmp/peeklet-screenshots/
 #   bash scripts/screenshots.sh 1024x768 /tmp/shots
+#   bash scripts/screenshots.sh 1280x720 docs/screenshots   # the README's pictures
 set -euo pipefail
 cd "$(dirname "$0")/.."
 size="${1:-1280x720}"
-out="${2:-docs/screenshots}"
+out="${2:-${TMPDIR:-/tmp}/peeklet-screenshots}"
 bash scripts/setup.sh
-PEEKLET_TARGETS="peeklet peeklet-cdn" bash scripts/build.sh build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+PEEKLET_TARGETS="peeklet peeklet-cdn" bash scripts/build.sh release >/dev/null
+source scripts/lib/cdn.sh
 mkdir -p "$out"
 work="$(mktemp -d)"
 pids=()
@@ -23,25 +25,27 @@ trap cleanup EXIT
 # The bundled content server, and a second one whose level pictures are missing (for the alert).
 mkdir -p "$work/broken/peeklet"
 cp -r cdn/peeklet/patches cdn/peeklet/thumbnails "$work/broken/peeklet/"
-./build/normal/peeklet-cdn --root cdn --port 8797 >"$work/cdn.log" 2>&1 &
-pids+=($!)
-./build/normal/peeklet-cdn --root "$work/broken" --port 8798 >"$work/cdn-broken.log" 2>&1 &
-pids+=($!)
+PEEKLET_CDN_PORT=0 start_cdn cdn "$work/cdn.log"
+pids+=("$CDN_PID")
+url="$CDN_URL"
+PEEKLET_CDN_PORT=0 start_cdn "$work/broken" "$work/cdn-broken.log"
+pids+=("$CDN_PID")
+broken_url="$CDN_URL"
 
-/usr/bin/env python3 - "$size" "$out" "$work" <<'PY'
+/usr/bin/env python3 - "$size" "$out" "$work" "$url" "$broken_url" <<'PY'
 import json, subprocess, sys
 
-size, out, work = sys.argv[1], sys.argv[2], sys.argv[3]
+size, out, work, url, broken_url = sys.argv[1:6]
 width, height = (int(v) for v in size.split("x"))
 
 
 class Game:
     """The game under automation: one JSON command per line in, one answer per line out."""
 
-    def __init__(self, port, data):
+    def __init__(self, url, data):
         self.p = subprocess.Popen(
-            ["./build/normal/peeklet", "--headless", "--automation", "--size", size, "--data-dir", data,
-             "--content-url", f"http://127.0.0.1:{port}"],
+            ["./build/release/peeklet", "--headless", "--automation", "--size", size, "--data-dir", data,
+             "--content-url", url],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
 
     def send(self, **cmd):
@@ -109,7 +113,7 @@ class Game:
 MAIN = "Canvas/Screens/Screen_main/Buttons"
 HOG = "Canvas/Screens/SelectHog/Packs/Content"
 
-game = Game(8797, f"{work}/data")
+game = Game(url, f"{work}/data")
 game.step(150)  # the buttons rise into place
 game.wait_inactive("Engine/Loader/LoadingCanvas")  # the catalogue has arrived
 game.shot("main_menu")
@@ -144,7 +148,7 @@ game.shot("level_end")
 game.quit()
 
 # The alert: a pack whose level pictures cannot be downloaded.
-game = Game(8798, f"{work}/data-broken")
+game = Game(broken_url, f"{work}/data-broken")
 game.step(150)
 game.wait_inactive("Engine/Loader/LoadingCanvas")
 game.tap(f"{MAIN}/BtnPlay", 10)

@@ -14,7 +14,10 @@ PACKAGES=(
 )
 # Extra packages some tools use (headless window for screenshots, art and sound generators).
 if [[ "${PEEKLET_TOOLS:-0}" == "1" ]]; then
-  PACKAGES+=(xvfb librsvg2-bin sox espeak-ng imagemagick nodejs npm)
+  PACKAGES+=(xvfb librsvg2-bin sox espeak-ng imagemagick)
+  # A Node.js from elsewhere (one that brings its own npm) conflicts with Debian's npm.
+  command -v node >/dev/null || PACKAGES+=(nodejs)
+  command -v npm >/dev/null || PACKAGES+=(npm)
 fi
 
 missing=()

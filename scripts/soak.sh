@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Plays LEVELS levels in a row on the headless game through automation (default 20) and reports
 # memory, frame times and error lines: scripts/soak.sh [LEVELS] [GAME] (GAME defaults to
-# build/normal/peeklet, built when missing).
+# build/release/peeklet, built when missing).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 levels="${1:-20}"
-game="${2:-build/normal/peeklet}"
+game="${2:-build/release/peeklet}"
 if [[ ! -x "$game" ]]; then
-  PEEKLET_TARGETS=peeklet bash scripts/build.sh build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
+  PEEKLET_TARGETS=peeklet bash scripts/build.sh release >/dev/null || exit 1
 fi
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 exec python3 tests/reliability/soak.py --game "$game" --levels "$levels"

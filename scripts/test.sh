@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is needed, checks the formatting, then builds and runs the whole test suite twice:
-# the normal build with g++ at the release flags (-O3) and a build with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# build/release (g++, -O3) and build/sanitize (clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer), then a short fuzz run. Exits non-zero on any failure.
+# PEEKLET_JOBS sets the parallel build and test jobs (default: all cores).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh || exit 1
 
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${PEEKLET_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 status=0
 
 echo "=== clang-format"
@@ -17,16 +18,11 @@ if ! git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror; t
   status=1
 fi
 
-# run_suite DIR COMPILER COMPILER_ID cmake-args...: a tree configured for another compiler is
-# made afresh.
+# run_suite KIND: builds the tree of that kind (scripts/build.sh) and runs its tests.
 run_suite() {
-  local dir="$1" cxx="$2" id="$3"; shift 3
-  if [[ -f "$dir/CMakeCache.txt" ]] &&
-     ! grep -qs "CMAKE_CXX_COMPILER_ID \"$id\"" "$dir"/CMakeFiles/*/CMakeCXXCompiler.cmake; then
-    rm -rf "$dir"
-  fi
-  echo "=== build $dir ($cxx)"
-  if ! CXX="$cxx" bash scripts/build.sh "$dir" "$@"; then
+  local kind="$1" dir="build/$1"
+  echo "=== build $dir"
+  if ! bash scripts/build.sh "$kind"; then
     echo "build failed: $dir"
     return 1
   fi
@@ -34,8 +30,8 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300)
 }
 
-run_suite build/normal g++ GNU -DCMAKE_BUILD_TYPE=Release || status=1
-run_suite build/sanitize clang++ Clang -DCMAKE_BUILD_TYPE=Debug -DPEEKLET_SANITIZE=ON -DPEEKLET_BENCH=OFF || status=1
+run_suite release || status=1
+run_suite sanitize || status=1
 
 if command -v clang++ >/dev/null; then
   echo "=== fuzz (20 s per target)"

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "app/LevelChoice.h"
 #include "app/OnScreenLog.h"
+#include "app/Usage.h"
 #include "app/automation/GameCommands.h"
 #include "app/automation/LogRecorder.h"
 #include "content/Settings.h"
@@ -20,6 +22,7 @@
 #include "platform/scene/World.h"
 #include "scenes/DemoScenes.h"
 #include "scenes/GameScenes.h"
+#include "scenes/engine/BuildEngine.h"
 
 namespace peeklet {
 
@@ -39,11 +42,14 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     std::string a = argv[i];
     bool hasValue = i + 1 < argc;
     auto value = [&]() -> std::string { return hasValue ? std::string(argv[++i]) : std::string(); };
-    if (a == "--headless") {
+    if (a == "-h" || a == "--help") {
+      c.help = true;
+    } else if (a == "--headless") {
       c.headless = true;
     } else if (a == "--on-screen-log") {
       c.onScreenLog = true;
-    } else if (a == "--scene" || a == "--frames" || a == "--dt" || a == "--size" || a == "--screenshot") {
+    } else if (a == "--scene" || a == "--frames" || a == "--dt" || a == "--size" || a == "--screenshot" ||
+               a == "--pack" || a == "--game" || a == "--gameplay" || a == "--level") {
       if (!hasValue) {
         c.errors.push_back(a + " needs a value");
         continue;
@@ -51,6 +57,14 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       std::string v = value();
       if (a == "--scene") {
         c.scene = v;
+      } else if (a == "--pack") {
+        c.level.pack = v;
+      } else if (a == "--game") {
+        c.level.game = v;
+      } else if (a == "--gameplay") {
+        c.level.gameplay = v;
+      } else if (a == "--level") {
+        if (!ParseInt(v, c.level.level)) c.errors.push_back("bad --level " + v);
       } else if (a == "--frames") {
         if (!ParseInt(v, c.frames)) c.errors.push_back("bad --frames " + v);
       } else if (a == "--dt") {
@@ -82,6 +96,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 
 int AppMain(int argc, char** argv) {
   CommandLine cmd = ParseCommandLine(argc, argv);
+  if (cmd.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   platform::ServiceArguments services = platform::ApplyServiceArguments(cmd.unknown);
   cmd.errors.insert(cmd.errors.end(), services.errors.begin(), services.errors.end());
   auto contentErrors = Velgra::Hog::Settings::ApplyContentArguments(cmd.unknown);
@@ -104,6 +122,15 @@ int AppMain(int argc, char** argv) {
   }
   platform::Application app(world);
   if (!app.Open({cmd.headless, cmd.width, cmd.height, "Peeklet"})) return 1;
+  if (cmd.scene == Velgra::Hog::Settings::SceneGame) {
+    // a level needs its selection before the scene builds: the engine comes first
+    auto* content = scenes::BuildEngine(world)->GetSystem<Velgra::Hog::HogSystem>(false);
+    std::string error;
+    if (!content || !SelectLevel(*content, cmd.level, error)) {
+      platform::Log::Errorf("cannot start the level: {}", content ? error : "no content system");
+      return 2;
+    }
+  }
   world.LoadSceneNow(cmd.scene);
   if (cmd.onScreenLog && !EnableOnScreenLog(true))
     platform::Log::Warningf("scene '{}' has no engine with an on-screen log", cmd.scene);

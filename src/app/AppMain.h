@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelChoice.h"
+
 namespace peeklet {
 
-// The command line: --scene NAME, --headless, --frames N, --dt S, --size WxH, --screenshot FILE.
+// The command line (the options kUsage lists).
 struct CommandLine {
   std::string scene;  // empty: the game's start scene
+  LevelChoice level;  // with the level scene: which level
+  bool help = false;
   bool headless = false;
   bool onScreenLog = false;  // --on-screen-log: the on-screen log starts enabled
   int frames = -1;           // -1: until the window closes (60 when headless)

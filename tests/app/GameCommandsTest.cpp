@@ -19,10 +19,8 @@ using platform::OrderedJson;
 class Player {
  public:
   explicit Player(const std::string& dataDir, const std::string& scene = "Menu",
-                  const std::string& size = "1920x1080")
-      : m_game(std::string(PEEKLET_BINARY_DIR) + "/peeklet",
-               {"--size", size, "--data-dir", dataDir, "--scene", scene, "--content-url",
-                "http://127.0.0.1:9"}) {}
+                  const std::string& size = "1920x1080", const std::vector<std::string>& extra = {})
+      : m_game(std::string(PEEKLET_BINARY_DIR) + "/peeklet", Args(dataDir, scene, size, extra)) {}
 
   OrderedJson Send(const OrderedJson& cmd) {
     OrderedJson a = m_game.Send(cmd);
@@ -66,6 +64,13 @@ class Player {
   }
 
  private:
+  static std::vector<std::string> Args(const std::string& dataDir, const std::string& scene,
+                                       const std::string& size, const std::vector<std::string>& extra) {
+    std::vector<std::string> a{"--size",  size,  "--data-dir",    dataDir,
+                               "--scene", scene, "--content-url", "http://127.0.0.1:9"};
+    a.insert(a.end(), extra.begin(), extra.end());
+    return a;
+  }
   peeklet::test::GameProcess m_game;
 };
 
@@ -74,6 +79,30 @@ std::string ReadText(const std::filesystem::path& path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// --scene GameHiddenObjects starts the level the command line names, or the first one.
+TEST(GameCommandsTest, CommandLineStartsTheLevelItNames) {
+  peeklet::test::TempFolder data("peeklet-gamecmd-cli");
+  struct Case {
+    std::vector<std::string> args;
+    const char* pack;
+    const char* gameplay;
+    int level;
+  } cases[] = {{{"--pack", "farm", "--gameplay", "word", "--level", "2"}, "farm", "word", 2},
+               {{"--pack", "bonus", "--gameplay", "bonus"}, "bonus", "bonus", 0},
+               {{}, nullptr, nullptr, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pack ? c.pack : "default");
+    Player game(data.Path().string(), "GameHiddenObjects", "1280x720", c.args);
+    game.Step(30);
+    const OrderedJson s = game.State();
+    EXPECT_EQ(s["scene"], "GameHiddenObjects");
+    if (c.pack) EXPECT_EQ(s["content"]["selection"]["pack"], c.pack);
+    if (c.gameplay) EXPECT_EQ(s["content"]["selection"]["gameplay"], c.gameplay);
+    EXPECT_EQ(s["content"]["selection"]["level"], c.level);
+    EXPECT_TRUE(s["level"].is_object());
+  }
 }
 
 // A level of each gameplay mode opened with select and won by tapping what objects lists; state

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/AppMain.h"
+#include "app/Usage.h"
 #include "platform/os/PlatformInfo.h"
 
 namespace {
@@ -45,6 +48,14 @@ TEST(ShowcaseCommandLine, ParsesTheRunOptions) {
   EXPECT_EQ(c.screenshot, "out.png");
   EXPECT_EQ(c.unknown, std::vector<std::string>{"--automation"});
 
+  auto level = Parse({"--pack", "farm", "--game", "normal", "--gameplay", "word", "--level", "3"});
+  EXPECT_TRUE(level.errors.empty());
+  EXPECT_EQ(level.level.pack, "farm");
+  EXPECT_EQ(level.level.game, "normal");
+  EXPECT_EQ(level.level.gameplay, "word");
+  EXPECT_EQ(level.level.level, 3);
+  EXPECT_FALSE(Parse({"--level", "x"}).errors.empty());
+
   const std::vector<std::vector<std::string>> bad{{"--size", "1024"}, {"--size", "0x0"}, {"--frames", "-3"},
                                                   {"--dt", "fast"},   {"--dt", "0"},     {"--scene"}};
   for (const auto& b : bad)
@@ -64,7 +75,25 @@ TEST(ShowcaseCommandLine, HeadlessRunWritesTheLastFrame) {
   SDL_FreeSurface(s);
 
   EXPECT_EQ(RunApp({"--scene", "NoSuchScene", "--headless", "--frames", "1"}), 2);
+  EXPECT_EQ(RunApp({"--help"}), 0);
+  EXPECT_EQ(RunApp({"-h", "--size", "huge"}), 0);
   EXPECT_EQ(RunApp({"--headless", "--size", "huge"}), 2);
+}
+
+// The README lists the options as --help prints them: every line of the help text is in it.
+TEST(ShowcaseCommandLine, ReadmeListsEveryOptionOfTheHelpText) {
+  std::ifstream in(std::filesystem::path(PEEKLET_SOURCE_DIR) / "README.md");
+  std::stringstream readme;
+  readme << in.rdbuf();
+  std::istringstream usage(peeklet::kUsage);
+  std::string line;
+  std::getline(usage, line);  // "usage: ..."
+  int lines = 0;
+  while (std::getline(usage, line)) {
+    ++lines;
+    EXPECT_NE(readme.str().find(line + "\n"), std::string::npos) << "README.md lacks: " << line;
+  }
+  EXPECT_GT(lines, 10);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ levels and saves progress, settings and the arcade best score. After every kill 
 absent (before its first save) or parses and holds every level completed before the last
 acknowledged save; no file is kept aside as unreadable and temporary files do not pile up.
 
-  tests/reliability/kill_saves.py --game build/normal/peeklet [--kills 50] [--seed N]
+  tests/reliability/kill_saves.py --game build/release/peeklet [--kills 50] [--seed N]
 
 A level counts as acknowledged when the game answered the step after the tap on the end screen's
 next button (the game marks the level done and saves then)."""

@@ -4,7 +4,7 @@ zoom and hints, on by next or out by back, the arcade every tenth level. Reports
 resident memory, frame-time percentiles (one-frame steps timed through the automation pipe, so
 they include its round trip) and every error line the game logged.
 
-  tests/reliability/soak.py --game build/normal/peeklet [--levels 20]
+  tests/reliability/soak.py --game build/release/peeklet [--levels 20]
 
 Fails on an error line, a game that stopped answering, or (from 100 levels on) final memory more
 than 10 % above the figure after the first 20 levels."""

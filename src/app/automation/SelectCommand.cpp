@@ -1,5 +1,6 @@
 #include "app/automation/SelectCommand.h"
 
+#include "app/LevelChoice.h"
 #include "app/automation/EngineLookup.h"
 #include "content/HogSystem.h"
 #include "content/Settings.h"
@@ -15,22 +16,6 @@ namespace {
 
 using platform::AutomationError;
 
-Velgra::Hog::HogPtr FindPack(const Velgra::Hog::HogSystem& content, const std::string& id) {
-  for (const auto& hog : content.App().hogs)
-    if (hog && hog->id == id) return hog;
-  return nullptr;
-}
-
-// The game of the pack: the one named, or else the first that has the gameplay mode.
-Velgra::Hog::GamePtr FindGame(const Velgra::Hog::HogModel& hog, const std::string& mode,
-                              const std::string& gameplay) {
-  for (const auto& game : hog.games) {
-    if (!game) continue;
-    if (mode.empty() ? game->GetGameplay(gameplay) != nullptr : game->mode == mode) return game;
-  }
-  return nullptr;
-}
-
 // throughLoader false loads the level scene at the start of the next frame, without the scene
 // loader's curtain (the older "level" command; scripts step a fixed number of frames after it).
 void Select(const platform::AutomationArgs& args, platform::OrderedJson& answer, bool throughLoader) {
@@ -45,21 +30,11 @@ void Select(const platform::AutomationArgs& args, platform::OrderedJson& answer,
   // the loader drops a request made while its tasks run
   if (throughLoader && loader->IsBusy()) throw AutomationError("a scene change is under way");
 
-  const Velgra::Hog::HogPtr hog = FindPack(*content, packId);
-  if (!hog) throw AutomationError("no pack \"" + packId + "\"");
-  const Velgra::Hog::GamePtr game = FindGame(*hog, gameMode, gameplayMode);
-  if (!game)
-    throw AutomationError(gameMode.empty()
-                              ? "pack \"" + packId + "\" has no gameplay \"" + gameplayMode + "\""
-                              : "pack \"" + packId + "\" has no game \"" + gameMode + "\"");
-  const Velgra::Hog::GameplayPtr gameplay = game->GetGameplay(gameplayMode);
-  if (!gameplay)
-    throw AutomationError("game \"" + game->mode + "\" has no gameplay \"" + gameplayMode + "\"");
-  if (static_cast<std::size_t>(index) >= gameplay->levels.size() || !gameplay->levels[index])
-    throw AutomationError("gameplay \"" + gameplayMode + "\" has " + std::to_string(gameplay->levels.size()) +
-                          " levels, no level " + std::to_string(index));
-  if (!content->SelectLevel(hog->category, hog->id, game->mode, gameplay->mode, index))
-    throw AutomationError("the content system refused the level (see the log)");
+  std::string error;
+  if (!SelectLevel(*content, {packId, gameMode, gameplayMode, index}, error)) throw AutomationError(error);
+  const Velgra::Hog::HogPtr hog = content->SelectedHog();
+  const Velgra::Hog::GamePtr game = content->SelectedGame();
+  const Velgra::Hog::GameplayPtr gameplay = content->SelectedGameplay();
 
   if (throughLoader)
     Kibero::KCoreExt::LoadScene(loader, Velgra::Hog::Settings::SceneGame);
