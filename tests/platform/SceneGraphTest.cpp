@@ -32,6 +32,20 @@ struct Thing : Component, IThing {
   int Id() const override { return id; }
 };
 
+struct IMark {
+  virtual ~IMark() = default;
+  int mark = 0;
+};
+struct Base : Component {};
+struct Derived : Base, IThing {
+  int id = 0;
+  int Id() const override { return id; }
+};
+struct Marked : Component, virtual IMark {};
+struct MarkedDeeper : Marked {  // its IMark sits elsewhere than a Marked's
+  int more[5] = {};
+};
+
 class SceneGraphTest : public ::testing::Test {
  protected:
   void SetUp() override { g_events.clear(); }
@@ -105,6 +119,46 @@ TEST_F(SceneGraphTest, FindComponentsByInterfaceIncludesInactiveInHierarchyOrder
   EXPECT_EQ(world.Find("Root/A/A1"), a1);
   EXPECT_EQ(world.Find("Root/Nope"), nullptr);
   EXPECT_EQ(a1->Path(), "Root/A/A1");
+}
+
+TEST_F(SceneGraphTest, LookupsByBaseOrInterfaceFindTheFirstDerivedComponentAsDynamicCastDoes) {
+  // the same components on several objects: the first answers each look-up afresh, the rest from
+  // what it learnt about each type
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* obj = world.CreateObject("Obj" + std::to_string(i));
+    obj->AddComponent<Probe>();
+    obj->AddComponent<Derived>()->id = 10 * i + 1;
+    obj->AddComponent<Base>();
+    obj->AddComponent<Derived>()->id = 10 * i + 2;
+    obj->AddComponent<Marked>()->mark = 10 * i + 3;
+    obj->AddComponent<MarkedDeeper>()->mark = 10 * i + 4;
+    objects.push_back(obj);
+  }
+  for (int i = 0; i < 3; ++i) {
+    GameObject* obj = objects[i];
+    for (auto& c : obj->Components()) {
+      EXPECT_EQ(ComponentCast<Base>(c.get()), dynamic_cast<Base*>(c.get()));
+      EXPECT_EQ(ComponentCast<IThing>(c.get()), dynamic_cast<IThing*>(c.get()));
+      EXPECT_EQ(ComponentCast<IMark>(c.get()), dynamic_cast<IMark*>(c.get()));
+      EXPECT_EQ(ComponentCast<Thing>(c.get()), dynamic_cast<Thing*>(c.get()));
+    }
+    ASSERT_NE(obj->GetComponent<IThing>(), nullptr);
+    EXPECT_EQ(obj->GetComponent<IThing>()->Id(), 10 * i + 1);
+    EXPECT_EQ(obj->GetComponent<Base>(), obj->Components()[1].get());
+    EXPECT_EQ(obj->GetComponents<Base>().size(), 3u);
+    EXPECT_EQ(obj->GetComponent<IMark>()->mark, 10 * i + 3);
+    EXPECT_EQ(obj->GetComponents<IMark>().back()->mark, 10 * i + 4);
+    EXPECT_EQ(obj->GetComponent<Thing>(), nullptr);
+    EXPECT_EQ(obj->GetComponent<Component>(), obj->Components()[0].get());
+  }
+  // a type learnt as "not there" does not hide a later component that is one
+  GameObject* late = world.CreateObject("Late");
+  late->AddComponent<Probe>();
+  EXPECT_EQ(late->GetComponent<IThing>(), nullptr);
+  late->AddComponent<Thing>()->id = 7;
+  ASSERT_NE(late->GetComponent<IThing>(), nullptr);
+  EXPECT_EQ(late->GetComponent<IThing>()->Id(), 7);
 }
 
 TEST_F(SceneGraphTest, SceneLoadKeepsPersistentObjectsAndNotifiesAfterBuilding) {

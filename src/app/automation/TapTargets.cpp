@@ -13,8 +13,8 @@ namespace {
 
 template <typename T>
 bool Takes(platform::Component* c) {
-  if (!dynamic_cast<T*>(c)) return false;
-  auto* receiver = dynamic_cast<platform::PointerEventReceiver*>(c);
+  if (!platform::ComponentCast<T>(c)) return false;
+  auto* receiver = platform::ComponentCast<platform::PointerEventReceiver>(c);
   return !receiver || receiver->template Listens<T>();
 }
 

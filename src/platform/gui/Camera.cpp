@@ -33,7 +33,7 @@ namespace {
 Camera* FirstCamera(const GameObject* obj) {
   if (!obj->ActiveInHierarchy()) return nullptr;
   for (auto& c : obj->Components())
-    if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->IsActiveAndEnabled()) return cam;
+    if (auto* cam = ComponentCast<Camera>(c.get()); cam && cam->IsActiveAndEnabled()) return cam;
   for (std::size_t i = 0; i < obj->ChildCount(); ++i)
     if (Camera* cam = FirstCamera(obj->Child(i))) return cam;
   return nullptr;

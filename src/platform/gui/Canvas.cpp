@@ -40,7 +40,7 @@ namespace {
 void ApplyLayoutGroups(GameObject* obj) {
   if (!obj->ActiveSelf() || obj->IsDestroyed()) return;
   for (auto& c : obj->Components())
-    if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->Enabled()) g->ApplyLayout();
+    if (auto* g = ComponentCast<LayoutGroup>(c.get()); g && g->Enabled()) g->ApplyLayout();
   for (std::size_t i = 0; i < obj->ChildCount(); ++i) ApplyLayoutGroups(obj->Child(i));
 }
 }  // namespace

@@ -21,7 +21,7 @@ void Collect(GameObject* obj, std::vector<DrawLayer>& out, Camera*& main) {
   Canvas* canvas = nullptr;
   std::size_t first = out.size();
   for (auto& c : obj->Components()) {
-    auto* u = dynamic_cast<UiComponent*>(c.get());
+    auto* u = ComponentCast<UiComponent>(c.get());
     if (!u || !u->Enabled()) continue;
     switch (u->UiKind()) {
       case UiComponent::Kind::Canvas:
@@ -56,7 +56,7 @@ struct Walk {
     std::size_t maskDepth = masks.size(), drawStart = drawables.size();
     bool masked = false;
     for (auto& c : obj->Components()) {
-      auto* u = dynamic_cast<UiComponent*>(c.get());
+      auto* u = ComponentCast<UiComponent>(c.get());
       if (!u || !u->Enabled()) continue;
       switch (u->UiKind()) {
         case UiComponent::Kind::CanvasGroup: {

@@ -21,9 +21,9 @@ void EventSystem::Deliver(const Ref<GameObject>& target, const E& e, void (T::*f
   // collect first: a handler may add or remove components
   std::vector<Ref<Component>> handlers;
   for (auto& c : obj->Components())
-    if (c->Enabled() && dynamic_cast<T*>(c.get())) handlers.emplace_back(c.get());
+    if (c->Enabled() && ComponentCast<T>(c.get())) handlers.emplace_back(c.get());
   for (auto& h : handlers)
-    if (Component* c = h.Get(); c && c->Enabled()) (dynamic_cast<T*>(c)->*fn)(e);
+    if (Component* c = h.Get(); c && c->Enabled()) (ComponentCast<T>(c)->*fn)(e);
 }
 
 void EventSystem::PointerDown(int id, Vec2 screen) {

@@ -78,8 +78,8 @@ GameObject* EventSystem::FindHandler(GameObject* obj) {
   for (; obj; obj = obj->Parent()) {
     if (!obj->ActiveInHierarchy()) continue;
     for (auto& c : obj->Components()) {
-      if (!c->Enabled() || !dynamic_cast<T*>(c.get())) continue;
-      if (auto* r = dynamic_cast<PointerEventReceiver*>(c.get()); r && !r->template Listens<T>()) continue;
+      if (!c->Enabled() || !ComponentCast<T>(c.get())) continue;
+      if (auto* r = ComponentCast<PointerEventReceiver>(c.get()); r && !r->template Listens<T>()) continue;
       return obj;
     }
   }

@@ -1,9 +1,16 @@
 #include "platform/scene/Component.h"
 
+#include <atomic>
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 
 namespace platform {
+
+component_type::Id component_type::NextId() {
+  static std::atomic<Id> next{1};
+  return next++;
+}
 
 Transform& Component::transform() const { return m_owner->transform(); }
 World& Component::world() const { return m_owner->world(); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/Subscription.h"
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
 
@@ -56,6 +57,8 @@ class Component {
     m_subscriptions.push_back(event.Subscribe(std::forward<F>(fn)));
   }
   const Liveness& LivenessToken() const { return m_alive; }
+  // The id of this component's own type (0 for one not added to an object).
+  component_type::Id TypeId() const { return m_typeId; }
 
  protected:
   // Runs as soon as the component is attached to its object, before Awake; for components that
@@ -74,6 +77,7 @@ class Component {
   friend class World;
 
   GameObject* m_owner = nullptr;
+  component_type::Id m_typeId = 0;
   Liveness m_alive = std::make_shared<const char>('c');
   std::vector<Subscription> m_subscriptions;
   bool m_enabled = true;
@@ -81,5 +85,22 @@ class Component {
   bool m_started = false;
   bool m_enabledCalled = false;  // OnEnable ran and OnDisable has not
 };
+
+// c as a T (a class or an interface it derives from), or null: what dynamic_cast<T*>(c) gives.
+template <typename T>
+T* ComponentCast(Component* c) {
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return c;
+  } else {
+    if (!c) return nullptr;
+    const component_type::Id id = c->TypeId();
+    if (id == 0) return dynamic_cast<T*>(c);
+    const auto& offsets = component_type::Offsets<T>();
+    const std::int32_t offset = id < offsets.size() ? offsets[id] : component_type::kUnknown;
+    if (offset == component_type::kNotThere) return nullptr;
+    if (offset == component_type::kUnknown) return component_type::Learn<T>(c, id);
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+  }
+}
 
 }  // namespace platform

@@ -52,20 +52,21 @@ class GameObject {
   T* AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    owned->m_typeId = component_type::IdOf<T>();
     Attach(std::move(owned));
     return raw;
   }
   template <typename T>
   T* GetComponent() const {
     for (auto& c : m_components)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : m_components)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
   }
   template <typename T>
@@ -111,7 +112,7 @@ template <typename T>
 void FindComponents(const GameObject* root, std::vector<T*>& out, bool includeInactive = true) {
   if (!root || (!includeInactive && !root->ActiveInHierarchy())) return;
   for (auto& c : root->Components())
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
   for (std::size_t i = 0; i < root->ChildCount(); ++i) FindComponents(root->Child(i), out, includeInactive);
 }
 template <typename T>

@@ -346,7 +346,7 @@ namespace {
 void LayOutBranch(GameObject* obj) {
   if (!obj->ActiveSelf() || obj->IsDestroyed()) return;
   for (auto& c : obj->Components()) {
-    auto* root = dynamic_cast<ILayoutRoot*>(c.get());
+    auto* root = ComponentCast<ILayoutRoot>(c.get());
     if (root && c->Enabled()) {
       root->LayOut();
       return;
