@@ -13,6 +13,7 @@ void GameplayModel::Merge(const GameplayModel& incoming, Tracer&) {
     if (i < levels.size() && levels[i]) {
       if (levels[i] == level) continue;
       levels[i]->bg = level->bg;
+      levels[i]->fg = level->fg;  // a foreground belongs to its picture
       levels[i]->items = level->items;
     } else if (i < levels.size()) {
       levels[i] = level;

@@ -337,7 +337,10 @@ bool HogSystem::NextLevelBgExists(bool showLoader) {
   if (!HasNextLevel() || !m_selectedGameplay) return true;
   const LevelPtr& next = m_selectedGameplay->levels[static_cast<std::size_t>(m_selectedLevelIndex + 1)];
   if (!next) return true;
-  return CheckBgExistsReturnTexture(next->bg, true, showLoader);
+  if (!CheckBgExistsReturnTexture(next->bg, true, showLoader)) return false;
+  // The picture is there: fetch its foreground meanwhile (the level shows it when it arrives).
+  if (!next->fg.empty()) CheckBgExistsReturnTexture(next->fg, true, false);
+  return true;
 }
 
 platform::Routine HogSystem::DownloadBg(std::string bgName, TextureCallback callback) {

@@ -107,24 +107,52 @@ bool HogGameController::BuildRules() {
 }
 
 void HogGameController::ShowBackground() {
+  if (fg) fg->gameObject()->SetActive(false);
+  bool needsBg = true, needsFg = !_curLevel->fg.empty() && fg;
   if (platform::SpritePtr sprite = HogSystem->bgPool->GetSprite(_curLevel->bg)) {
-    ShowBackgroundSprite(std::move(sprite));
-    return;
+    ShowPictureSprite(bg, std::move(sprite));
+    needsBg = false;
   }
+  if (needsFg) {
+    if (platform::SpritePtr sprite = HogSystem->bgPool->GetSprite(_curLevel->fg)) {
+      ShowPictureSprite(fg, std::move(sprite));
+      needsFg = false;
+    }
+  }
+  if (needsBg || needsFg) StartRoutine(DownloadPictures(needsBg, needsFg));
+}
+
+platform::Routine HogGameController::DownloadPictures(bool needsBg, bool needsFg) {
   platform::Ref<HogGameController> self(this);
-  StartRoutine(HogSystem->DownloadBg(_curLevel->bg, [self](const platform::TexturePtr& texture) {
-    if (self) self->ShowBackgroundTexture(texture);
-  }));
+  const std::string bgName = _curLevel->bg, fgName = _curLevel->fg;
+  if (needsBg) {
+    HogSystem::TextureCallback showBg = [self, bgName](platform::TexturePtr texture) {
+      if (self) self->ShowPicture(self->bg, texture, bgName);
+    };
+    platform::Routine download = HogSystem->DownloadBg(bgName, std::move(showBg));
+    co_await download;
+  }
+  if (!needsFg) co_return;
+  // The downloader takes one picture at a time and drops a request while it is busy.
+  while (self && HogSystem->IsDownloading()) co_await platform::NextFrame{};
+  if (!self) co_return;
+  HogSystem::TextureCallback showFg = [self, fgName](platform::TexturePtr texture) {
+    if (self) self->ShowPicture(self->fg, texture, fgName);
+  };
+  platform::Routine download = HogSystem->DownloadBg(fgName, std::move(showFg));
+  co_await download;
 }
 
-void HogGameController::ShowBackgroundTexture(const platform::TexturePtr& texture) {
-  if (texture) ShowBackgroundSprite(platform::Sprite::FromTexture(texture, _curLevel ? _curLevel->bg : ""));
+void HogGameController::ShowPicture(platform::Image* image, const platform::TexturePtr& texture,
+                                    const std::string& name) {
+  if (texture) ShowPictureSprite(image, platform::Sprite::FromTexture(texture, name));
 }
 
-void HogGameController::ShowBackgroundSprite(platform::SpritePtr sprite) {
-  if (!bg) return;
-  bg->SetSprite(std::move(sprite));
-  bg->SetColor(platform::Color::White());  // the panel's waiting colour gives way to the picture
+void HogGameController::ShowPictureSprite(platform::Image* image, platform::SpritePtr sprite) {
+  if (!image) return;
+  image->SetSprite(std::move(sprite));
+  image->SetColor(platform::Color::White());  // the panel's waiting colour gives way to the picture
+  if (image == fg) image->gameObject()->SetActive(true);
 }
 
 void HogGameController::UpdateSceneController(float dt) {

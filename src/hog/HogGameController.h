@@ -69,6 +69,8 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
   // Scene data.
   platform::Camera* renderCamera = nullptr;
   platform::Image* bg = nullptr;
+  // Drawn above the objects when the level names a foreground; kept inactive until it is shown.
+  platform::Image* fg = nullptr;
   std::vector<platform::GameObject*> rootControllerObjs;
   platform::RectTransform* rootObject = nullptr;
   platform::Template objectTemplate;  // builds an object carrying a HogGameObject
@@ -109,8 +111,9 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
  private:
   bool BuildRules();
   void ShowBackground();
-  void ShowBackgroundTexture(const platform::TexturePtr& texture);
-  void ShowBackgroundSprite(platform::SpritePtr sprite);
+  platform::Routine DownloadPictures(bool needsBg, bool needsFg);
+  void ShowPicture(platform::Image* image, const platform::TexturePtr& texture, const std::string& name);
+  void ShowPictureSprite(platform::Image* image, platform::SpritePtr sprite);
   void LeaveTo(const std::string& sceneName);
   void WaitForNextBackground();
   void AskAgainForNextBackground();

@@ -95,6 +95,10 @@ Velgra::Hog::VGHogGameBg* Panel(GameObject* canvas, HogGameController* gc,
   panel->bottomOffset = kBarHeight;
   gc->rootObject = RectTransform::Of(kit::Node(panelObj, "Objects", kit::Center({}, kLayer)));
   gc->objectTemplate = HiddenObject;
+  // Bushes, fences and table edges in front of the objects: a tap on them is a tap on the picture.
+  gc->fg = kit::Picture(panelObj, "Foreground", kit::Fill(), SpritePtr{}, {.hit = true});
+  gc->fg->SetAlphaHitThreshold(0.5f);
+  gc->fg->gameObject()->SetActive(false);
   GameObject* fx = kit::Node(panelObj, "Fx", kit::Fill());
   auto* fxs = fx->AddComponent<Velgra::Hog::VGHogGameFxs>();
   fxs->animFound = level::FrameAnim(fx, "Found", "sprites/fx/found_", 6, 220, 0.05f);

@@ -170,6 +170,32 @@ TEST(Catalogue, HiddenObjectGeometry) {
   EXPECT_EQ(m.y, 0);
 }
 
+// A level's foreground goes with its picture: a patch that replaces the picture brings its own
+// foreground or none. Files without the key (every older one) read as no foreground.
+TEST(Catalogue, AForegroundGoesWithItsPicture) {
+  const auto level = [](const char* name, const char* fg) {
+    return std::string(
+               R"({"patches":[{"hogs":[{"id":"p1","games":[{"mode":"normal","gamePlays":[{"mode":"word",)") +
+           R"("levels":[{"name":")" + name + R"(","bg":")" + name + R"(.jpg")" + fg +
+           R"(,"items":[{"name":"cat","img":"cat"}]}]}]}]}]}]})";
+  };
+  struct Case {
+    const char* downloadedFg;  // null: nothing downloaded
+    const char* expectBg;
+    const char* expectFg;
+  };
+  for (const Case& c : {Case{nullptr, "L1.jpg", "L1_fg.png"},
+                        Case{R"(,"fg":"M1_fg.png")", "M1.jpg", "M1_fg.png"}, Case{"", "M1.jpg", ""}}) {
+    AppModel app;
+    app.MergeRelease(Release(level("L1", R"(,"fg":"L1_fg.png")")));
+    if (c.downloadedFg) app.MergeRelease(Release(level("M1", c.downloadedFg)));
+    const LevelModel& l = *app.hogs.at(0)->GetGameModel("normal")->GetGameplay("word")->levels.at(0);
+    EXPECT_EQ(l.name, "L1");
+    EXPECT_EQ(l.bg, c.expectBg);
+    EXPECT_EQ(l.fg, c.expectFg);
+  }
+}
+
 TEST(Catalogue, WritesKeysInDeclarationOrder) {
   AppModel app;
   app.MergeRelease(Release(kBuiltIn));
@@ -178,7 +204,7 @@ TEST(Catalogue, WritesKeysInDeclarationOrder) {
             R"({"categories":[{"id":"normal","name":"Normal","mode":"m"}],"hogs":[{"id":"p1","n)");
   EXPECT_NE(
       text.find(
-          R"("games":[{"mode":"normal","gamePlays":[{"mode":"word","levels":[{"name":"L1","bg":"L1.jpg","items":[{"x":0,"y":0,"w":0,"h":0,"r":0,"name":"L1-obj","img":"L1.png"}]})"),
+          R"("games":[{"mode":"normal","gamePlays":[{"mode":"word","levels":[{"name":"L1","bg":"L1.jpg","fg":"","items":[{"x":0,"y":0,"w":0,"h":0,"r":0,"name":"L1-obj","img":"L1.png"}]})"),
       std::string::npos);
   EXPECT_NE(text.find(R"("priority":0)"), std::string::npos);
 }

@@ -14,6 +14,8 @@
 #include "platform/input/PointerEventReceiver.h"
 #include "platform/input/Raycaster.h"
 #include "platform/os/PlatformInfo.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/World.h"
 
 using namespace platform;
@@ -116,6 +118,31 @@ TEST_F(InputEvents, RaycastIsTopmostFirstAndSkipsWhatCannotBeHit) {
   u->AddComponent<Image>()->Rect()->SetSizeDelta({50, 50});
   EXPECT_EQ(Hits({500, 500}).back(), "UnderBox");
   (void)front;
+}
+
+TEST_F(InputEvents, RaycastPassesThroughClearPixelsOfAnImageWithAnAlphaThreshold) {
+  Box("Back", {500, 500}, {400, 400});
+  GameObject* front = Box("Front", {500, 500}, {200, 200});
+  // 2x2 picture, top row first: opaque on the top left, faint on the top right, clear below
+  Picture pic{2, 2, {0, 0, 0, 255, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0}};
+  auto* img = front->GetComponent<Image>();
+  img->SetSprite(Sprite::FromTexture(std::make_shared<Texture>(std::move(pic))));
+  EXPECT_EQ(Hits({450, 550}), (Names{"Front", "Back"}));  // no threshold: the whole rectangle
+  EXPECT_EQ(Hits({450, 450}), (Names{"Front", "Back"}));
+  img->SetAlphaHitThreshold(0.5f);
+  EXPECT_EQ(Hits({450, 550}), (Names{"Front", "Back"}));  // screen y up: the top left
+  EXPECT_EQ(Hits({550, 550}), (Names{"Back"}));           // alpha 100 of 255 is under half
+  EXPECT_EQ(Hits({450, 450}), (Names{"Back"}));
+  // turned upside down, the opaque pixel is on the screen's lower right
+  front->GetComponent<RectTransform>()->transform().SetRotation(180);
+  EXPECT_EQ(Hits({550, 450}), (Names{"Front", "Back"}));
+  EXPECT_EQ(Hits({450, 550}), (Names{"Back"}));
+  // cut to cover a wide rectangle, the picture's middle rows fill it: clear on the bottom half
+  front->GetComponent<RectTransform>()->transform().SetRotation(0);
+  front->GetComponent<RectTransform>()->SetSizeDelta({200, 20});
+  img->SetCover(true);
+  EXPECT_EQ(Hits({410, 505}), (Names{"Front", "Back"}));
+  EXPECT_EQ(Hits({410, 495}), (Names{"Back"}));
 }
 
 TEST_F(InputEvents, RaycastHonoursRotationAndMasks) {

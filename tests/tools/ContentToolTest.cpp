@@ -37,10 +37,11 @@ TEST(ContentTool, CheckReportsSummaryAndProblems) {
            "coming-soon packs: farm\n",
            "gameplay modes without rules: puzzle\n",
            "levels without objects: rocket/normal/puzzle level 1 \"Empty\"\n",
-           "missing pictures: 6\n",
+           "missing pictures: 7\n",
            "  background \"park_3.jpg\" (traditional/normal/word level 3)\n",
+           "  foreground \"park_3_fg.png\" (traditional/normal/word level 3)\n",
            "  object picture \"balloon.png\" (traditional/normal/word level 1 object \"hot air ballon\")\n",
-           "9 problem(s) found\n",
+           "10 problem(s) found\n",
        }) {
     EXPECT_TRUE(Has(r.out, line)) << "missing: " << line << "\nin:\n" << r.out;
   }
@@ -134,7 +135,7 @@ TEST(ContentTool, MergePrintsCatalogueAndProgress) {
   EXPECT_EQ(word["levels"][0]["bg"], "park_1b.jpg");
   EXPECT_EQ(
       word["levels"][0].dump(),
-      R"({"name":"Level 1","bg":"park_1b.jpg","items":[{"x":1,"y":2,"w":3,"h":4,"r":5,"name":"hot air ballon","img":"balloon.png"}]})");
+      R"({"name":"Level 1","bg":"park_1b.jpg","fg":"","items":[{"x":1,"y":2,"w":3,"h":4,"r":5,"name":"hot air ballon","img":"balloon.png"}]})");
   EXPECT_EQ(
       (*doc)["progress"].dump(),
       R"({"progressHogs":[{"id":"traditional","games":[{"gameMode":"normal","gameplays":[{"gameMode":"word","levels":[true,true,false]},)"

@@ -353,6 +353,7 @@ ToolResult Check(const Options& o, const std::vector<ReleaseModel>& releases,
                           const LevelModel& l) {
       const std::string where = Where(h, g, gp, i);
       need("background", l.bg, where);
+      if (!l.fg.empty()) need("foreground", l.fg, where);  // none is a level without one
       for (const auto& item : l.items)
         need("object picture", item.img, where + " object \"" + item.name + "\"");
     });

@@ -17,6 +17,8 @@ class Graphic : public UiComponent {
   void SetAlpha(float a) { m_color.a = a; }
   bool RaycastTarget() const { return m_raycastTarget; }
   void SetRaycastTarget(bool v) { m_raycastTarget = v; }
+  // Whether a tap at this point of the rectangle (local space) lands on the widget.
+  virtual bool HitsAt(Vec2 /*local*/) const { return true; }
 
   // A state tint multiplied in when drawing (buttons use it), apart from the colour others animate.
   Color Tint() const { return m_tint; }

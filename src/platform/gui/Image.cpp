@@ -1,5 +1,7 @@
 #include "platform/gui/Image.h"
 
+#include <algorithm>
+
 #include "platform/gui/CoverFit.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/render/QuadBuilder.h"
@@ -23,6 +25,29 @@ platform::Rect Image::DrawnRect() const {
   }
   float w = r.height * spriteRatio;
   return {r.x + (r.width - w) * pivot.x, r.y, w, r.height};
+}
+
+bool Image::HitsAt(Vec2 local) const {
+  if (m_alphaHitThreshold <= 0 || !m_sprite || !m_sprite->GetTexture()) return true;
+  const Picture& pixels = m_sprite->GetTexture()->Pixels();
+  if (pixels.Empty()) return true;
+  Vec2 uvMin = m_sprite->UvMin(), uvMax = m_sprite->UvMax();
+  platform::Rect r = DrawnRect();
+  if (m_cover && m_type == Type::Simple) {
+    r = Rect()->GetRect();
+    const UvSpan uv = CoverUv(uvMin, uvMax, m_sprite->PixelSize(), r.Size());
+    uvMin = uv.min;
+    uvMax = uv.max;
+  }
+  if (r.width <= 0 || r.height <= 0) return false;
+  const float fx = (local.x - r.x) / r.width, fy = (local.y - r.y) / r.height;
+  if (fx < 0 || fx > 1 || fy < 0 || fy > 1) return false;  // beside a picture that keeps its aspect
+  // The rectangle's top edge shows the texture's row uvMin.y.
+  const float u = uvMin.x + (uvMax.x - uvMin.x) * fx, v = uvMax.y - (uvMax.y - uvMin.y) * fy;
+  const int px = std::clamp(static_cast<int>(u * static_cast<float>(pixels.width)), 0, pixels.width - 1);
+  const int py = std::clamp(static_cast<int>(v * static_cast<float>(pixels.height)), 0, pixels.height - 1);
+  const std::uint8_t a = pixels.rgba[(static_cast<std::size_t>(py) * pixels.width + px) * 4 + 3];
+  return static_cast<float>(a) >= m_alphaHitThreshold * 255.0f;
 }
 
 void Image::Populate(DrawList& list, const DrawContext& ctx) const {

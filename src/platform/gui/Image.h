@@ -27,6 +27,10 @@ class Image : public Graphic {
   // Canvas units per sprite border pixel.
   float BorderScale() const { return m_borderScale; }
   void SetBorderScale(float s) { m_borderScale = s; }
+  // Taps pass through where the picture's alpha is below this (0: the whole rectangle takes them).
+  float AlphaHitThreshold() const { return m_alphaHitThreshold; }
+  void SetAlphaHitThreshold(float a) { m_alphaHitThreshold = a; }
+  bool HitsAt(Vec2 local) const override;
   // Sets the rectangle's size to the sprite's size in pixels.
   void SetNativeSize();
 
@@ -41,6 +45,7 @@ class Image : public Graphic {
   Type m_type = Type::Simple;
   bool m_fillCenter = true;
   float m_borderScale = 1;
+  float m_alphaHitThreshold = 0;
 };
 
 }  // namespace platform

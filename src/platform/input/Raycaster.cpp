@@ -27,6 +27,7 @@ std::vector<RaycastResult> RaycastAll(const World& world, Vec2 screen) {
         ScreenQuad q = g->Rect()->GetLocalCorners();
         for (auto& p : q) p = s.toScreen.Apply(p);
         if (!QuadContains(q, screen)) continue;
+        if (!g->HitsAt(s.toScreen.Inverse().Apply(screen))) continue;
         bool masked = false;
         for (auto& m : *s.masks) masked = masked || !QuadContains(m, screen);
         if (masked) continue;
