@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ const char* ResourceName(Resource r) {
   }
   return "";
 }
+
+void PrintTo(const ChaosCase& c, std::ostream* os) { *os << ResourceName(c.resource) << FaultName(c.fault); }
 
 // The part of the request paths that names a resource on the bundled cdn/ folder.
 std::string ResourcePath(Resource r) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ReleaseText.h"
 #include "content/AppModel.h"
 #include "content/Tracer.h"
@@ -29,6 +31,8 @@ struct MergeCase {
   std::string expectGames;       // game modes of p1
   std::string expectWordLevels;  // name:bg:first object of each level of p1/normal/word
 };
+
+void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.label; }
 
 class MergeTable : public ::testing::TestWithParam<MergeCase> {};
 

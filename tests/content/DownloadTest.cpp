@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "RoutineRunner.h"
 #include "content/ImageDownloader.h"
@@ -126,6 +127,8 @@ struct JsonCase {
   long code;
   bool hasData;
 };
+
+void PrintTo(const JsonCase& c, std::ostream* os) { *os << c.path << " " << c.code; }
 
 class JsonDownloadTest : public DownloadTest, public ::testing::WithParamInterface<JsonCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,8 @@ struct PatchFailure {
   bool stall;
   bool refused;
 };
+
+void PrintTo(const PatchFailure& f, std::ostream* os) { *os << f.name; }
 
 class HogSystemPatchFailureTest : public HogSystemStartUpTest,
                                   public ::testing::WithParamInterface<PatchFailure> {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "content/Consts.h"
 #include "content/Settings.h"
@@ -33,6 +34,8 @@ struct ModeCase {
   bool transforms;
   int bonusOf5;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.mode << " in '" << c.pack << "'"; }
 
 class ModeTable : public ::testing::TestWithParam<ModeCase> {};
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct Screen {
   const char* name;
   int width, height;
 };
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 
 // The whole engine over bare scenes, with the bundled promo store served on a loopback port.
 class PromoPanelsTest : public ::testing::TestWithParam<Screen> {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "audio/KAudioSystem.h"
@@ -33,6 +34,8 @@ struct PlatformCase {
   const char* billingMode;  // null: no "BillingMode" resource
   const char* storeUrl;     // the love answer's link; null when the prompt never shows
 };
+
+void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.name; }
 
 class RateUsTest : public ::testing::TestWithParam<PlatformCase> {
  protected:

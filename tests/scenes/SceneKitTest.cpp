@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "content/Settings.h"
 #include "platform/app/Application.h"
 #include "platform/os/PlatformInfo.h"
@@ -62,6 +64,8 @@ struct KitScene {
 struct Shape {
   int width, height;
 };
+
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.width << "x" << s.height; }
 
 class SceneKitTest : public ::testing::TestWithParam<Shape> {
  protected:

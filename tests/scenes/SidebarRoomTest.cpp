@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct Shape {
   const char* name;
   int width, height;
 };
+
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
 
 // Space between two rectangles: 0 when they touch or overlap.
 float Gap(const platform::Rect& a, const platform::Rect& b) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "arcade/KArcShootObjectContainer.h"
@@ -28,6 +29,8 @@ namespace {
 struct Shape {
   int width, height;
 };
+
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.width << "x" << s.height; }
 
 class SplatSceneTest : public ::testing::TestWithParam<Shape> {
  protected:
