@@ -23,6 +23,7 @@
 #include "scenes/DemoScenes.h"
 #include "scenes/GameScenes.h"
 #include "scenes/engine/BuildEngine.h"
+#include "util/Texts.h"
 
 namespace peeklet {
 
@@ -49,7 +50,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     } else if (a == "--on-screen-log") {
       c.onScreenLog = true;
     } else if (a == "--scene" || a == "--frames" || a == "--dt" || a == "--size" || a == "--screenshot" ||
-               a == "--pack" || a == "--game" || a == "--gameplay" || a == "--level") {
+               a == "--pack" || a == "--game" || a == "--gameplay" || a == "--level" || a == "--language") {
       if (!hasValue) {
         c.errors.push_back(a + " needs a value");
         continue;
@@ -84,6 +85,11 @@ CommandLine ParseCommandLine(int argc, char** argv) {
           c.width = w;
           c.height = h;
         }
+      } else if (a == "--language") {
+        if (!Kibero::Texts::IsLanguage(v))
+          c.errors.push_back("bad --language " + v + " (want en, es, fr or de)");
+        else
+          c.language = v;
       } else {
         c.screenshot = v;
       }
@@ -107,6 +113,7 @@ int AppMain(int argc, char** argv) {
   for (auto& a : cmd.unknown) cmd.errors.push_back("unknown option " + a);
   for (auto& e : cmd.errors) platform::Log::Error(e);
   if (!cmd.errors.empty()) return 2;
+  Kibero::Texts::SetForcedLanguage(cmd.language);
   if (!cmd.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) cmd.headless = true;
 
   // under automation the log is kept from the start, for the "log" and "monkey" commands

@@ -18,6 +18,7 @@ struct CommandLine {
   float dt = 1.0f / 60.0f;
   int width = 1280, height = 720;
   std::string screenshot;
+  std::string language;  // empty: the settings' or the device's
   std::vector<std::string> errors;
   std::vector<std::string> unknown;  // arguments left for other parts of the app
 };

@@ -13,6 +13,8 @@ inline constexpr const char* kUsage =
     "  --headless              no window: render offscreen\n"
     "  --frames N --dt S       run N frames of S seconds, then exit (headless default: 60 frames)\n"
     "  --screenshot FILE.png   write the last frame\n"
+    "  --language en|es|fr|de  texts, words and voices in this language (default: the grown-ups'\n"
+    "                          choice, else the device's language, else English)\n"
     "  --assets DIR            built-in resources (default: assets/ beside the build or in the source tree)\n"
     "  --data-dir DIR          saved files (default: the platform's per-user folder)\n"
     "  --content-url URL       content server (default http://127.0.0.1:8787)\n"

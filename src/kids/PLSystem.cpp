@@ -3,10 +3,25 @@
 #include "audio/KAudioSystem.h"
 #include "platform/base/Log.h"
 #include "platform/io/DataFolder.h"
+#include "util/Texts.h"
 
 namespace Velgra::Peeklet {
 
 std::filesystem::path PLSystem::ProgressPath() { return platform::DataFolder::Path() / ProgressFilename; }
+
+PLSystem::ProgressModel PLSystem::LoadSavedProgress() {
+  Kibero::Serialization::JsonDataSerializer serializer;
+  return serializer.Load<ProgressModel>(ProgressPath()).value_or(ProgressModel{});
+}
+
+void PLSystem::ApplyLanguage(const ProgressModel& progress) {
+  Kibero::Texts::ChooseLanguage(progress.language);
+}
+
+void PLSystem::SetLanguage(const std::string& lang) {
+  Progress.language = Kibero::Texts::IsLanguage(lang) ? lang : std::string();
+  SaveProgress();
+}
 
 bool PLSystem::IsSfxOn() const {
   const auto* sfx = _sfx.Get();

@@ -1,8 +1,9 @@
 #pragma once
 // The kids game's own system: the small settings file (which first-time voice tips have played,
-// whether levels play without a clock), the music and sound switches, and a save of the settings
-// at every scene change.
+// whether levels play without a clock, the chosen language), the music and sound switches, and a
+// save of the settings at every scene change.
 #include <filesystem>
+#include <string>
 
 #include "audio/KBgmManager.h"
 #include "audio/KSfxManager.h"
@@ -22,6 +23,8 @@ class PLSystem : public platform::Component, public Kibero::Core::ISystem {
     bool hasTapHints = false;
     bool hasTapImgItem = false;
     bool playWithoutClock = false;  // a grown-up turned the levels' time limits off
+    // The language the grown-ups chose ("en", "es", "fr", "de"); empty: the device's.
+    std::string language;
   };
 
   static constexpr const char* ProgressFilename = "peekletprogress.json";
@@ -30,6 +33,14 @@ class PLSystem : public platform::Component, public Kibero::Core::ISystem {
 
   // The data folder joined with ProgressFilename.
   static std::filesystem::path ProgressPath();
+  // The saved settings; the defaults when there are none.
+  static ProgressModel LoadSavedProgress();
+  // Uses the language of the settings (or the forced or the device's one) for the texts from now on.
+  static void ApplyLanguage(const ProgressModel& progress);
+
+  // The chosen language; saved, and used from the next scene on.
+  const std::string& Language() const { return Progress.language; }
+  void SetLanguage(const std::string& lang);
 
   // The tip flags; writing does not save.
   bool HasTapMagnify() const { return Progress.hasTapMagnify; }
@@ -58,6 +69,7 @@ class PLSystem : public platform::Component, public Kibero::Core::ISystem {
   platform::Ref<Kibero::Audio::KSfxManager> _sfx;
   platform::Ref<Kibero::Audio::KBgmManager> _bgm;
 };
-PEEKLET_JSON_RECORD(PLSystem::ProgressModel, hasTapMagnify, hasTapHints, hasTapImgItem, playWithoutClock)
+PEEKLET_JSON_RECORD(PLSystem::ProgressModel, hasTapMagnify, hasTapHints, hasTapImgItem, playWithoutClock,
+                    language)
 
 }  // namespace Velgra::Peeklet

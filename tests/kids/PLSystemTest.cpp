@@ -78,8 +78,9 @@ class PLSystemTest : public ::testing::Test {
 
 TEST_F(PLSystemTest, TheFirstRunCreatesTheSettingsWithEveryTipUnplayed) {
   auto run = Start();
-  EXPECT_EQ(Saved(),
-            R"({"hasTapMagnify":false,"hasTapHints":false,"hasTapImgItem":false,"playWithoutClock":false})");
+  EXPECT_EQ(
+      Saved(),
+      R"({"hasTapMagnify":false,"hasTapHints":false,"hasTapImgItem":false,"playWithoutClock":false,"language":""})");
   EXPECT_EQ(PLSystem::ProgressPath(), m_temp.Path() / "peekletprogress.json");
 }
 
@@ -107,8 +108,9 @@ TEST_F(PLSystemTest, OtherKeysAreIgnoredAndDroppedAtTheNextSave) {
   EXPECT_TRUE(run->system->HasTapMagnify());
   EXPECT_FALSE(run->system->HasTapHints());
   run->system->SaveProgress();
-  EXPECT_EQ(Saved(),
-            R"({"hasTapMagnify":true,"hasTapHints":false,"hasTapImgItem":false,"playWithoutClock":false})");
+  EXPECT_EQ(
+      Saved(),
+      R"({"hasTapMagnify":true,"hasTapHints":false,"hasTapImgItem":false,"playWithoutClock":false,"language":""})");
 }
 
 TEST_F(PLSystemTest, AnUnreadableSettingsFileIsKeptAsideAndDefaultsAreWritten) {
@@ -117,8 +119,9 @@ TEST_F(PLSystemTest, AnUnreadableSettingsFileIsKeptAsideAndDefaultsAreWritten) {
   EXPECT_FALSE(run->system->HasTapMagnify());
   EXPECT_EQ(peeklet::test::ReadFile(m_temp.Path() / "peekletprogress.json.unreadable-1"),
             R"({"hasTapMagnify":"yes")");
-  EXPECT_EQ(Saved(),
-            R"({"hasTapMagnify":false,"hasTapHints":false,"hasTapImgItem":false,"playWithoutClock":false})");
+  EXPECT_EQ(
+      Saved(),
+      R"({"hasTapMagnify":false,"hasTapHints":false,"hasTapImgItem":false,"playWithoutClock":false,"language":""})");
 }
 
 TEST_F(PLSystemTest, MusicAndSoundSwitchesActOnTheAudioAndAreOnAgainAtTheNextRun) {
@@ -140,6 +143,23 @@ TEST_F(PLSystemTest, MusicAndSoundSwitchesActOnTheAudioAndAreOnAgainAtTheNextRun
   auto second = Start();
   EXPECT_TRUE(second->system->IsBgmOn());
   EXPECT_TRUE(second->system->IsSfxOn());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PLSystemTest, TheChosenLanguageIsSavedAtOnceAndAnUnknownOneMeansTheDevices) {
+  {
+    auto run = Start();
+    run->system->SetLanguage("fr");
+    EXPECT_NE(Saved().find("\"language\":\"fr\""), std::string::npos);
+  }
+  EXPECT_EQ(PLSystem::LoadSavedProgress().language, "fr");
+  auto second = Start();
+  EXPECT_EQ(second->system->Language(), "fr");
+  second->system->SetLanguage("tlh");
+  EXPECT_EQ(PLSystem::LoadSavedProgress().language, "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scenes/engine/BuildEngine.h"
 
+#include "kids/PLSystem.h"
 #include "scenes/engine/SystemTemplates.h"
 
 namespace scenes {
@@ -26,7 +27,14 @@ std::vector<platform::Template> EngineSystemTemplates() {
 }
 
 KEngine* BuildEngine(platform::World& world) {
-  if (KEngine* engine = KEngine::Instance(); engine && &engine->world() == &world) return engine;
+  using Velgra::Peeklet::PLSystem;
+  // A scene is built in one language: the one chosen when it starts.
+  if (KEngine* engine = KEngine::Instance(); engine && &engine->world() == &world) {
+    auto* app = engine->GetSystem<PLSystem>();
+    PLSystem::ApplyLanguage(app ? app->Progress : PLSystem::LoadSavedProgress());
+    return engine;
+  }
+  PLSystem::ApplyLanguage(PLSystem::LoadSavedProgress());
   platform::World::BuildScope scope(world);  // the engine wakes once its templates are set
   auto* engine = world.CreateObject("Engine")->AddComponent<KEngine>();
   engine->SetSystemTemplates(EngineSystemTemplates());

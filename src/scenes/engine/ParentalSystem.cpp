@@ -61,7 +61,7 @@ GameObject* Keypad(GameObject* question, const std::string& name, int wanted) {
 void Question(GameObject* box, int index, const GateQuestion& q) {
   GameObject* go = kit::Node(box, "Question" + std::to_string(index), kit::Fill());
   auto* question = go->AddComponent<PLParentalQuestion>();
-  kit::Label(go, "Ask", kit::Center({0, 200}, {1100, 60}), "Tap the number", {.size = 44});
+  kit::TextLabel(go, "Ask", kit::Center({0, 200}, {1100, 60}), "gate.ask", {.size = 44});
   kit::Label(go, "Words", kit::Center({0, 130}, {1180, 80}), q.words, {.size = 60, .color = kit::kCoral});
   Image* slot = kit::Picture(go, "Entered", kit::Center({0, 28}, {380, 110}), UiShapes::RoundedPanel(),
                              {.color = Color::Rgb255(236, 230, 250)});
@@ -90,8 +90,8 @@ GameObject* BuildParentalSystem(GameObject* parent) {
 
   kit::Picture(box, "Lock", kit::At(kit::kTop, {-300, -40}, {130, 130}), "sprites/ui/grownups",
                {.fit = kit::Fit::Aspect});
-  kit::Label(box, "Title", kit::At(kit::kTop, {40, -55}, {640, 100}), "Grown-ups only",
-             {.size = 66, .color = kit::kInk});
+  kit::TextLabel(box, "Title", kit::At(kit::kTop, {40, -55}, {640, 100}), "gate.title",
+                 {.size = 66, .color = kit::kInk});
   kit::IconButton(box, "Close", kit::At(kit::kTopRight, {-40, -40}, {140, 140}), "sprites/ui/icon_close",
                   kit::SoundsItself([gate] { gate->Hide(); }));  // Hide plays the tap
 
@@ -99,8 +99,8 @@ GameObject* BuildParentalSystem(GameObject* parent) {
 
   Image* wrong = kit::Picture(box, "Wrong", kit::Center({0, 20}, {300, 300}), "sprites/ui/wrong_answer",
                               {.fit = kit::Fit::Aspect});
-  kit::Label(wrong->gameObject(), "Text", kit::Center({0, -250}, {1100, 90}), "Uh-oh! Tap X to close.",
-             {.size = 56, .color = kit::kCoral});
+  kit::TextLabel(wrong->gameObject(), "Text", kit::Center({0, -250}, {1100, 90}), "gate.wrong",
+                 {.size = 56, .color = kit::kCoral});
   gate->imgWrong = wrong;
   return root;
 }

@@ -1,5 +1,8 @@
 #include "scenes/kit/Label.h"
 
+#include "ui/LanguageText.h"
+#include "util/Texts.h"
+
 namespace scenes::kit {
 
 using namespace platform;
@@ -22,6 +25,26 @@ Text* LabelOn(GameObject* go, const std::string& text, const LabelLook& look) {
 Text* Label(GameObject* parent, const std::string& name, const Place& at, const std::string& text,
             const LabelLook& look) {
   return LabelOn(Node(parent, name, at), text, look);
+}
+
+Text* TextLabel(GameObject* parent, const std::string& name, const Place& at, const std::string& key,
+                LabelLook look) {
+  if (look.minSize <= 0) look.minSize = look.size / 2;
+  return InLanguage(Label(parent, name, at, Kibero::Texts::Get(key), look), key);
+}
+
+Text* InLanguage(Text* label, const std::string& key) {
+  if (!label) return label;
+  auto* keep = label->gameObject()->AddComponent<Kibero::UI::LanguageText>();
+  keep->key = key;
+  return label;
+}
+
+Text* InLanguage(Text* label, std::function<std::string()> compose) {
+  if (!label) return label;
+  auto* keep = label->gameObject()->AddComponent<Kibero::UI::LanguageText>();
+  keep->compose = std::move(compose);
+  return label;
 }
 
 }  // namespace scenes::kit

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/base/Log.h"
+#include "platform/res/Resources.h"
+#include "util/Texts.h"
+
+using namespace Kibero;
+
+namespace {
+
+// A small assets folder with its own tables.
+class TextsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_previous = platform::Resources::Root();
+    m_root =
+        std::filesystem::temp_directory_path() /
+        ("peeklet-texts-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(m_root / "data/texts");
+    std::filesystem::create_directories(m_root / "data/words");
+    Write("data/texts/en.json",
+          R"({"menu.play": "Play", "level": "Level {0} of {1}", "only.en": "English"})");
+    Write("data/texts/de.json", R"({"menu.play": "Spielen", "level": "Level {0} von {1}"})");
+    Write("data/words/en.json", R"({"apple": "apple", "hot air balloon": "hot air balloon"})");
+    Write("data/words/fr.json", R"({"apple": "pomme"})");
+    platform::Resources::SetRoot(m_root);
+    Texts::Reset();
+    m_oldSink =
+        platform::Log::SetSink([this](platform::LogLevel, std::string_view m) { m_log.emplace_back(m); });
+  }
+  void TearDown() override {
+    platform::Log::SetSink(m_oldSink);
+    platform::Resources::SetRoot(m_previous);
+    Texts::Reset();
+    std::filesystem::remove_all(m_root);
+  }
+  void Write(const char* name, const char* text) { std::ofstream(m_root / name) << text; }
+
+  std::filesystem::path m_root, m_previous;
+  platform::Log::Sink m_oldSink;
+  std::vector<std::string> m_log;
+};
+
+TEST_F(TextsTest, CurrentLanguageWithEnglishFallbackAndMissesLoggedOnce) {
+  EXPECT_EQ(Texts::Language(), "en");
+  EXPECT_EQ(Texts::Get("menu.play"), "Play");
+  Texts::SetLanguage("de");
+  EXPECT_EQ(Texts::Get("menu.play"), "Spielen");
+  EXPECT_EQ(Texts::Get("only.en"), "English");
+  EXPECT_EQ(Texts::Get("only.en"), "English");
+  EXPECT_EQ(Texts::Get("nowhere"), "nowhere");
+  EXPECT_EQ(Texts::Get("nowhere"), "nowhere");
+  ASSERT_EQ(m_log.size(), 3u);  // only.en in de; nowhere in de and in en
+  EXPECT_NE(m_log[0].find("only.en"), std::string::npos);
+  EXPECT_TRUE(Texts::Has("en", "only.en"));
+  EXPECT_FALSE(Texts::Has("de", "only.en"));
+  EXPECT_EQ(Texts::Keys("de"), (std::vector<std::string>{"level", "menu.play"}));
+
+  Texts::SetLanguage("xx");
+  EXPECT_EQ(Texts::Language(), "en");
+}
+
+TEST_F(TextsTest, FormatFillsNumberedPlaces) {
+  Texts::SetLanguage("de");
+  EXPECT_EQ(Texts::Format("level", {"3", "12"}), "Level 3 von 12");
+  Texts::SetLanguage("en");
+  EXPECT_EQ(Texts::Format("level", {"3"}), "Level 3 of {1}");  // a place without an argument stays
+}
+
+TEST_F(TextsTest, WordsByCatalogueNameWithPatchWords) {
+  Texts::SetLanguage("fr");
+  EXPECT_EQ(Texts::Word("apple"), "pomme");
+  EXPECT_EQ(Texts::Word("hot air balloon"), "hot air balloon");  // English, logged once
+  EXPECT_EQ(Texts::Word("hot air balloon"), "hot air balloon");
+  EXPECT_EQ(m_log.size(), 1u);
+  Texts::AddWord("fr", "hot air balloon", "montgolfière");
+  Texts::AddWord("fr", "rocket", "fusée");
+  EXPECT_EQ(Texts::Word("hot air balloon"), "montgolfière");
+  EXPECT_EQ(Texts::WordIn("fr", "rocket"), "fusée");
+  EXPECT_EQ(Texts::WordIn("en", "apple"), "apple");
+  Texts::AddWord("xx", "apple", "nope");  // not a language of the game
+  EXPECT_FALSE(Texts::HasWord("xx", "apple"));
+}
+
+TEST(TextsPick, ForcedThenSettingThenDeviceThenEnglish) {
+  struct Case {
+    const char *forced, *setting;
+    std::vector<std::string> device;
+    const char* expected;
+  } cases[] = {
+      {"", "", {}, "en"},         {"", "", {"ja", "fr", "de"}, "fr"}, {"", "es", {"fr"}, "es"},
+      {"de", "es", {"fr"}, "de"}, {"xx", "yy", {"zz"}, "en"},         {"", "", {"pt", "en", "de"}, "en"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Texts::PickLanguage(c.forced, c.setting, c.device), c.expected) << c.forced << "/" << c.setting;
+}
+
+}  // namespace
