@@ -52,6 +52,20 @@ void PLMenuController::ToScreenMini() {
   if (auto* screens = screenManager.Get()) screens->ShowScreen(ScreenMini);
 }
 
+void PLMenuController::ToScreenStickers() {
+  if (auto* screens = screenManager.Get()) screens->ShowScreen(ScreenStickers);
+}
+
+void PLMenuController::ToGrownUps() {
+  auto* gate = _gate.Get();
+  if (!gate) return;
+  platform::Ref<PLMenuController> self(this);
+  gate->Show([self] {
+    if (auto* menu = self.Get())
+      if (auto* screens = menu->screenManager.Get()) screens->ShowScreen(menu->ScreenGrownUps);
+  });
+}
+
 void PLMenuController::ToSceneSelect() {
   PlaySfx(Constants::SfxTap);
   Kibero::KCoreExt::LoadScene(_sceneLoader.Get(), Hog::Settings::SceneMenu);

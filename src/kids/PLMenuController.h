@@ -26,6 +26,8 @@ class PLMenuController : public platform::Component, public Kibero::Core::IScene
  public:
   std::string ScreenMain = "main";
   std::string ScreenMini = "select_mini";
+  std::string ScreenStickers = "stickers";
+  std::string ScreenGrownUps = "grownups";
   platform::Ref<Kibero::Audio::KBgmManager> BgmManager;
   platform::Ref<Kibero::Audio::KSfxManager> SfxManager;
 
@@ -42,6 +44,9 @@ class PLMenuController : public platform::Component, public Kibero::Core::IScene
   // Called by the scene's buttons.
   void ToScreenMain();
   void ToScreenMini();
+  void ToScreenStickers();
+  // The grown-ups' corner opens behind the parental gate.
+  void ToGrownUps();
   void ToSceneSelect();
   void SelectMini(const std::string& sceneName);
   void MoreGames();

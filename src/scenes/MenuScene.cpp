@@ -7,6 +7,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/World.h"
 #include "scenes/MenuLook.h"
+#include "scenes/MenuStickerBook.h"
 #include "scenes/engine/BuildEngine.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Canvases.h"
@@ -47,6 +48,10 @@ void MainScreen(GameObject* screens, PLMenuController* menu) {
   auto* btnMore = kit::IconButton(row, "BtnMoreGames", side, "sprites/ui/icon_more_games",
                                   kit::SoundsItself([menu] { menu->MoreGames(); }));
   RectTransform::Of(btnMini->gameObject())->SetAnchoredPosition({-420, 5});
+  // the sticker book, big, beside the logo; the grown-ups' corner, small, in the top-left corner
+  kit::IconButton(go, "BtnStickers", kit::At(kit::kLeft, {110, 60}, {260, 260}), "sprites/ui/icon_stickers",
+                  [menu] { menu->ToScreenStickers(); })
+      ->sfx = "";
   RectTransform::Of(btnMore->gameObject())->SetAnchoredPosition({420, 5});
   screen->animatedObjects = {RectTransform::Of(btnPlay->gameObject()),
                              RectTransform::Of(btnMini->gameObject()),
@@ -99,6 +104,7 @@ void BuildMenu(World& world) {
   menu->screenManager = screens;
   MainScreen(screens->gameObject(), menu);
   MiniScreen(screens->gameObject(), menu);
+  StickerBookScreen(screens->gameObject(), menu);
   menu_look::SoundSwitches(canvas, menu->btnBgm, menu->btnSfx);
 
   GameObject* particles =

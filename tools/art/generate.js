@@ -498,6 +498,7 @@ function interfaceSprites(icons, ctx) {
     icon_info: { color: '#4895ef', glyph: 'info' },
     icon_more_games: { color: '#ff6b9d', emoji: 'video-game' },
     icon_arcade: { color: '#ffb703', emoji: 'balloon' },
+    icon_stickers: { color: '#ef476f', emoji: 'open-book' },
   };
   for (const [name, spec] of Object.entries(round)) out.push(renderPng(ui.roundIcon(icons, spec), U(name), 160, 160));
   // Gameplay cards.
@@ -536,6 +537,10 @@ function interfaceSprites(icons, ctx) {
     '<radialGradient id="cg" cx="0.5" cy="0.4" r="0.8"><stop offset="0" stop-color="#fff1f7"/><stop offset="1" stop-color="#b9d7ff"/></radialGradient>'),
   path.join(ASSETS, 'sprites/ui', 'curtain.jpg'), W, H));
   out.push(renderPng(ui.svg(200, 200, icons.place('locked', 100, 100, 170, 0, 'filter="url(#stk)"')), U('grownups'), 200, 200));
+  // An empty place in the sticker book: a dashed outline with a faint star.
+  out.push(renderPng(ui.svg(200, 200, '<rect x="12" y="12" width="176" height="176" rx="40" fill="#ffffff" fill-opacity="0.55" stroke="#9fb8d8" ' +
+    'stroke-width="8" stroke-dasharray="24 14" stroke-linecap="round"/>' +
+    `<g transform="translate(60 60) scale(0.625)" opacity="0.35">${ui.star(128, '#c9d6e8')}</g>`), U('sticker_slot'), 200, 200));
   out.push(renderPng(ui.svg(200, 200, icons.place('thinking-face', 100, 100, 170, 0, 'filter="url(#stk)"')), U('wrong_answer'), 200, 200));
   // The menu bird's flip-book: a flap and a hop over six frames.
   for (let i = 0; i < 6; i++) {

@@ -10,6 +10,7 @@
 #include "content/HogSystem.h"
 #include "hog/HogGameController.h"
 #include "kids/PLParentalSystem.h"
+#include "kids/PLStickerBook.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/app/Application.h"
 #include "platform/automation/AutomationSession.h"
@@ -101,6 +102,15 @@ OrderedJson PromoState() {
   return p;
 }
 
+// The sticker book: every sticker in the order won.
+OrderedJson StickersState() {
+  OrderedJson list = OrderedJson::array();
+  if (auto* book = EngineSystem<Velgra::Peeklet::PLStickerBook>())
+    for (const auto& s : book->Stickers())
+      list.push_back({{"pack", s.hog}, {"level", s.level}, {"gameplay", s.gameplay}, {"img", s.img}});
+  return list;
+}
+
 OrderedJson Overlays() {
   OrderedJson o;
   auto* loader = EngineSystem<Velgra::VGLoader>();
@@ -126,6 +136,7 @@ void AddStateCommand(platform::AutomationSession& session) {
     auto* arcade = LiveComponent<Kibero::ArcadeShooting::KArcShootGameController>(world);
     answer["arcade"] = arcade ? ArcadeState(*arcade) : OrderedJson(nullptr);
     answer["promo"] = PromoState();
+    answer["stickers"] = StickersState();
     answer["showing"] = Overlays();
   });
 }
