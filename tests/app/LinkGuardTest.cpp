@@ -21,7 +21,6 @@
 #include "platform/automation/AutomationSession.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/io/DataFolder.h"
-#include "platform/os/PlatformInfo.h"
 #include "platform/os/UrlOpener.h"
 #include "platform/os/UrlOpenerCommands.h"
 #include "platform/scene/GameObject.h"
@@ -93,7 +92,6 @@ TEST(LinkGuard, OnlyTheGateReachesTheUrlOpener) {
 class EveryButton : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::PlatformInfo::Reset();
     platform::DataFolder::SetPath(data.Path());
     UrlOpener::ClearRequests();
     UrlOpener::SetRecordOnly(true);
@@ -112,7 +110,6 @@ class EveryButton : public ::testing::Test {
     UrlOpener::SetRecordOnly(false);
     UrlOpener::ClearRequests();
     Velgra::Hog::Settings::SetContentUrl(oldContentUrl);
-    platform::PlatformInfo::Reset();
   }
 
   Json Send(const Json& cmd) { return Json::parse(session.Handle(cmd.dump())); }

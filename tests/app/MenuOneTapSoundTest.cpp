@@ -28,7 +28,6 @@
 #include "platform/input/PointerEventData.h"
 #include "platform/input/Raycaster.h"
 #include "platform/io/DataFolder.h"
-#include "platform/os/PlatformInfo.h"
 #include "platform/os/UrlOpener.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
@@ -65,7 +64,6 @@ std::string Describe(const Heard& heard) {
 class MenuOneTapSound : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::PlatformInfo::Reset();
     platform::DataFolder::SetPath(data.Path());
     platform::UrlOpener::ClearRequests();
     platform::UrlOpener::SetRecordOnly(true);
@@ -83,7 +81,6 @@ class MenuOneTapSound : public ::testing::Test {
     platform::UrlOpener::SetRecordOnly(false);
     platform::UrlOpener::ClearRequests();
     Velgra::Hog::Settings::SetContentUrl(oldContentUrl);
-    platform::PlatformInfo::Reset();
   }
 
   Json Send(const Json& cmd) { return Json::parse(session.Handle(cmd.dump())); }

@@ -14,7 +14,6 @@
 #include "platform/automation/AutomationSession.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/io/DataFolder.h"
-#include "platform/os/PlatformInfo.h"
 #include "platform/os/UrlOpener.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
@@ -33,7 +32,6 @@ using Json = nlohmann::json;
 class OneTapSound : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::PlatformInfo::Reset();
     platform::DataFolder::SetPath(data.Path());
     platform::UrlOpener::SetRecordOnly(true);
     oldContentUrl = Velgra::Hog::Settings::ContentUrl();

@@ -24,7 +24,6 @@
 #include "platform/gui/Text.h"
 #include "platform/input/EventSystem.h"
 #include "platform/io/DataFolder.h"
-#include "platform/os/PlatformInfo.h"
 #include "platform/scene/World.h"
 #include "support/TempFolder.h"
 #include "ui/KScreen.h"
@@ -61,10 +60,7 @@ inline KArcShootObjectModel Model(int score, float speed, float frequency, float
 
 class SplatFixture : public ::testing::Test {
  public:
-  SplatFixture() : data("arcade") {
-    PlatformInfo::Reset();
-    DataFolder::SetPath(data.Path());
-  }
+  SplatFixture() : data("arcade") { DataFolder::SetPath(data.Path()); }
 
   // Builds and starts the scene (the engine starts the best-score system, the starter the game).
   void Start(std::vector<LaneSpec> laneSpecs = {{0, StartAppearance::Left, Model(1, 300, 2.8f, 2.4f)}}) {

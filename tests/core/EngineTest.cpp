@@ -88,9 +88,7 @@ class EngineTest : public ::testing::Test {
   void SetUp() override {
     g_log.clear();
     g_changes.clear();
-    PlatformInfo::Reset();
   }
-  void TearDown() override { PlatformInfo::Reset(); }
 
   LogCapture log;
   World world;

@@ -8,7 +8,6 @@
 #include "platform/gui/ParticleEmitter.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/input/EventSystem.h"
-#include "platform/os/PlatformInfo.h"
 #include "platform/scene/World.h"
 #include "ui/KTouchSurface.h"
 
@@ -18,7 +17,6 @@ using platform::GameObject;
 namespace {
 
 TEST(KParticlePlayerTest, MovingFingerPlaysTheSwipeTrailFromThePool) {
-  platform::PlatformInfo::Reset();
   platform::World world;
   platform::EventSystem input(world);
   KParticlePool* pool = nullptr;

@@ -30,8 +30,6 @@ void ExpectNear(Vec2 a, Vec2 b, const char* what) {
 
 class GuiLayout : public ::testing::Test {
  protected:
-  void SetUp() override { PlatformInfo::Reset(); }
-  void TearDown() override { PlatformInfo::Reset(); }
   // A 1000x500 parent at the world origin with its pivot at the centre.
   RectTransform* Parent() {
     auto* rt = AddRectTransform(world.CreateObject("Parent"));

@@ -9,7 +9,6 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/ScrollView.h"
 #include "platform/input/EventSystem.h"
-#include "platform/os/PlatformInfo.h"
 #include "platform/scene/World.h"
 
 using namespace platform;
@@ -21,7 +20,6 @@ namespace {
 class ScrollViewTest : public ::testing::Test {
  protected:
   void Build(bool horizontal) {
-    PlatformInfo::Reset();
     GameObject* canvas = world.CreateObject("Canvas");
     AddRectTransform(canvas);
     canvas->AddComponent<Canvas>();

@@ -51,14 +51,12 @@ struct Clicker : Component, IPointerClickHandler {
 class InputEvents : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlatformInfo::Reset();
     PlatformInfo::Get().screenWidth = 1000;
     PlatformInfo::Get().screenHeight = 1000;
     PlatformInfo::Get().dpi = 160;
     canvas = world.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
   }
-  void TearDown() override { PlatformInfo::Reset(); }
 
   // An image centred at a screen point (1000x1000 screen), or at an offset from its parent's centre.
   GameObject* Box(const std::string& name, Vec2 centre, Vec2 size, GameObject* parent = nullptr) {

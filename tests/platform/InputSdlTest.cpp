@@ -43,7 +43,6 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
 }
 
 TEST(InputSdl, MouseAndFingersBecomePointersInScreenPixelsYUp) {
-  PlatformInfo::Reset();
   PlatformInfo::Get().screenWidth = 800;
   PlatformInfo::Get().screenHeight = 400;
   World world;
@@ -83,7 +82,6 @@ TEST(InputSdl, MouseAndFingersBecomePointersInScreenPixelsYUp) {
       log, (std::vector<std::string>{"down -1 200,300", "up -1 200,300", "click -1 200,300", "down 0 200,300",
                                      "down 1 600,100", "up 0 200,300", "click 0 200,300", "down 0 400,200",
                                      "up 1 600,100", "click 1 600,100", "up 0 400,200", "click 0 400,200"}));
-  PlatformInfo::Reset();
 }
 
 }  // namespace

@@ -113,7 +113,6 @@ TEST(OsServiceArgumentsTest, TakesItsOptionsAndLeavesTheRest) {
   EXPECT_EQ(Resources::Root(), assets);  // unchanged by a bad value
   EXPECT_FLOAT_EQ(HttpClient::Default().Limits().stallSeconds, 0.5f);
 
-  PlatformInfo::Reset();
   Resources::SetRoot(oldRoot);
   DataFolder::SetPath(oldData);
   HttpClient::Default().SetLimits(oldLimits);

@@ -32,11 +32,9 @@ namespace {
 class RenderDrawList : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlatformInfo::Reset();
     PlatformInfo::Get().screenWidth = 200;
     PlatformInfo::Get().screenHeight = 100;
   }
-  void TearDown() override { PlatformInfo::Reset(); }
 
   GameObject* AddCanvas(const std::string& name, int sortOrder) {
     GameObject* go = world.CreateObject(name);

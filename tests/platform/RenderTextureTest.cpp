@@ -71,7 +71,6 @@ TEST(RenderTexture, DecodesPicturesIntoTexturesAndSprites) {
 }
 
 TEST(RenderTexture, RawImageDrawsItsUvRectangle) {
-  PlatformInfo::Reset();
   PlatformInfo::Get().screenWidth = 100;
   PlatformInfo::Get().screenHeight = 100;
   World world;
@@ -88,12 +87,10 @@ TEST(RenderTexture, RawImageDrawsItsUvRectangle) {
   EXPECT_EQ(list.items[0].texture, raw->GetTexture().get());
   EXPECT_EQ(list.items[0].v[1].uv, (Vec2{0.25f, 0}));  // upper-left corner
   EXPECT_EQ(list.items[0].v[3].uv, (Vec2{0.75f, 1}));  // lower-right corner
-  PlatformInfo::Reset();
 }
 
 // A full-screen picture keeps its proportions and fills the screen at any shape: the overflow is cut.
 TEST(RenderTexture, CoverFillsTheRectangleAndCutsTheOverflowEvenly) {
-  PlatformInfo::Reset();
   PlatformInfo::Get().screenWidth = 400;
   PlatformInfo::Get().screenHeight = 100;
   World world;

@@ -15,7 +15,6 @@
 #include "kids/PLParentalSystem.h"
 #include "platform/app/Application.h"
 #include "platform/io/DataFolder.h"
-#include "platform/os/PlatformInfo.h"
 #include "platform/os/UrlOpener.h"
 #include "platform/scene/World.h"
 #include "scenes/engine/BuildEngine.h"
@@ -28,7 +27,6 @@ namespace gatetest {
 class GateFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::PlatformInfo::Reset();
     platform::DataFolder::SetPath(data.Path());
     platform::UrlOpener::ClearRequests();
     platform::UrlOpener::SetRecordOnly(true);
@@ -55,7 +53,6 @@ class GateFixture : public ::testing::Test {
     platform::UrlOpener::SetRecordOnly(false);
     platform::UrlOpener::ClearRequests();
     Velgra::Hog::Settings::SetContentUrl(oldContentUrl);
-    platform::PlatformInfo::Reset();
   }
 
   void Frames(int n, float dt = kDt) {

@@ -17,7 +17,6 @@
 #include "kids/PLHogSystem.h"
 #include "platform/app/Application.h"
 #include "platform/io/DataFolder.h"
-#include "platform/os/PlatformInfo.h"
 #include "platform/scene/World.h"
 #include "scenes/GameScenes.h"
 #include "support/LoopbackServer.h"
@@ -64,7 +63,6 @@ class MenuFixture : public ::testing::Test {
   void Offline() { m_contentUrl = testsupport::LoopbackServer::RefusedUrl(""); }
 
   void Boot(int width = 1920, int height = 1080) {
-    platform::PlatformInfo::Reset();
     platform::DataFolder::SetPath(m_temp.Path() / "data");
     ASSERT_TRUE(Velgra::Hog::Settings::SetContentUrl(m_contentUrl));
     scenes::RegisterGameScenes(world);

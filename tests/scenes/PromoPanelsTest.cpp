@@ -15,7 +15,6 @@
 #include "platform/app/Application.h"
 #include "platform/gui/Text.h"
 #include "platform/io/DataFolder.h"
-#include "platform/os/PlatformInfo.h"
 #include "platform/os/UrlOpener.h"
 #include "platform/scene/World.h"
 #include "promo/VGPromoPopup.h"
@@ -50,7 +49,6 @@ void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 class PromoPanelsTest : public ::testing::TestWithParam<Screen> {
  protected:
   void SetUp() override {
-    platform::PlatformInfo::Reset();
     platform::DataFolder::SetPath(data.Path());
     UrlOpener::ClearRequests();
     UrlOpener::SetRecordOnly(true);
@@ -83,7 +81,6 @@ class PromoPanelsTest : public ::testing::TestWithParam<Screen> {
     UrlOpener::SetRecordOnly(false);
     UrlOpener::ClearRequests();
     Velgra::Hog::Settings::SetContentUrl(oldContentUrl);
-    platform::PlatformInfo::Reset();
   }
 
   // Starts on the main menu and waits until every promo group has been announced.

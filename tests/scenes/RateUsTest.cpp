@@ -40,7 +40,6 @@ void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.name; }
 class RateUsTest : public ::testing::TestWithParam<PlatformCase> {
  protected:
   void SetUp() override {
-    platform::PlatformInfo::Reset();
     platform::PlatformInfo::Get().platform = GetParam().platform;
     if (GetParam().billingMode) platform::PlatformInfo::Get().billingMode = GetParam().billingMode;
     platform::DataFolder::SetPath(data.Path());
@@ -66,7 +65,6 @@ class RateUsTest : public ::testing::TestWithParam<PlatformCase> {
     UrlOpener::SetRecordOnly(false);
     UrlOpener::ClearRequests();
     Velgra::Hog::Settings::SetContentUrl(oldContentUrl);
-    platform::PlatformInfo::Reset();
   }
 
   // Scene changes until the count of the run reaches total.

@@ -4,7 +4,6 @@
 
 #include "content/Settings.h"
 #include "platform/app/Application.h"
-#include "platform/os/PlatformInfo.h"
 #include "platform/scene/World.h"
 #include "scenes/engine/BuildEngine.h"
 #include "scenes/kit/Buttons.h"
@@ -70,7 +69,6 @@ void PrintTo(const Shape& s, std::ostream* os) { *os << s.width << "x" << s.heig
 class SceneKitTest : public ::testing::TestWithParam<Shape> {
  protected:
   void SetUp() override {
-    PlatformInfo::Reset();
     // no content server: the start-up patch request fails at once instead of keeping the busy
     // indicator (and its tap blocker) up
     Velgra::Hog::Settings::SetContentUrl("http://127.0.0.1:9");

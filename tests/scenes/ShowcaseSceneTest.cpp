@@ -9,7 +9,6 @@
 #include "platform/app/Application.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
-#include "platform/os/PlatformInfo.h"
 #include "platform/scene/World.h"
 #include "scenes/DemoScenes.h"
 #include "scenes/demo/ShowcaseWidgets.h"
@@ -21,15 +20,11 @@ namespace {
 class Showcase : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlatformInfo::Reset();
     scenes::RegisterDemoScenes(world);
     ASSERT_TRUE(app.Open({true, 1280, 720, "test"}));
     ASSERT_TRUE(world.LoadSceneNow("Showcase"));
   }
-  void TearDown() override {
-    app.Close();
-    PlatformInfo::Reset();
-  }
+  void TearDown() override { app.Close(); }
   Vec2 CentreOf(const char* path) {
     auto r = app.ScreenRectOf(world.Find(path));
     EXPECT_TRUE(r.has_value()) << path;

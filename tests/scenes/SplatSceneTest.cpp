@@ -14,7 +14,6 @@
 #include "platform/app/Application.h"
 #include "platform/gui/Text.h"
 #include "platform/io/DataFolder.h"
-#include "platform/os/PlatformInfo.h"
 #include "platform/scene/World.h"
 #include "scenes/SplatScene.h"
 #include "support/TempFolder.h"
@@ -36,7 +35,6 @@ class SplatSceneTest : public ::testing::TestWithParam<Shape> {
  protected:
   SplatSceneTest() : data("splat-scene") {}
   void SetUp() override {
-    PlatformInfo::Reset();
     DataFolder::SetPath(data.Path());
     world.RegisterScene(scenes::kSplatScene, scenes::BuildSplat);
     ASSERT_TRUE(app.Open({.headless = true, .width = GetParam().width, .height = GetParam().height}));

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/app/Application.h"
-#include "platform/os/PlatformInfo.h"
 #include "platform/scene/World.h"
 #include "scenes/DemoScenes.h"
 
@@ -13,7 +12,6 @@ namespace {
 
 // The easing demo runs every curve from the same start to the same end over the same time.
 TEST(TweensSceneTest, EveryCurveRunsFromTheTrackStartToItsEnd) {
-  PlatformInfo::Reset();
   World world;
   Application app(world);
   scenes::RegisterDemoScenes(world);

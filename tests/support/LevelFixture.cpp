@@ -11,7 +11,6 @@
 #include "hog/HogGameObject.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/io/DataFolder.h"
-#include "platform/os/PlatformInfo.h"
 #include "scenes/GameScenes.h"
 #include "scenes/engine/BuildEngine.h"
 
@@ -21,7 +20,6 @@ using namespace Velgra::Hog;
 
 LevelFixture::LevelFixture(int width, int height, const std::string& contentUrl) {
   Settings::SetContentUrl(contentUrl.empty() ? Settings::DefaultContentUrl : contentUrl);
-  platform::PlatformInfo::Reset();
   platform::ads::AdNetwork::Reset();
   m_oldData = platform::DataFolder::Path();
   platform::DataFolder::SetPath(m_data.Path());

@@ -10,7 +10,6 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/input/EventSystem.h"
-#include "platform/os/PlatformInfo.h"
 #include "platform/scene/World.h"
 #include "ui/CommonUtils.h"
 #include "ui/VGAlertSystem.h"
@@ -29,7 +28,6 @@ constexpr Vec2 kYes{860, 400}, kNo{1060, 400}, kBackdrop{100, 100};
 class AlertSystemTest : public ::testing::Test {
  protected:
   AlertSystemTest() {
-    platform::PlatformInfo::Reset();
     for (const char* name : {"A", "B"})
       world.RegisterScene(name, [this](platform::World& w) {
         w.CreateObject("Engine")->AddComponent<Kibero::Core::KEngine>()->SetSystemTemplates(

@@ -17,7 +17,6 @@ using platform::RectTransform;
 namespace {
 
 struct LayoutHelpersTest : ::testing::Test {
-  ~LayoutHelpersTest() override { platform::PlatformInfo::Reset(); }
   void Screen(int w, int h) {
     platform::PlatformInfo::Get().screenWidth = w;
     platform::PlatformInfo::Get().screenHeight = h;

@@ -7,7 +7,6 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/input/EventSystem.h"
-#include "platform/os/PlatformInfo.h"
 #include "platform/scene/World.h"
 
 namespace uitest {
@@ -15,7 +14,6 @@ namespace uitest {
 class UiFixture : public ::testing::Test {
  protected:
   UiFixture() {
-    platform::PlatformInfo::Reset();
     canvasObj = world.CreateObject("Canvas");
     canvasObj->AddComponent<platform::RectTransform>();
     canvasObj->AddComponent<platform::Canvas>();

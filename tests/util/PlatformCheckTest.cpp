@@ -18,10 +18,7 @@ using platform::RuntimePlatform;
 
 namespace {
 
-struct PlatformCheckTest : ::testing::Test {
-  void SetUp() override { PlatformInfo::Reset(); }
-  void TearDown() override { PlatformInfo::Reset(); }
-};
+struct PlatformCheckTest : ::testing::Test {};
 
 TEST_F(PlatformCheckTest, StoreVariantFollowsPlatformAndBillingMode) {
   struct Case {
