@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-dejavu-core python3
   libclang-rt-14-dev
   libtweeny-dev
+  nginx
 )
 # Extra packages some tools use (headless window for screenshots, art and sound generators).
 if [[ "${PEEKLET_TOOLS:-0}" == "1" ]]; then

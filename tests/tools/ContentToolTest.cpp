@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "ContentTool.h"
 #include "platform/json/JsonText.h"
@@ -108,7 +110,9 @@ TEST(ContentTool, BadFilesAndArgumentsGiveAMessage) {
       {{"check", "--assets"}, "--assets needs a value"},
       {{"check"}, "no release file given"},
       {{"merge", "--cdn", "x", F("builtin.json")}, "unknown option '--cdn'"},
-      {{"publish"}, "unknown command"},
+      {{"publish"}, "no output folder given"},
+      {{"publish", "a", "b"}, "publish takes one output folder"},
+      {{"deploy"}, "unknown command"},
       {{}, "no command given"},
   };
   for (const auto& [args, message] : cases) {
@@ -159,4 +163,69 @@ TEST(ContentTool, BuiltProgramExitCodes) {
   EXPECT_EQ(exitOf(tool + " check " + F("builtin.json")), kExitSound);
   EXPECT_EQ(exitOf(tool + " check " + F("builtin.json") + " " + F("patch.json")), kExitProblems);
   EXPECT_EQ(exitOf(tool + " check " + F("notjson.json")), kExitError);
+}
+
+// publish: the strict check first, then a copy of the server folder with no links and nothing from
+// outside it; on any refusal the output folder is not written.
+TEST(ContentTool, PublishWritesADeployableFolderOnlyForSoundContent) {
+  const fs::path source(PEEKLET_SOURCE_DIR);
+  const fs::path work = fs::temp_directory_path() / ("peeklet-publish-" + std::to_string(::getpid()));
+  fs::remove_all(work);
+  auto freshCdn = [&](const char* name) {
+    const fs::path cdn = work / name;
+    fs::create_directories(cdn);
+    fs::copy(source / "cdn", cdn, fs::copy_options::recursive);
+    return cdn;
+  };
+  auto publish = [&](const fs::path& cdn, const fs::path& out) {
+    return RunTool(
+        {"publish", "--assets", (source / "assets").string(), "--cdn", cdn.string(), out.string()});
+  };
+
+  // a link inside the folder is published as the file it names
+  const fs::path good = freshCdn("good");
+  fs::create_symlink("../backgrounds/space_1.jpg", good / "peeklet/thumbnails/alias.jpg");
+  auto r = publish(good, work / "out");
+  ASSERT_EQ(r.exitCode, kExitSound) << r.out << r.err;
+  EXPECT_TRUE(Has(r.out, "content is sound\n")) << r.out;
+  EXPECT_TRUE(Has(r.out, "published ")) << r.out;
+  int files = 0;
+  for (const auto& e : fs::recursive_directory_iterator(work / "out")) {
+    EXPECT_FALSE(fs::is_symlink(e.symlink_status())) << e.path();
+    files += fs::is_regular_file(e.symlink_status());
+  }
+  int sourceFiles = 0;  // links counted as the files they name
+  for (const auto& e : fs::recursive_directory_iterator(good)) sourceFiles += fs::is_regular_file(e.status());
+  EXPECT_EQ(files, sourceFiles);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(work / "out/peeklet/thumbnails/alias.jpg")));
+
+  // refusals, none of which writes the output folder
+  const fs::path leaking = freshCdn("leaking");
+  fs::create_symlink("/etc/passwd", leaking / "peeklet/patches/passwd.json");
+  const fs::path warned = freshCdn("warned");
+  {
+    std::FILE* f = std::fopen((warned / "peeklet/patches/patches.json").c_str(), "w");
+    std::fputs(R"({"patches": [{"categories": [], "hogs": [], "xx": 1}]})", f);
+    std::fclose(f);
+  }
+  fs::create_directories(work / "full");
+  std::fclose(std::fopen((work / "full/old.txt").c_str(), "w"));
+  struct Case {
+    const char* name;
+    fs::path cdn, out;
+    const char* why;
+  } refused[] = {{"link out of the folder", leaking, work / "out-leaking", "outside"},
+                 {"a warning", warned, work / "out-warned", "problems or warnings"},
+                 {"output inside the folder", good, good / "copy", "lies inside"},
+                 {"output not empty", good, work / "full", "not an empty folder"}};
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    auto x = publish(c.cdn, c.out);
+    EXPECT_NE(x.exitCode, kExitSound);
+    EXPECT_TRUE(Has(x.err, "not published")) << x.err;
+    EXPECT_TRUE(Has(x.out + x.err, c.why)) << x.out << x.err;
+    if (c.name != std::string("output not empty")) EXPECT_FALSE(fs::exists(c.out));
+  }
+  EXPECT_TRUE(fs::exists(work / "full/old.txt"));
+  fs::remove_all(work);
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "Publish.h"
 #include "content/Settings.h"
 #include "platform/json/JsonText.h"
 
@@ -23,7 +24,11 @@ constexpr std::uintmax_t kMaxFileBytes = 32u * 1024u * 1024u;
 const char* kUsage =
     "usage:\n"
     "  peeklet-content check [--assets DIR] [--cdn DIR] [--strict] RELEASE...\n"
-    "  peeklet-content merge [--progress FILE] RELEASE...\n";
+    "  peeklet-content merge [--progress FILE] RELEASE...\n"
+    "  peeklet-content publish [--assets DIR] [--cdn DIR] OUT\n"
+    "    checks the built-in catalogue and the server's patches as check --strict does (assets/ and\n"
+    "    cdn/ by default) and, when sound, copies the server folder into OUT for deployment:\n"
+    "    regular files only, no links, nothing from outside the server folder\n";
 
 std::optional<std::string> ReadFile(const fs::path& file, std::string& error) {
   std::error_code ec;
@@ -191,12 +196,13 @@ struct Options {
   std::string command;
   std::vector<fs::path> releases;
   std::optional<fs::path> assets, cdn, progress;
+  fs::path out;  // publish: the folder to write
   bool strict = false;
 };
 
 std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::string& error) {
   Options o;
-  if (args.empty() || (args[0] != "check" && args[0] != "merge")) {
+  if (args.empty() || (args[0] != "check" && args[0] != "merge" && args[0] != "publish")) {
     if (args.empty()) {
       error = "no command given";
     } else if (args[0] != "--help" && args[0] != "-h") {
@@ -215,11 +221,12 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
       slot = args[++i];
       return true;
     };
+    const bool checks = o.command == "check" || o.command == "publish";
     if (o.command == "check" && a == "--strict") {
       o.strict = true;
-    } else if (o.command == "check" && a == "--assets") {
+    } else if (checks && a == "--assets") {
       if (!value(o.assets)) return std::nullopt;
-    } else if (o.command == "check" && a == "--cdn") {
+    } else if (checks && a == "--cdn") {
       if (!value(o.cdn)) return std::nullopt;
     } else if (o.command == "merge" && a == "--progress") {
       if (!value(o.progress)) return std::nullopt;
@@ -229,6 +236,26 @@ std::optional<Options> ParseArgs(const std::vector<std::string>& args, std::stri
     } else {
       o.releases.emplace_back(a);
     }
+  }
+  if (o.command == "publish") {
+    if (o.releases.size() != 1) {
+      error = o.releases.empty() ? "no output folder given" : "publish takes one output folder";
+      return std::nullopt;
+    }
+    o.out = o.releases.front();
+    o.strict = true;
+    if (!o.assets) o.assets = "assets";
+    if (!o.cdn) o.cdn = "cdn";
+    // the built-in catalogue first, then every patch the server folder holds
+    o.releases = {*o.assets / "data/patches/patches.json"};
+    std::error_code ec;
+    std::vector<fs::path> patches;
+    for (const auto& e : fs::directory_iterator(*o.cdn, ec))
+      if (fs::is_regular_file(e.path() / "patches/patches.json"))
+        patches.push_back(e.path() / "patches/patches.json");
+    std::sort(patches.begin(), patches.end());
+    o.releases.insert(o.releases.end(), patches.begin(), patches.end());
+    return o;
   }
   if (o.releases.empty()) {
     error = "no release file given";
@@ -435,6 +462,28 @@ bool PictureIndex::Has(const std::string& name) const {
   return Contains(name) || Contains(withoutJpg) || Contains(name + ".jpg") || Contains(name + ".png");
 }
 
+namespace {
+
+// After a strict check: the server folder copied to the output folder, or why not.
+ToolResult Publish(const Options& o, ToolResult checked) {
+  if (checked.exitCode != kExitSound) {
+    checked.err += "peeklet-content: not published: the content has problems or warnings (listed above)\n";
+    if (checked.exitCode == kExitSound) checked.exitCode = kExitProblems;
+    return checked;
+  }
+  std::string error;
+  int files = 0;
+  if (!PublishFolder(*o.cdn, o.out, error, &files)) {
+    checked.err += "peeklet-content: not published: " + error + "\n";
+    checked.exitCode = kExitProblems;
+    return checked;
+  }
+  checked.out += fmt::format("published {} files of {} into {}\n", files, o.cdn->string(), o.out.string());
+  return checked;
+}
+
+}  // namespace
+
 ToolResult Run(const std::vector<std::string>& args) {
   ToolResult r;
   std::string error;
@@ -459,7 +508,10 @@ ToolResult Run(const std::vector<std::string>& args) {
     }
     releases.push_back(std::move(*release));
   }
-  return options->command == "check" ? Check(*options, releases, docs) : Merge(*options, releases);
+  if (options->command == "merge") return Merge(*options, releases);
+  ToolResult checked = Check(*options, releases, docs);
+  if (options->command == "check") return checked;
+  return Publish(*options, std::move(checked));
 }
 
 }  // namespace peeklet::content_tool
