@@ -1,52 +1,17 @@
 #pragma once
-// A full-screen ad between scenes. It loads after its delay, is reloaded after it was closed (and
-// the delay passed again), and gives up for the run when a load fails.
-#include <functional>
-#include <memory>
-#include <optional>
-
-#include "ads/IAd.h"
-#include "ads/KAdmobUnitModel.h"
-#include "core/Timer.h"
-#include "platform/ads/InterstitialAd.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
+// A full-screen ad between scenes: onDone runs when it closes or fails to show.
+#include "ads/KAdMobFullScreen.h"
 
 namespace Kibero::Ads {
 
-class KAdMobManager;
-
-class KAdMobInterstitial : public platform::Component, public IAd {
+class KAdMobInterstitial : public KAdMobFullScreen {
  public:
-  // Scene data.
-  KAdmobUnitModel data;
-  float delayLoad = 0;
-  int priority = 0;
-
-  int Priority() const override { return priority; }
-  Generic::KObservable<bool>& IsLoaded() override { return _isLoaded; }
+  KAdMobInterstitial() : KAdMobFullScreen("Interstitial") {}
   AdType Type() const override { return AdType::Interstitial; }
-  bool ShowAd(std::function<void()> onDone) override;
-  void InitAd(KAdsProviderBase& provider) override;
-  void OnDisabled() override {}
-
-  bool IsWaitingToLoad() const { return _timer.has_value(); }
 
  protected:
-  void Update(float dt) override;
-
- private:
-  void RequestWithDelay();
-  void RequestNow();
-  void Closed();
-  void ShowFailed();
-
-  Generic::KObservable<bool> _isLoaded{false};
-  platform::Ref<KAdsProviderBase> _provider;
-  std::shared_ptr<platform::ads::InterstitialAd> _interstitial;
-  std::function<void()> _onDone;
-  std::optional<Chrono::Timer> _timer;
-  platform::Subscription _closedSub, _failedSub;
+  void Load(const std::string& unitId, Loaded done) override;
+  void Present(platform::ads::FullScreenAd& ad, std::function<void()> onDone) override;
 };
 
 }  // namespace Kibero::Ads
