@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+#include <jpeglib.h>
+// clang-format on
 
 #include "platform/image/ImageCodec.h"
+#include "platform/image/PixelBuffers.h"
 #include "platform/render/Texture.h"
 #include "support/PictureBombs.h"
 
@@ -54,6 +60,127 @@ TEST(ImageCodecTest, JpegRoundTripsApproximately) {
   EXPECT_NEAR(back->rgba[last], 31 * 8, 24);
   EXPECT_NEAR(back->rgba[last + 1], 15 * 8, 24);
   EXPECT_EQ(back->rgba[3], 255);
+}
+
+// A PNG of one row, written by hand: IHDR, PLTE and tRNS when given, one IDAT, IEND.
+std::vector<std::uint8_t> OneRowPng(int colourType, int width, std::vector<std::uint8_t> row,
+                                    std::vector<std::uint8_t> palette = {},
+                                    std::vector<std::uint8_t> trns = {}) {
+  std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  auto put32 = [&](std::uint32_t v) {
+    for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<std::uint8_t>(v >> s));
+  };
+  auto chunk = [&](const char* type, const std::vector<std::uint8_t>& data) {
+    put32(static_cast<std::uint32_t>(data.size()));
+    std::size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    put32(static_cast<std::uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
+  };
+  std::vector<std::uint8_t> ihdr = {0, 0, 0, static_cast<std::uint8_t>(width),      0, 0,
+                                    0, 1, 8, static_cast<std::uint8_t>(colourType), 0, 0,
+                                    0};
+  chunk("IHDR", ihdr);
+  if (!palette.empty()) chunk("PLTE", palette);
+  if (!trns.empty()) chunk("tRNS", trns);
+  row.insert(row.begin(), 0);  // filter: none
+  std::vector<std::uint8_t> packed(compressBound(static_cast<uLong>(row.size())));
+  uLongf packedSize = static_cast<uLongf>(packed.size());
+  compress(packed.data(), &packedSize, row.data(), static_cast<uLong>(row.size()));
+  packed.resize(packedSize);
+  chunk("IDAT", packed);
+  chunk("IEND", {});
+  return out;
+}
+
+// A JPEG of flat colour from samples in the given colour space (1, 3 or 4 components).
+std::vector<std::uint8_t> FlatJpeg(J_COLOR_SPACE space, int components, std::vector<std::uint8_t> pixel) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr error;
+  info.err = jpeg_std_error(&error);
+  jpeg_create_compress(&info);
+  unsigned char* mem = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &mem, &size);
+  info.image_width = 16;
+  info.image_height = 8;
+  info.input_components = components;
+  info.in_color_space = space;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<std::uint8_t> row;
+  for (int x = 0; x < 16; ++x) row.insert(row.end(), pixel.begin(), pixel.end());
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&info, &r, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::vector<std::uint8_t> out(mem, mem + size);
+  std::free(mem);
+  return out;
+}
+
+TEST(ImageCodecTest, EveryPngAndJpegColourKindDecodesToRgba) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> rgba;  // of the first two pixels (JPEG: the first, within 6)
+  };
+  const std::vector<std::uint8_t> palette = {10, 20, 30, 40, 50, 60};
+  const Case cases[] = {
+      {"grey", OneRowPng(0, 2, {0, 200}), {0, 0, 0, 255, 200, 200, 200, 255}},
+      {"rgb", OneRowPng(2, 2, {1, 2, 3, 4, 5, 6}), {1, 2, 3, 255, 4, 5, 6, 255}},
+      {"palette with transparency",
+       OneRowPng(3, 2, {0, 1}, palette, {255, 0}),
+       {10, 20, 30, 255, 40, 50, 60, 0}},
+      {"grey and alpha", OneRowPng(4, 2, {100, 255, 7, 255}), {100, 100, 100, 255, 7, 7, 7, 255}},
+      {"rgba", OneRowPng(6, 2, {1, 2, 3, 4, 5, 6, 7, 8}), {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"jpeg grey", FlatJpeg(JCS_GRAYSCALE, 1, {128}), {128, 128, 128, 255}},
+      {"jpeg rgb", FlatJpeg(JCS_RGB, 3, {200, 40, 90}), {200, 40, 90, 255}},
+      {"jpeg cmyk (inverted inks)", FlatJpeg(JCS_CMYK, 4, {255, 128, 0, 255}), {255, 128, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    auto p = DecodePicture(c.bytes, &error);
+    ASSERT_TRUE(p) << error;
+    ASSERT_GE(p->rgba.size(), c.rgba.size());
+    const bool jpeg = c.bytes[0] == 0xFF;
+    for (std::size_t i = 0; i < c.rgba.size(); ++i) EXPECT_NEAR(p->rgba[i], c.rgba[i], jpeg ? 6 : 0) << i;
+  }
+}
+
+// A large picture's buffer is kept when its texture goes and the next decode of that size reuses
+// it: every pixel is written anew, nothing of the last picture shows through.
+TEST(ImageCodecTest, ReusedBuffersOfLargePicturesHoldOnlyTheNewPicture) {
+  PixelBuffers::Clear();
+  Picture first = Gradient(1024, 512);
+  Picture second = Gradient(1024, 512);
+  for (std::size_t i = 0; i < second.rgba.size(); ++i)
+    second.rgba[i] = static_cast<std::uint8_t>(i * 7 % 253);
+  auto firstPng = EncodePng(first), secondPng = EncodePng(second), jpeg = EncodeJpeg(second, 90);
+  ASSERT_TRUE(firstPng && secondPng && jpeg);
+  const std::uint8_t* firstBuffer = nullptr;
+  {
+    auto t = Texture::Decode(firstPng->data(), firstPng->size());
+    ASSERT_TRUE(t);
+    firstBuffer = t->Pixels().rgba.data();
+  }
+  EXPECT_EQ(PixelBuffers::KeptBytes(), 1024u * 512 * 4);
+  auto t = Texture::Decode(secondPng->data(), secondPng->size());
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->Pixels().rgba.data(), firstBuffer);
+  EXPECT_EQ(t->Pixels().rgba, second.rgba);
+  EXPECT_EQ(PixelBuffers::KeptBytes(), 0u);
+  t.reset();
+  auto fromJpeg = DecodePicture(*jpeg);
+  ASSERT_TRUE(fromJpeg);
+  PixelBuffers::Clear();
+  auto fresh = DecodePicture(*jpeg);
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fromJpeg->rgba, fresh->rgba);
 }
 
 TEST(ImageCodecTest, UndecodableBytesAndEmptyPicturesAreErrors) {

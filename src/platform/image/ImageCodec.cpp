@@ -8,6 +8,9 @@
 #include <memory>
 #include <new>
 
+#include "platform/image/PictureDecoders.h"
+#include "platform/image/PixelBuffers.h"
+
 namespace platform {
 namespace {
 
@@ -99,31 +102,20 @@ std::optional<Picture> DecodePicture(std::span<const std::uint8_t> bytes, std::s
     if (error) *error = "picture file too large";
     return std::nullopt;
   }
-  EnsureInit();
   try {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return Fail(error, "decode"), std::nullopt;
-    SurfacePtr loaded(header->format == PictureFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw),
-                      SDL_FreeSurface);
-    SDL_RWclose(rw);
-    if (!loaded) return Fail(error, "decode"), std::nullopt;
-    if (loaded->w != header->width || loaded->h != header->height) {
-      if (error) *error = "decoded size differs from the header";
+    // the decoder writes its rows straight into the picture's buffer, which becomes the texture's
+    Picture p;
+    p.width = header->width;
+    p.height = header->height;
+    p.rgba = PixelBuffers::Take(static_cast<std::size_t>(p.width) * p.height * 4);
+    const DecodeResult result = header->format == PictureFormat::Png
+                                    ? DecodePngInto(bytes, p.width, p.height, p.rgba.data())
+                                    : DecodeJpegInto(bytes, p.width, p.height, p.rgba.data());
+    if (!result.ok) {
+      PixelBuffers::Return(std::move(p.rgba));
+      if (error) *error = result.message;
       return std::nullopt;
     }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return Fail(error, "convert"), std::nullopt;
-    loaded.reset();
-    Picture p;
-    p.width = rgba->w;
-    p.height = rgba->h;
-    p.rgba.resize(static_cast<std::size_t>(p.width) * p.height * 4);
-    SDL_LockSurface(rgba.get());
-    for (int y = 0; y < p.height; ++y)
-      std::memcpy(p.rgba.data() + static_cast<std::size_t>(y) * p.width * 4,
-                  static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                  static_cast<std::size_t>(p.width) * 4);
-    SDL_UnlockSurface(rgba.get());
     return p;
   } catch (const std::bad_alloc&) {
     if (error) *error = "out of memory decoding the picture";

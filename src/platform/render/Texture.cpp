@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/image/ImageCodec.h"
+#include "platform/image/PixelBuffers.h"
 #include "platform/render/TextureCache.h"
 
 namespace platform {
@@ -18,7 +19,10 @@ std::atomic<std::uint64_t> g_decodes{0};
 Texture::Texture(Picture picture, std::string name)
     : m_picture(std::move(picture)), m_name(std::move(name)), m_id(g_nextId++) {}
 
+Texture::~Texture() { PixelBuffers::Return(std::move(m_picture.rgba)); }
+
 void Texture::SetPixels(Picture picture) {
+  PixelBuffers::Return(std::move(m_picture.rgba));
   m_picture = std::move(picture);
   ++m_version;
 }

@@ -13,6 +13,9 @@ namespace platform {
 class Texture {
  public:
   explicit Texture(Picture picture, std::string name = {});
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
 
   int Width() const { return m_picture.width; }
   int Height() const { return m_picture.height; }

@@ -1,0 +1,129 @@
+#include "platform/image/PictureDecoders.h"
+
+#include <png.h>
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+#include <jpeglib.h>
+// clang-format on
+
+#include <csetjmp>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+DecodeResult DecodePngInto(std::span<const std::uint8_t> bytes, int width, int height, std::uint8_t* out) {
+  DecodeResult result;
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    result.message = std::string("decode: ") + image.message;
+    return result;
+  }
+  if (static_cast<int>(image.width) != width || static_cast<int>(image.height) != height) {
+    png_image_free(&image);
+    result.message = "decoded size differs from the header";
+    return result;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  if (!png_image_finish_read(&image, nullptr, out, 0, nullptr)) {
+    result.message = std::string("decode: ") + image.message;
+    return result;
+  }
+  result.warnings = (image.warning_or_error & PNG_IMAGE_WARNING) ? 1 : 0;
+  result.ok = true;
+  return result;
+}
+
+namespace {
+
+struct JpegError {
+  jpeg_error_mgr manager;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+void OnJpegError(j_common_ptr info) {
+  auto* e = reinterpret_cast<JpegError*>(info->err);
+  (*info->err->format_message)(info, e->message);
+  std::longjmp(e->jump, 1);
+}
+void OnJpegOutput(j_common_ptr) {}  // warnings are counted in num_warnings, not printed
+
+// Adobe CMYK JPEGs store their inks inverted.
+void CmykToRgba(const std::uint8_t* in, std::uint8_t* out, int width) {
+  for (int x = 0; x < width; ++x, in += 4, out += 4) {
+    const unsigned k = in[3];
+    out[0] = static_cast<std::uint8_t>(in[0] * k / 255);
+    out[1] = static_cast<std::uint8_t>(in[1] * k / 255);
+    out[2] = static_cast<std::uint8_t>(in[2] * k / 255);
+    out[3] = 255;
+  }
+}
+void RgbToRgba(const std::uint8_t* in, std::uint8_t* out, int width) {
+  for (int x = 0; x < width; ++x, in += 3, out += 4) {
+    out[0] = in[0];
+    out[1] = in[1];
+    out[2] = in[2];
+    out[3] = 255;
+  }
+}
+
+// Holds nothing that needs destroying between setjmp and a longjmp from the decoder: row is the
+// caller's.
+bool DecodeJpeg(jpeg_decompress_struct& info, JpegError& error, std::span<const std::uint8_t> bytes,
+                int width, int height, std::uint8_t* out, std::vector<std::uint8_t>& row) {
+  if (setjmp(error.jump)) return false;
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+#ifdef JCS_EXTENSIONS
+  const bool direct = !cmyk;
+  info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+#else
+  const bool direct = false;
+  info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+#endif
+  jpeg_calc_output_dimensions(&info);
+  if (static_cast<int>(info.output_width) != width || static_cast<int>(info.output_height) != height) {
+    std::strcpy(error.message, "decoded size differs from the header");
+    return false;
+  }
+  if (!direct) row.resize(static_cast<std::size_t>(width) * info.output_components);
+  jpeg_start_decompress(&info);
+  const std::size_t stride = static_cast<std::size_t>(width) * 4;
+  while (info.output_scanline < info.output_height) {
+    std::uint8_t* dest = out + stride * info.output_scanline;
+    JSAMPROW target = direct ? dest : row.data();
+    if (jpeg_read_scanlines(&info, &target, 1) != 1) {
+      std::strcpy(error.message, "the picture's data ends early");
+      return false;
+    }
+    if (!direct) (cmyk ? CmykToRgba : RgbToRgba)(row.data(), dest, width);
+  }
+  jpeg_finish_decompress(&info);
+  return true;
+}
+
+}  // namespace
+
+DecodeResult DecodeJpegInto(std::span<const std::uint8_t> bytes, int width, int height, std::uint8_t* out) {
+  DecodeResult result;
+  jpeg_decompress_struct info;
+  JpegError error;
+  std::memset(&info, 0, sizeof info);
+  std::memset(&error, 0, sizeof error);
+  info.err = jpeg_std_error(&error.manager);
+  error.manager.error_exit = OnJpegError;
+  error.manager.output_message = OnJpegOutput;
+  std::vector<std::uint8_t> row;
+  result.ok = DecodeJpeg(info, error, bytes, width, height, out, row);
+  result.warnings = static_cast<int>(error.manager.num_warnings);
+  if (!result.ok) result.message = std::string("decode: ") + error.message;
+  jpeg_destroy_decompress(&info);
+  return result;
+}
+
+}  // namespace platform
