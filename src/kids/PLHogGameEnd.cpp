@@ -27,7 +27,6 @@ void PLHogGameEnd::InitControllerObj(Velgra::Hog::HogGameController& gc) {
 }
 
 void PLHogGameEnd::OnGameOver(bool win) {
-  if (auto* sidebar = _promoSidebar.Get()) sidebar->Show();
   _isWon = win;
   for (platform::GameObject* go : winOnly) go->SetActive(win);
   // The way into the bonus game, when there is one and this is not it.

@@ -1,5 +1,7 @@
 #include "promo/VGPromoPopup.h"
 
+#include <algorithm>
+
 #include "audio/KAudioSystem.h"
 #include "core/KEngine.h"
 #include "platform/scene/GameObject.h"
@@ -16,7 +18,8 @@ void VGPromoPopup::InitPromoController(VGPromoSystem& system) {
   if (Kibero::Core::KEngine* engine = system.Engine()) {
     if (auto* audio = engine->GetSystem<Kibero::Audio::KAudioSystem>(false))
       _sfx = audio->GetManager<Kibero::Audio::KSfxManager>();
-    Listen(engine->OnChangeScene, [this](const Kibero::Core::KEngine::ChangeSceneEv&) { OnSceneChange(); });
+    Listen(engine->OnChangeScene,
+           [this](const Kibero::Core::KEngine::ChangeSceneEv& ev) { OnSceneChange(ev.Scene.name); });
   }
   Listen(system.OnGroupDownloaded, [this](Kibero::Promo::PromoGroupModel& g) { OnGroup(g); });
   SetActive(false);
@@ -50,10 +53,22 @@ void VGPromoPopup::OnGroup(Kibero::Promo::PromoGroupModel& group) {
   IsReady = !_links.empty();
 }
 
-void VGPromoPopup::OnSceneChange() {
+void VGPromoPopup::OnSceneChange(const std::string& sceneName) {
   if (!IsReady) return;
-  if (++_counterSceneChanges <= sceneChangesCount) return;
-  _counterSceneChanges = 0;
+  const bool here = std::find(showInScenes.begin(), showInScenes.end(), sceneName) != showInScenes.end();
+  if (!here && Active()) {
+    // never left over another scene: it comes again in the next one it may show in
+    _twShow.reset();
+    _twHide.reset();
+    SetActive(false);
+    m_isDue = true;
+  }
+  if (++_counterSceneChanges > sceneChangesCount) {
+    _counterSceneChanges = 0;
+    m_isDue = true;
+  }
+  if (!m_isDue || !here) return;
+  m_isDue = false;
   Show();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A modal card that now and then, on a scene change, shows one promoted app (big picture, icon,
 // title). Its picture or button (OpenURL) asks the parental gate to open the app's store page.
+// It opens only in the scenes of showInScenes: one that comes due elsewhere waits for the next.
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ class VGPromoPopup : public platform::Component, public IPromoController {
   std::string iconId = "icon";
   int sceneChangesCount = 3;
   std::string sfxShow = "tap";  // played when the popup closes
+  std::vector<std::string> showInScenes = {"Menu", "MenuHiddenObjects"};
 
   void InitPromoController(VGPromoSystem& system) override;
   void UpdatePromoController(float dt) override;
@@ -49,10 +51,12 @@ class VGPromoPopup : public platform::Component, public IPromoController {
   const Kibero::Promo::PromoLinkModel* CurShowingModel() const;
   const std::vector<Kibero::Promo::PromoLinkModel>& Links() const { return _links; }
   int SceneChangesCounted() const { return _counterSceneChanges; }
+  // Due, and waiting for a scene of showInScenes.
+  bool IsDue() const { return m_isDue; }
 
  private:
   void OnGroup(Kibero::Promo::PromoGroupModel& group);
-  void OnSceneChange();
+  void OnSceneChange(const std::string& sceneName);
 
   VGPromoSystem* _system = nullptr;
   Kibero::Audio::KSfxManager* _sfx = nullptr;
@@ -62,6 +66,7 @@ class VGPromoPopup : public platform::Component, public IPromoController {
   std::vector<Kibero::Promo::PromoLinkModel> _links;
   int _curShowingIdx = -1;
   int _counterSceneChanges = 0;
+  bool m_isDue = false;
 };
 
 }  // namespace Velgra::Promo

@@ -1,5 +1,7 @@
 #include "promo/VGPromoSidebar.h"
 
+#include <algorithm>
+
 #include "core/KEngine.h"
 #include "platform/scene/GameObject.h"
 #include "promo/VGPromoSystem.h"
@@ -16,14 +18,28 @@ void VGPromoSidebar::InitPromoController(VGPromoSystem& system) {
   if (Kibero::Core::KEngine* engine = system.Engine())
     Listen(engine->OnChangeScene,
            [this](const Kibero::Core::KEngine::ChangeSceneEv& ev) { UpdateVisibility(ev.Scene.name); });
-  Listen(IsShowing, [this](const bool& showing) {
-    for (VGSidebarItemBase* item : _items) {
-      if (showing)
-        item->Show(moveDuration);
-      else
-        item->Hide(moveDuration);
-    }
-  });
+  Listen(IsShowing, [this](const bool&) { ApplyToItems(); });
+}
+
+void VGPromoSidebar::ApplyToItems() {
+  const bool out = IsShowing.Value() && m_covers.empty();
+  for (VGSidebarItemBase* item : _items) {
+    if (out)
+      item->Show(moveDuration);
+    else
+      item->Hide(moveDuration);
+  }
+}
+
+void VGPromoSidebar::AddCover(const VGSidebarCover* cover) {
+  if (std::find(m_covers.begin(), m_covers.end(), cover) != m_covers.end()) return;
+  m_covers.push_back(cover);
+  if (m_covers.size() == 1) ApplyToItems();
+}
+
+void VGPromoSidebar::RemoveCover(const VGSidebarCover* cover) {
+  if (std::erase(m_covers, cover) == 0 || !m_covers.empty()) return;
+  ApplyToItems();
 }
 
 void VGPromoSidebar::UpdatePromoController(float dt) {

@@ -1,6 +1,7 @@
 #pragma once
 // A column of promoted apps' icons, shown in menu scenes and hidden elsewhere. Filled from the
 // groups the promo system announces; the menus may show, hide or toggle it once it is ready.
+// While anything covers the menus (a VGSidebarCover is active) the icons stay in.
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 namespace Velgra::Promo {
 
 class VGSidebarItemBase;
+class VGSidebarCover;
 
 class VGPromoSidebar : public platform::Component, public IPromoController {
  public:
@@ -39,15 +41,21 @@ class VGPromoSidebar : public platform::Component, public IPromoController {
   // Asks the parental gate to open the item's store page.
   void OpenLink(const Kibero::Promo::PromoLinkModel& link) const;
   const std::vector<VGSidebarItemBase*>& Items() const { return _items; }
-  // Out, with at least one icon that has its picture.
+  // Out, with at least one icon that has its picture (the room the menus keep for it).
   bool ShowsIcons() const;
+  // The icons are on the screen: showing, ready, and nothing covers the menus.
+  bool IsOut() const { return IsShowing.Value() && !_items.empty() && m_covers.empty(); }
+  void AddCover(const VGSidebarCover* cover);
+  void RemoveCover(const VGSidebarCover* cover);
 
  private:
   void OnGroup(Kibero::Promo::PromoGroupModel& group);
   void UpdateVisibility(const std::string& sceneName);
+  void ApplyToItems();
 
   VGPromoSystem* _system = nullptr;
   std::vector<VGSidebarItemBase*> _items;
+  std::vector<const VGSidebarCover*> m_covers;
 };
 
 }  // namespace Velgra::Promo

@@ -1,11 +1,15 @@
 #include "promo/VGRateUs.h"
 
+#include <algorithm>
+
 #include "audio/KAudioSystem.h"
 #include "core/KEngine.h"
 #include "platform/base/Log.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/scene/GameObject.h"
 #include "promo/IParentalGate.h"
+#include "promo/VGPromoPopup.h"
+#include "promo/VGPromoSystem.h"
 #include "ui/VGSettings.h"
 
 namespace Velgra {
@@ -26,9 +30,27 @@ void VGRateUs::StartSystem(Kibero::Core::KEngine& gameEngine) {
 
 void VGRateUs::IncrementCounter() {
   if (StopRateUs.Value()) return;
-  if (++_showCounter < showCounter) return;
-  _showCounter = 0;
+  const std::string& scene = world().ActiveScene().name;
+  const bool here = std::find(showInScenes.begin(), showInScenes.end(), scene) != showInScenes.end();
+  if (!here && IsShowing()) {
+    // never left over another scene: it comes again in the next one it may show in
+    SetShown(false, false);
+    m_isDue = true;
+  }
+  if (++_showCounter >= showCounter) {
+    _showCounter = 0;
+    m_isDue = true;
+  }
+  if (!m_isDue || !here || PromoPopupUp()) return;
+  m_isDue = false;
   Show(true);
+}
+
+bool VGRateUs::PromoPopupUp() const {
+  Kibero::Core::KEngine* engine = m_engine.Get();
+  auto* promo = engine ? engine->GetSystem<Velgra::Promo::VGPromoSystem>(false) : nullptr;
+  auto* popup = promo ? promo->GetController<Velgra::Promo::VGPromoPopup>() : nullptr;
+  return popup && popup->Active();
 }
 
 bool VGRateUs::IsShowing() const {

@@ -6,6 +6,7 @@
 #include "kids/PLMenuScrMain.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/World.h"
+#include "promo/VGSidebarCover.h"
 #include "scenes/MenuLook.h"
 #include "scenes/MenuStickerBook.h"
 #include "scenes/engine/BuildEngine.h"
@@ -63,6 +64,7 @@ void MiniScreen(GameObject* screens, PLMenuController* menu) {
   auto* screen = kit::Screen(screens, menu->ScreenMini, kit::Fill());
   GameObject* go = screen->gameObject();
   go->SetActive(false);  // hidden until asked for (its pictures wait for it)
+  go->AddComponent<Velgra::Promo::VGSidebarCover>();
   kit::Solid(go, "Shade", kit::Fill(), menu_look::kShade, true);
   kit::IconButton(
       go, "BtnBack", kit::At(kit::kTopLeft, {50, -50}, {150, 150}), "sprites/ui/icon_back",

@@ -26,6 +26,7 @@
 #include "scenes/kit/Canvases.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
+#include "ui/VGAlertSystem.h"
 
 using platform::UrlOpener;
 using Velgra::Peeklet::PLParentalSystem;
@@ -213,6 +214,64 @@ TEST_P(PromoPanelsTest, SidebarShowsInMenuScenesOnlyAndItsIconsAskTheGate) {
   AnswerGate();
   ASSERT_EQ(UrlOpener::Requests().size(), 1u);
   EXPECT_EQ(UrlOpener::Requests()[0].url, "https://example.com/apps/tiny_trains?store=amazon");
+}
+
+// Prompts for grown-ups never open over a level: one that comes due there opens on the next menu
+// (one at a time), one left open is taken down and comes back, and the sidebar's icons stay in
+// while a prompt, the gate or the alert covers the menu.
+TEST_P(PromoPanelsTest, PromptsWaitForTheNextMenuAndTheSidebarStaysInUnderThem) {
+  Start();  // scene change 1 of the run; the popup counts from the next, once it is ready
+  auto popupOpen = [&] { return popup->Active(); };
+  Load("MenuHiddenObjects");
+  Load("Menu");
+  EXPECT_TRUE(sidebar->IsOut());
+  Load("GameHiddenObjects");
+  EXPECT_FALSE(popup->IsDue());
+  Load("GameHiddenObjects");  // the popup's fourth change: due, and waiting
+  EXPECT_FALSE(popupOpen());
+  EXPECT_TRUE(popup->IsDue());
+  Load("MenuHiddenObjects");  // run change 6
+  ASSERT_TRUE(popupOpen());
+  EXPECT_EQ(popup->CurShowingModel()->Model.id, "bubble_garden");
+  EXPECT_FALSE(popup->IsDue());
+  EXPECT_FALSE(sidebar->IsOut());
+  for (auto* item : sidebar->Items()) EXPECT_FALSE(item->gameObject()->ActiveSelf());
+  Load("GameHiddenObjects");  // 7: taken down with the menu; the rate-us prompt comes due
+  EXPECT_FALSE(popupOpen());
+  EXPECT_TRUE(popup->IsDue());
+  EXPECT_FALSE(rateUs->IsShowing());
+  EXPECT_TRUE(rateUs->IsDue());
+  Load("Menu");  // 8: the popup comes back; the rate-us prompt waits for it
+  ASSERT_TRUE(popupOpen());
+  EXPECT_EQ(popup->CurShowingModel()->Model.id, "tiny_trains");
+  EXPECT_FALSE(rateUs->IsShowing());
+  popup->Hide();
+  Frames(30);
+  EXPECT_FALSE(popupOpen());
+  EXPECT_TRUE(sidebar->IsOut());
+  Load("MenuHiddenObjects");  // 9: the popup's fourth change since it came due
+  ASSERT_TRUE(popupOpen());
+  EXPECT_FALSE(rateUs->IsShowing());
+  popup->Hide();
+  Frames(30);
+  Load("Menu");  // 10
+  ASSERT_TRUE(rateUs->IsShowing());
+  EXPECT_FALSE(rateUs->IsDue());
+  EXPECT_EQ(rateUs->Counter(), 3);  // counted at changes 8, 9 and 10
+  EXPECT_FALSE(sidebar->IsOut());
+  rateUs->Show(false);
+  Frames(2);
+  EXPECT_TRUE(sidebar->IsOut());
+  gate->Show(nullptr);
+  Frames(30);
+  EXPECT_FALSE(sidebar->IsOut());
+  gate->Hide();
+  Frames(30);
+  EXPECT_TRUE(sidebar->IsOut());
+  engine->GetSystem<Velgra::VGAlertSystem>()->Show({.Title = "Oops", .Content = "Try again"});
+  Frames(30);
+  EXPECT_FALSE(sidebar->IsOut());
+  for (auto* item : sidebar->Items()) EXPECT_FALSE(item->gameObject()->ActiveSelf());
 }
 
 // An icon whose picture did not arrive would be an empty box that opens the gate for nothing: it

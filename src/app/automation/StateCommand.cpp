@@ -18,6 +18,7 @@
 #include "promo/VGPromoPopup.h"
 #include "promo/VGPromoSidebar.h"
 #include "promo/VGPromoSystem.h"
+#include "promo/VGRateUs.h"
 #include "ui/VGAlertSystem.h"
 #include "ui/VGLoader.h"
 
@@ -121,6 +122,13 @@ OrderedJson Overlays() {
   o["alert"] = alert && alert->IsOpen();
   o["parentalGate"] = gate && gate->IsOpen();
   o["ad"] = platform::ads::AdNetwork::Get().Showing() != nullptr;
+  auto* rateUs = EngineSystem<Velgra::VGRateUs>();
+  o["rateUs"] = rateUs && rateUs->IsShowing();
+  auto* promo = EngineSystem<Velgra::Promo::VGPromoSystem>();
+  const auto* popup = promo ? promo->GetController<Velgra::Promo::VGPromoPopup>() : nullptr;
+  const auto* sidebar = promo ? promo->GetController<Velgra::Promo::VGPromoSidebar>() : nullptr;
+  o["promoPopup"] = popup && popup->Active();
+  o["sidebar"] = sidebar && sidebar->IsOut();
   return o;
 }
 

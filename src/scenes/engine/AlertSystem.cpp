@@ -1,6 +1,7 @@
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/LayoutGroup.h"
 #include "platform/gui/RectTransform.h"
+#include "promo/VGSidebarCover.h"
 #include "scenes/engine/SystemTemplates.h"
 #include "scenes/kit/Canvases.h"
 #include "scenes/kit/Label.h"
@@ -32,6 +33,7 @@ GameObject* BuildAlertSystem(GameObject* parent) {
   GameObject* root = kit::SystemCanvas(parent, "Alert", kit::kAlertOrder);
   auto* alert = root->AddComponent<Velgra::VGAlertSystem>();
   alert->canvasGroup = root->AddComponent<CanvasGroup>();
+  root->AddComponent<Velgra::Promo::VGSidebarCover>();
   Image* backdrop = kit::Solid(root, "Backdrop", kit::Fill(), Color(0.16f, 0.14f, 0.3f, 0.45f), true);
   alert->closeTriggers = {backdrop->gameObject()};
 

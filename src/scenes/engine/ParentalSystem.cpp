@@ -6,6 +6,7 @@
 #include "kids/PLParentalSystem.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/RectTransform.h"
+#include "promo/VGSidebarCover.h"
 #include "scenes/engine/SystemTemplates.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Canvases.h"
@@ -78,6 +79,7 @@ GameObject* BuildParentalSystem(GameObject* parent) {
   GameObject* root = kit::SystemCanvas(parent, "ParentalGate", kit::kGateOrder);
   auto* gate = root->AddComponent<Velgra::Peeklet::PLParentalSystem>();
   gate->canvasGroup = root->AddComponent<CanvasGroup>();
+  root->AddComponent<Velgra::Promo::VGSidebarCover>();
   kit::Solid(root, "Backdrop", kit::Fill(), Color(0.16f, 0.14f, 0.3f, 0.6f), true);
 
   SpritePtr panel = kit::SlicedSprite("sprites/ui/panel", kit::kPanelSlice);

@@ -4,6 +4,7 @@
 #include "promo/VGPromoPopup.h"
 #include "promo/VGPromoSidebar.h"
 #include "promo/VGPromoSystem.h"
+#include "promo/VGSidebarCover.h"
 #include "promo/VGSidebarItemBase.h"
 #include "scenes/engine/SystemTemplates.h"
 #include "scenes/kit/Buttons.h"
@@ -30,6 +31,7 @@ void BuildPopup(GameObject* promo) {
   GameObject* root = kit::SystemCanvas(promo, "PromoPopup", kit::kPromoOrder);
   auto* popup = root->AddComponent<VGPromoPopup>();
   popup->canvasGroup = root->AddComponent<CanvasGroup>();
+  root->AddComponent<Velgra::Promo::VGSidebarCover>();
   Image* backdrop = kit::Solid(root, "Backdrop", kit::Fill(), Color(0.16f, 0.14f, 0.3f, 0.5f), true);
   kit::ButtonOn(backdrop->gameObject(), kit::SoundsItself([popup] { popup->Hide(); }));
 

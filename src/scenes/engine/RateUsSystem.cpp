@@ -1,5 +1,6 @@
 #include "platform/gui/Canvas.h"
 #include "promo/VGRateUs.h"
+#include "promo/VGSidebarCover.h"
 #include "scenes/engine/SystemTemplates.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Canvases.h"
@@ -22,6 +23,7 @@ GameObject* BuildRateUsSystem(GameObject* parent) {
 
   GameObject* canvas = kit::SystemCanvas(root, "RateUsCanvas", kit::kRateUsOrder);
   rate->rootCanvas = canvas->GetComponent<Canvas>();
+  canvas->AddComponent<Velgra::Promo::VGSidebarCover>();
   Image* backdrop = kit::Solid(canvas, "Backdrop", kit::Fill(), Color(0.16f, 0.14f, 0.3f, 0.5f), true);
 
   SpritePtr panel = kit::SlicedSprite("sprites/ui/panel", kit::kPanelSlice);
