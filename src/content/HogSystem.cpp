@@ -9,7 +9,6 @@
 #include "platform/io/DataFolder.h"
 #include "platform/json/JsonText.h"
 #include "platform/res/Resources.h"
-#include "ui/CommonUtils.h"
 #include "util/Print.h"
 
 namespace Velgra::Hog {
@@ -77,8 +76,6 @@ void HogSystem::StartSystem(Kibero::Core::KEngine& gameEngine) {
   });
   if (auto* audio = gameEngine.GetSystem<Kibero::Audio::KAudioSystem>(false))
     _sfxManager = audio->GetManager<Kibero::Audio::KSfxManager>();
-  _alert = gameEngine.GetSystem<Kibero::UI::KAlertSystem>(false);
-  _loader = gameEngine.GetSystem<VGLoader>(false);
   StartRoutine(StartUp());
 }
 
@@ -124,7 +121,7 @@ platform::Routine HogSystem::FetchPatch(bool* ended) {
 }
 
 void HogSystem::FinishStartUp() {
-  ShowLoader(false);
+  ShowLoader(false, true);
   HasInit.Next(true);
 }
 
@@ -321,7 +318,7 @@ bool HogSystem::CheckBgExistsReturnTexture(const std::string& bgName, bool autoD
   }
   if (!autoDownload) return false;
   if (showLoader) {
-    ShowLoader(true);
+    ShowLoader(true, true);
     m_loaderForBg = true;
   }
   StartRoutine(DownloadBg(bgName, std::move(callback)));
@@ -373,7 +370,7 @@ platform::Routine HogSystem::DownloadBg(std::string bgName, TextureCallback call
 
 void HogSystem::EndBgWait() {
   _downloadTimer.reset();
-  ShowLoader(false);
+  ShowLoader(false, true);
   m_loaderForBg = false;
 }
 
@@ -382,7 +379,7 @@ void HogSystem::OnDownloadTimeout() {
   StopAllRoutines();
   m_thumbnailsDownloading.clear();
   OnBgDownloadTimeout.Invoke();
-  ShowLoader(false);
+  ShowLoader(false, true);
   m_loaderForBg = false;
   ShowDownloadAlert();
   if (!HasInit.Value()) FinishStartUp();
@@ -420,11 +417,5 @@ std::shared_ptr<platform::Sprite> HogSystem::GetThumbnail(std::string_view name)
 void HogSystem::PlaySound(const std::string& id) {
   if (auto* sfx = _sfxManager.Get()) sfx->PlaySound(id);
 }
-
-void HogSystem::ShowLoader(bool flag, bool blockTaps) {
-  if (auto* loader = _loader.Get()) loader->Show(flag, blockTaps);
-}
-
-void HogSystem::ShowDownloadAlert() { CommonUtils::SomethingWentWrong(_alert.Get()); }
 
 }  // namespace Velgra::Hog

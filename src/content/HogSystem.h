@@ -29,8 +29,6 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
-#include "ui/KAlertSystem.h"
-#include "ui/VGLoader.h"
 #include "util/KObservable.h"
 
 namespace Velgra::Hog {
@@ -137,6 +135,13 @@ class HogSystem : public platform::Component, public Kibero::Core::ISystem, publ
  protected:
   HogSystem();
 
+ protected:
+  // How the player is told what the content system is doing; the game's variant answers (here
+  // nothing shows): the loader while the patch or a background is awaited (blockTaps: taps wait
+  // too), and the download alert of a failed or late download.
+  virtual void ShowLoader(bool /*flag*/, bool /*blockTaps*/) {}
+  virtual void ShowDownloadAlert() {}
+
  private:
   platform::Routine StartUp();
   platform::Routine FetchPatch(bool* ended);
@@ -145,13 +150,10 @@ class HogSystem : public platform::Component, public Kibero::Core::ISystem, publ
   void ClearSceneHandlers();
   void EndBgWait();
   void OnDownloadTimeout();
-  void ShowLoader(bool flag, bool blockTaps = true);
-  void ShowDownloadAlert();
   // A refusal with its reason in the log; always false.
   static bool Refuse(std::string_view why);
 
   AppModel _appModel;
-  platform::Ref<VGLoader> _loader;
   platform::Ref<Kibero::Audio::KSfxManager> _sfxManager;
   Kibero::JsonDownloader<ReleaseModel> _patchDownloader;
   Kibero::ImageDownloader _imgDownloader;
@@ -159,7 +161,6 @@ class HogSystem : public platform::Component, public Kibero::Core::ISystem, publ
   Kibero::Serialization::JsonDataSerializer _serializer;
   ProgressModel _progressModel;
   std::optional<Kibero::Chrono::Timer> _downloadTimer;
-  platform::Ref<Kibero::UI::KAlertSystem> _alert;
 
   CategoryPtr m_selectedCategory;
   HogPtr m_selectedHog;

@@ -1,7 +1,10 @@
 #pragma once
-// The kids game's content system: the content system with a link to the kids app system.
+// The kids game's content system: the content system with a link to the kids app system, showing
+// its loader and its download alert.
 #include "content/HogSystem.h"
 #include "kids/PLSystem.h"
+#include "ui/KAlertSystem.h"
+#include "ui/VGLoader.h"
 
 namespace Velgra::Peeklet {
 
@@ -14,8 +17,14 @@ class PLHogSystem : public Velgra::Hog::HogSystem {
 
   PLSystem* System() const { return _plSystem.Get(); }
 
+ protected:
+  void ShowLoader(bool flag, bool blockTaps) override;
+  void ShowDownloadAlert() override;
+
  private:
   platform::Ref<PLSystem> _plSystem;
+  platform::Ref<VGLoader> _loader;
+  platform::Ref<Kibero::UI::KAlertSystem> _alert;
 };
 
 }  // namespace Velgra::Peeklet

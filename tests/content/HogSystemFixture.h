@@ -17,12 +17,27 @@
 #include "platform/scene/World.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
+#include "ui/CommonUtils.h"
 #include "ui/KAlertSystem.h"
 #include "ui/VGLoader.h"
 
 namespace peeklet::test {
 
-struct TestHogSystem : Velgra::Hog::HogSystem {};
+// Answers like the game's variant: the engine's loader and the download alert of the alert box.
+struct TestHogSystem : Velgra::Hog::HogSystem {
+  void StartSystem(Kibero::Core::KEngine& engine) override {
+    loader = engine.GetSystem<Velgra::VGLoader>(false);
+    alert = engine.GetSystem<Kibero::UI::KAlertSystem>(false);
+    HogSystem::StartSystem(engine);
+  }
+  void ShowLoader(bool flag, bool blockTaps) override {
+    if (auto* l = loader.Get()) l->Show(flag, blockTaps);
+  }
+  void ShowDownloadAlert() override { Velgra::CommonUtils::SomethingWentWrong(alert.Get()); }
+
+  platform::Ref<Velgra::VGLoader> loader;
+  platform::Ref<Kibero::UI::KAlertSystem> alert;
+};
 
 // Two packs: p1 (word with five levels, picture with two, "mystery" without rules) and p2.
 inline constexpr const char* kBuiltInCatalogue = R"({"patches":[{
