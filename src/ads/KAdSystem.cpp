@@ -20,8 +20,19 @@ void KAdSystem::StartSystem(Core::KEngine&) {
 
 bool KAdSystem::Show(AdType type, std::function<void()> onComplete) {
   if (_isDisabled.Value()) return false;
+  if (type == AdType::Interstitial && !IsInterstitialDue()) return false;
   auto it = _adPools.find(type);
-  return it != _adPools.end() && it->second.Show(std::move(onComplete));
+  if (it == _adPools.end() || !it->second.Show(std::move(onComplete))) return false;
+  if (type == AdType::Interstitial) {
+    m_shownInterstitial = true;
+    m_lastInterstitialAt = m_runTime;
+  }
+  return true;
+}
+
+bool KAdSystem::IsInterstitialDue() const {
+  if (m_runTime < firstInterstitialAfter) return false;
+  return !m_shownInterstitial || m_runTime - m_lastInterstitialAt >= interstitialInterval;
 }
 
 bool KAdSystem::IsAvailable(AdType type) const {

@@ -1,6 +1,8 @@
 #pragma once
 // The ad system: every ad that reports loaded goes into the pool of its kind; a request shows the
 // loaded ad with the best priority. Providers are found below the system and started by it.
+// Interstitials are paced: at most one per interstitialInterval seconds, none in the first
+// firstInterstitialAfter seconds of a run (both 0: no pacing).
 #include <functional>
 #include <map>
 #include <string>
@@ -21,6 +23,10 @@ class KAdSystem : public platform::Component, public Core::ISystem, public IAdSy
  public:
   KAdSystem();
 
+  // Scene data.
+  float interstitialInterval = 0;
+  float firstInterstitialAfter = 0;
+
   platform::Event<KAdSystem, const std::string&> OnAdManagerInitialized;
   platform::Event<KAdSystem, IAd&> OnAdLoaded;
   platform::Event<KAdSystem, IAd&> OnAdUnloaded;
@@ -31,7 +37,9 @@ class KAdSystem : public platform::Component, public Core::ISystem, public IAdSy
 
   void InitSystem() override {}
   void StartSystem(Core::KEngine& gameEngine) override;
-  void UpdateSystem(float) override {}
+  void UpdateSystem(float dt) override { m_runTime += dt; }
+  // Whether an interstitial may be shown now (one still needs to be loaded).
+  bool IsInterstitialDue() const;
 
   // The first provider of type T, or null.
   template <typename T>
@@ -53,6 +61,9 @@ class KAdSystem : public platform::Component, public Core::ISystem, public IAdSy
   Generic::KObservable<bool> _isDisabled{false};
   std::vector<KAdsProviderBase*> _adsProviders;
   std::map<AdType, AdPool> _adPools;
+  float m_runTime = 0;
+  float m_lastInterstitialAt = 0;
+  bool m_shownInterstitial = false;
 };
 
 }  // namespace Kibero::Ads

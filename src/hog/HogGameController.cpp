@@ -199,10 +199,10 @@ void HogGameController::EndGame() {
   });
 }
 
-void HogGameController::LeaveTo(const std::string& sceneName) {
+void HogGameController::LeaveTo(const std::string& sceneName, bool offerAd) {
   if (_isLeaving) return;
   _isLeaving = true;
-  RequestInterstitial();
+  if (offerAd) RequestInterstitial();
   Kibero::KCoreExt::LoadScene(_sceneLoader, sceneName);
 }
 
@@ -222,7 +222,11 @@ void HogGameController::NextLevel() {
     LeaveTo(Settings::SceneGame);
     return;
   }
-  LeaveTo(HogSystem->SetNextLevel() ? Settings::SceneGame : Settings::SceneMenu);
+  // The child asked for the next level of the pack: it comes at once, without an ad.
+  if (HogSystem->SetNextLevel())
+    LeaveTo(Settings::SceneGame, false);
+  else
+    LeaveTo(Settings::SceneMenu);
 }
 
 void HogGameController::TryNextLevel() {

@@ -114,7 +114,8 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
   platform::Routine DownloadPictures(bool needsBg, bool needsFg);
   void ShowPicture(platform::Image* image, const platform::TexturePtr& texture, const std::string& name);
   void ShowPictureSprite(platform::Image* image, platform::SpritePtr sprite);
-  void LeaveTo(const std::string& sceneName);
+  // offerAd: an interstitial may come before the scene (not on the way to the next level).
+  void LeaveTo(const std::string& sceneName, bool offerAd = true);
   void WaitForNextBackground();
   void AskAgainForNextBackground();
   void RequestInterstitial();

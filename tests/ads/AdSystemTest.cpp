@@ -179,6 +179,29 @@ TEST_F(AdSystemTest, AClosedInterstitialRunsOnDoneOnceAndReloadsAfterItsDelay) {
   EXPECT_EQ(AdNetwork::Get().Showing()->unitId, "and-b");
 }
 
+// Interstitials come at most one per interval and not early in a run; other kinds are not paced.
+TEST_F(AdSystemTest, InterstitialsArePacedByRunTime) {
+  Boot();
+  system->firstInterstitialAfter = 5;
+  system->interstitialInterval = 10;
+  ASSERT_TRUE(StepUntil([&] { return AllLoaded(); }));
+  EXPECT_FALSE(system->IsInterstitialDue());
+  EXPECT_FALSE(system->Show(AdType::Interstitial, nullptr));
+  EXPECT_EQ(AdNetwork::Get().Showing(), nullptr);
+  EXPECT_TRUE(system->IsAvailable(AdType::Interstitial));  // loaded, only not yet
+  Step(5.0f);
+  ASSERT_TRUE(system->Show(AdType::Interstitial, nullptr));
+  CloseShownAd();  // 3 s on screen
+  ASSERT_TRUE(StepUntil([&] { return b->IsLoaded().Value(); }));
+  EXPECT_FALSE(system->Show(AdType::Interstitial, nullptr));  // within 10 s of the last
+  EXPECT_EQ(AdNetwork::Get().Showing(), nullptr);
+  Step(6.0f);
+  EXPECT_TRUE(system->IsInterstitialDue());
+  EXPECT_TRUE(system->Show(AdType::Interstitial, nullptr));
+  CloseShownAd();
+  EXPECT_TRUE(system->Show(AdType::Rewarded, nullptr));
+}
+
 TEST_F(AdSystemTest, ARewardedAdRunsOnDoneOnlyWhenTheRewardIsEarned) {
   Boot();
   ASSERT_TRUE(StepUntil([&] { return AllLoaded(); }));

@@ -120,7 +120,7 @@ TEST(LevelEndToEndTest, EveryGameplayModeIsPlayedThroughTheAutomationInterface) 
     int adsClosed = 0;
     Game game(data.Path().string());
     // Start-up: the loader stays up while the patch file is asked for; the first interstitial
-    // loads half a minute later.
+    // loads half a minute later (and may show after the run's first minutes).
     game.Step(60 * 35);
     struct Mode {
       const char* hog;
@@ -155,8 +155,8 @@ TEST(LevelEndToEndTest, EveryGameplayModeIsPlayedThroughTheAutomationInterface) 
       game.Step(60);
       ASSERT_TRUE(game.Active("Canvas/Screens/Screen_end/Box/Buttons/BtnNext"));
       game.Send({{"cmd", "tap"}, {"path", "Canvas/Screens/Screen_end/Box/Buttons/BtnNext"}});
-      // Leaving offers an interstitial: once one has loaded, the test ad shows; it is closed as
-      // soon as it lets itself be.
+      // Next goes straight on: no interstitial comes between a level and the next one (one that
+      // did is closed as soon as it lets itself be, and counted).
       game.Step(10);
       for (int i = 0; i < 60 && game.Active("AdNetwork/TestAd"); ++i) {
         if (game.Active("AdNetwork/TestAd/BtnClose")) {
@@ -170,7 +170,7 @@ TEST(LevelEndToEndTest, EveryGameplayModeIsPlayedThroughTheAutomationInterface) 
       EXPECT_FALSE(game.Active("Canvas/Screens/Screen_end")) << "still on the end screen";
       EXPECT_FALSE(game.Objects().empty()) << "the next level has objects to find";
     }
-    EXPECT_GE(adsClosed, 1) << "no interstitial was shown on leaving a level";
+    EXPECT_EQ(adsClosed, 0) << "an interstitial came between a level and the next one";
   }
   std::FILE* f = std::fopen((data.Path() / "hogprogress.json").c_str(), "r");
   ASSERT_TRUE(f);

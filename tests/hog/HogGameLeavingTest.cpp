@@ -30,7 +30,9 @@ void WinAndShowEnd(LevelFixture& f, HogGameController& gc) {
   f.StepSeconds(1.2f);  // end delay and the screen's entrance
 }
 
-TEST(HogGameLeavingTest, NextAfterAWinMarksTheLevelDoneAndStartsTheNextOne) {
+// Next goes straight on to the next level of the pack, without an ad even when one is due; the way
+// back to the menu offers it.
+TEST(HogGameLeavingTest, NextAfterAWinMarksTheLevelDoneAndStartsTheNextOneWithoutAnAd) {
   LevelFixture f;
   ASSERT_TRUE(f.SelectBundled("park", "picture", 0));
   HogGameController* gc = f.Load();
@@ -38,18 +40,16 @@ TEST(HogGameLeavingTest, NextAfterAWinMarksTheLevelDoneAndStartsTheNextOne) {
   platform::Ref<HogGameController> playing(gc);  // null once the scene has changed
   WinAndShowEnd(f, *gc);
   auto* ads = Kibero::Core::KEngine::Instance()->GetSystem<Kibero::Ads::KAdSystem>();
-  // The first interstitial loads a while after start-up.
+  // The first interstitial loads a while after start-up, and may show after the first minutes.
   for (int i = 0; i < 60 * 60 && !ads->IsAvailable(Kibero::Ads::AdType::Interstitial); ++i) f.Step();
   ASSERT_TRUE(ads->IsAvailable(Kibero::Ads::AdType::Interstitial));
+  EXPECT_FALSE(ads->IsInterstitialDue());
+  f.StepSeconds(ads->firstInterstitialAfter);
+  ASSERT_TRUE(ads->IsInterstitialDue());
   // Two quick taps on "next": the level after the next one must not be marked done.
   f.Tap("Canvas/Screens/Screen_end/Box/Buttons/BtnNext");
   f.Tap("Canvas/Screens/Screen_end/Box/Buttons/BtnNext");
-  // Leaving offers an interstitial: the simulated test ad is up and can be closed.
-  const platform::ads::ShownAd* ad = platform::ads::AdNetwork::Get().Showing();
-  ASSERT_TRUE(ad);
-  EXPECT_EQ(ad->kind, platform::ads::FullScreenKind::Interstitial);
-  f.StepSeconds(ad->closeDelay + 0.1f);
-  EXPECT_TRUE(platform::ads::AdNetwork::Get().CloseShownAd());
+  EXPECT_EQ(platform::ads::AdNetwork::Get().Showing(), nullptr);
   ASSERT_TRUE(f.ArrivesAt("GameHiddenObjects", playing));
   EXPECT_EQ(f.Content().SelectedLevelIndex(), 1);
   auto gameplay = f.Content().SelectedGameplay();
@@ -57,6 +57,15 @@ TEST(HogGameLeavingTest, NextAfterAWinMarksTheLevelDoneAndStartsTheNextOne) {
   EXPECT_FALSE(f.Content().IsLevelDone(*gameplay, 1));
   EXPECT_NE(f.ProgressFile().find("park"), std::string::npos);
   EXPECT_EQ(f.Gc()->CurLevel()->name, gameplay->levels[1]->name);
+
+  // Leaving for the menu offers the interstitial: the simulated test ad is up and can be closed.
+  f.Gc()->BackToMenu();
+  const platform::ads::ShownAd* ad = platform::ads::AdNetwork::Get().Showing();
+  ASSERT_TRUE(ad);
+  EXPECT_EQ(ad->kind, platform::ads::FullScreenKind::Interstitial);
+  f.StepSeconds(ad->closeDelay + 0.1f);
+  EXPECT_TRUE(platform::ads::AdNetwork::Get().CloseShownAd());
+  EXPECT_FALSE(ads->IsInterstitialDue());  // the next one waits its interval
 }
 
 TEST(HogGameLeavingTest, NextAfterTheLastLevelGoesBackToTheMenu) {

@@ -16,7 +16,10 @@ using namespace Kibero::Ads;
 GameObject* BuildAdSystem(GameObject* parent) {
   World& world = parent->world();
   GameObject* root = world.CreateObject("Ads", parent);
-  root->AddComponent<KAdSystem>();
+  auto* ads = root->AddComponent<KAdSystem>();
+  // a child plays first: no interstitial in a run's first 3 minutes, then at most one per 4
+  ads->interstitialInterval = 240;
+  ads->firstInterstitialAfter = 180;
   auto* admob = world.CreateObject("AdMob", root)->AddComponent<KAdMobManager>();
   admob->isTestMode = true;
 
@@ -24,7 +27,7 @@ GameObject* BuildAdSystem(GameObject* parent) {
       world.CreateObject("Interstitial", admob->gameObject())->AddComponent<KAdMobInterstitial>();
   interstitial->data = {"", "", "ca-app-pub-3940256099942544/4411468910",
                         "ca-app-pub-3940256099942544/1033173712"};
-  interstitial->delayLoad = 30;  // also the shortest time between two interstitials
+  interstitial->delayLoad = 30;
   auto* reward = world.CreateObject("Rewarded", admob->gameObject())->AddComponent<KAdMobReward>();
   reward->data = {"", "", "ca-app-pub-3940256099942544/1712485313", "ca-app-pub-3940256099942544/5224354917"};
   reward->delayLoad = 5;
