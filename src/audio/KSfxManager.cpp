@@ -54,8 +54,18 @@ void KSfxManager::PlaySound(const std::string& audioClipName, const KSound::Play
   if (free == _sources.end()) return;
   KSound* voice = *free;
   voice->PlaySound(std::move(clip), options, std::move(onStopCallback));
+  PlayedSound& played = m_played[m_playedCount++ % PlayedKept];
+  played.name = audioClipName;
+  played.time = m_time;
   if (std::find(_currentPlaying.begin(), _currentPlaying.end(), voice) == _currentPlaying.end())
     _currentPlaying.push_back(voice);
+}
+
+std::vector<KSfxManager::PlayedSound> KSfxManager::Played() const {
+  std::vector<PlayedSound> out;
+  const std::size_t first = m_playedCount > PlayedKept ? m_playedCount - PlayedKept : 0;
+  for (std::size_t i = first; i < m_playedCount; ++i) out.push_back(m_played[i % PlayedKept]);
+  return out;
 }
 
 void KSfxManager::PlaySound(const std::string& audioClipName, bool shouldRecycle,
@@ -105,6 +115,7 @@ KSound* KSfxManager::GetPlayingSound(const std::string& audioClipName) const {
 }
 
 void KSfxManager::UpdateAudio(float dt) {
+  m_time += dt;
   _updating.assign(_currentPlaying.begin(), _currentPlaying.end());
   for (KSound* s : _updating)
     if (s->IsPlaying()) s->UpdateSound(dt);

@@ -1,5 +1,7 @@
 #pragma once
 // Sound effects by clip name on a fixed pool of voices. A request finding no free voice is dropped.
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +42,16 @@ class KSfxManager : public platform::Component, public IAudioManager {
   bool IsSoundPlaying(const std::string& audioClipName) const;
   KSound* GetPlayingSound(const std::string& audioClipName) const;
 
+  // The record of sounds started (the newest PlayedKept), with the audio time they started at: the
+  // frame time summed by UpdateAudio.
+  struct PlayedSound {
+    std::string name;
+    double time = 0;
+  };
+  static constexpr std::size_t PlayedKept = 64;
+  std::vector<PlayedSound> Played() const;
+  double AudioTime() const { return m_time; }
+
   const std::vector<KSound*>& Sources() const { return _sources; }
   const std::vector<KSound*>& CurrentPlaying() const { return _currentPlaying; }
 
@@ -51,6 +63,9 @@ class KSfxManager : public platform::Component, public IAudioManager {
   std::vector<KSound*> _updating;  // scratch copy: voices leave _currentPlaying while updated
   std::map<std::string, std::shared_ptr<platform::AudioClip>, std::less<>> _audioClips;
   float _volume = 1;
+  std::array<PlayedSound, PlayedKept> m_played;
+  std::size_t m_playedCount = 0;
+  double m_time = 0;
 };
 
 }  // namespace Kibero::Audio

@@ -27,6 +27,7 @@ void HogGameBarTextItem::InitItem(HogGameBarBase* /*controller*/, const GameObje
   SetModel(model);
   if (imgBase) imgBase->SetAlpha(0.8f);
   if (model.IsBonus && txt) txt->SetColor(colBonus);
+  if (imgBonus) imgBonus->gameObject()->SetActive(model.IsBonus);
 }
 
 void HogGameBarTextItem::OnObjectFound(HogGameObject& /*obj*/) {

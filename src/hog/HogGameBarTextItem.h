@@ -1,5 +1,6 @@
 #pragma once
-// One word of the word bar: a plate, the word and a check mark shown once the object is found.
+// One word of the word bar: a plate, the word and a check mark shown once the object is found; a
+// bonus object's word has its colour and a mark.
 #include "anim/VGTweens.h"
 #include "content/GameObjectModel.h"
 #include "platform/base/Math.h"
@@ -18,6 +19,7 @@ class HogGameBarTextItem : public platform::Component {
   platform::Image* imgBase = nullptr;
   platform::Text* txt = nullptr;
   platform::Image* imgCheck = nullptr;
+  platform::Image* imgBonus = nullptr;  // a bonus object's mark beside its colour, hidden otherwise
   platform::Color colBonus{1.0f, 0.55f, 0.0f, 1.0f};
 
   const GameObjectModel& Model() const { return _model; }

@@ -19,6 +19,7 @@
 #include "kids/PLHogGameHud.h"
 #include "kids/PLHogGameObject.h"
 #include "kids/PLHogHintHand.h"
+#include "kids/PLHogLevelVoice.h"
 #include "kids/PLHogStickerGift.h"
 #include "platform/gui/Camera.h"
 #include "platform/gui/Canvas.h"
@@ -112,6 +113,7 @@ void Hud(GameObject* canvas, HogGameController* gc) {
   auto* texts = hud->AddComponent<Velgra::Peeklet::Hog::PLHogGameHud>();
   hud->AddComponent<Velgra::Peeklet::Hog::PLHogGameFX>();
   hud->AddComponent<Velgra::Peeklet::Hog::PLHogStickerGift>();
+  hud->AddComponent<Velgra::Peeklet::Hog::PLHogLevelVoice>();
 
   auto* back = kit::Picture(hud, "BtnBack", kit::At(kit::kTopLeft, {24, -10}, {116, 116}),
                             "sprites/ui/icon_back", {.fit = kit::Fit::Aspect, .hit = true});

@@ -7,6 +7,7 @@
 #include "anim/Interpolations.h"
 #include "core/KTaskQueue.h"
 #include "platform/gui/CanvasGroup.h"
+#include "platform/scene/GameObject.h"
 
 namespace Velgra {
 
@@ -20,6 +21,10 @@ class VGSceneLoader : public Kibero::Tasks::KTaskQueue {
   void Load(std::vector<Task> tasks) override;
 
   bool IsFading() const { return static_cast<bool>(_lerp); }
+  // From a load request until the curtain has lifted again.
+  bool IsChangingScene() const {
+    return IsBusy() || IsFading() || (canvasGroup && canvasGroup->gameObject()->ActiveSelf());
+  }
 
  private:
   void Fade(bool in, std::function<void()> onEnd);

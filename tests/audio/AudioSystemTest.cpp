@@ -137,6 +137,33 @@ TEST_F(AudioSystemTest, SeventeenthEffectIsDroppedAndRecycleFormsFreeAVoice) {
   EXPECT_EQ(ended, 0);  // the reset voice raised nothing; the dropped request never will
 }
 
+// The record of what played: started sounds only (not dropped or missing ones), with the audio
+// time they started at, the newest 64 kept.
+TEST_F(AudioSystemTest, PlayedRecordKeepsStartedSoundsWithTheirAudioTime) {
+  Start();
+  sfx->PlaySound("pop");
+  Frames(3);
+  sfx->PlaySound("nothing");  // missing: not played
+  sfx->PlaySound("tap");
+  auto played = sfx->Played();
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played[0].name, "pop");
+  EXPECT_DOUBLE_EQ(played[0].time, 0.0);
+  EXPECT_EQ(played[1].name, "tap");
+  EXPECT_NEAR(played[1].time, 3 * kDt, 1e-6);
+  for (int i = 0; i < 14; ++i) sfx->PlaySound("chime");
+  sfx->PlaySound("chime");  // no free voice: dropped, not played
+  EXPECT_EQ(sfx->Played().size(), 16u);
+  for (int round = 0; round < 5; ++round) {
+    Frames(40);
+    for (int i = 0; i < 16; ++i) sfx->PlaySound(i == 15 ? "pop" : "chime");
+  }
+  played = sfx->Played();
+  ASSERT_EQ(played.size(), KSfxManager::PlayedKept);
+  EXPECT_EQ(played.back().name, "pop");
+  EXPECT_NEAR(played.back().time, sfx->AudioTime(), 1e-9);
+}
+
 TEST_F(AudioSystemTest, StopCallbackRunsOnceOnNaturalEndButNotWhenStopped) {
   Start();
   int natural = 0, stopped = 0;

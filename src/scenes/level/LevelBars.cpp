@@ -30,8 +30,14 @@ GameObject* WordItem(GameObject* parent) {
       kit::Picture(go, "Plate", kit::Fill(), "sprites/ui/button_blue",
                    {.color = Color::Rgb255(255, 255, 255), .slice = kit::kButtonSlice, .hit = true});
   item->imgBase->SetBorderScale(0.45f);
-  item->txt = kit::Label(go, "Text", kit::Span({0, 0}, {1, 1}, {12, 4}, {-30, -4}), "",
+  // a speaker: tapping the word says it
+  kit::Picture(go, "Speaker", kit::At(kit::kLeft, {6, 0}, {40, 40}), "sprites/ui/icon_sound_on",
+               {.fit = kit::Fit::Aspect});
+  item->txt = kit::Label(go, "Text", kit::Span({0, 0}, {1, 1}, {48, 4}, {-26, -4}), "",
                          {.size = 34, .color = Color::White(), .wrap = false, .minSize = 20});
+  item->imgBonus = kit::Picture(go, "Bonus", kit::At(kit::kTopRight, {16, 18}, {46, 46}), "sprites/fx/star",
+                                {.fit = kit::Fit::Aspect});
+  item->imgBonus->gameObject()->SetActive(false);
   item->imgCheck = kit::Picture(go, "Check", kit::At(kit::kRight, {6, 8}, {52, 52}), "sprites/ui/check",
                                 {.fit = kit::Fit::Aspect});
   item->imgCheck->gameObject()->SetActive(false);

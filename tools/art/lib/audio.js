@@ -208,6 +208,12 @@ const VOICE = {
   tip_picture_item: 'Find these pictures! Tap one to see it big.',
   tip_hint: 'The light bulb shows where to look!',
 };
+// Phrases the level puts before a spoken word ("Find the" + "duck"): assets/audio/sfx/phrases/<id>.
+// One list, so that a voice per language can say the same phrases.
+const PHRASES = {
+  find_the: 'Find the',
+  where_is_the: 'Where is the',
+};
 // Tips are said slower, for the youngest players.
 const rateOf = (id) => (id.startsWith('tip_') ? 125 : 145);
 const WITH_JINGLE = new Set(['smarty_party', 'bonus_game', 'congratulations']);
@@ -322,6 +328,11 @@ async function makeAudio({ seed, jobs, ASSETS, SCRATCH }) {
     if (WITH_JINGLE.has(id)) x = mix(level(jingle, VOICE_LUFS - 4), level(x, VOICE_LUFS), JINGLE_VOICE_AT);
     work.push(toOgg(level(x, VOICE_LUFS), path.join(ASSETS, 'audio/sfx', `${id}.ogg`)));
   }
+  for (const [id, text] of Object.entries(PHRASES)) {
+    const raw = path.join(scratch, `phrase_${id}.wav`);
+    await jobs.run('espeak-ng', ['-v', 'en-us+f3', '-s', '135', '-p', '68', '-a', '160', '-w', raw, text]);
+    work.push(toOgg(level(trim(readWav(raw)), VOICE_LUFS), path.join(ASSETS, 'audio/sfx/phrases', `${id}.ogg`)));
+  }
   for (const [id, spec] of Object.entries(TRACKS)) work.push(toOgg(level(track(spec, rng.fork(id)), MUSIC_LUFS), path.join(ASSETS, 'audio/bgm', `${id}.ogg`)));
   await Promise.all(work);
   await require('../words').makeWords({ jobs, scratch: SCRATCH });
@@ -342,7 +353,7 @@ async function soundTable({ jobs, ASSETS, scratch }) {
   const rows = [];
   const db = (v) => (v > 0 ? (20 * Math.log10(v)).toFixed(1) : '-inf');
   const energy = (x) => x.reduce((a, v) => a + v * v, 0);
-  for (const dir of ['bgm', 'sfx', 'sfx/words']) {
+  for (const dir of ['bgm', 'sfx', 'sfx/phrases', 'sfx/words']) {
     const files = fs.readdirSync(path.join(ASSETS, 'audio', dir)).filter((f) => f.endsWith('.ogg')).sort();
     await Promise.all(files.map(async (f) => {
       const wav = path.join(scratch, `measure_${dir.replace('/', '_')}_${f}.wav`);
@@ -389,4 +400,4 @@ async function soundTable({ jobs, ASSETS, scratch }) {
   fs.writeFileSync(path.join(ASSETS, 'audio/README.md'), text.join('\n'));
 }
 
-module.exports = { PLAYLISTS, makeAudio, level, trim, RATE, readWav, writeWav, fixOggSerial, phoneSpeaker };
+module.exports = { PLAYLISTS, PHRASES, makeAudio, level, trim, RATE, readWav, writeWav, fixOggSerial, phoneSpeaker };
