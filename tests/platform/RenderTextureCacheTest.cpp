@@ -58,7 +58,7 @@ TEST_F(TextureCacheTest, DecodesAPictureOnceForEveryLoad) {
   EXPECT_EQ(f1, f2);
   EXPECT_EQ(f1->Width(), 8);
   EXPECT_EQ(Texture::DecodeCount() - before, 2u);
-  // kept for the run even when nobody holds it
+  // kept while recent even when nobody holds it
   a.reset(), b.reset(), s.reset();
   EXPECT_NE(TextureCache::Resource("sprites/star"), nullptr);
   EXPECT_EQ(Texture::DecodeCount() - before, 2u);
@@ -85,34 +85,44 @@ TEST_F(TextureCacheTest, EvictedPictureIsDecodedAgainFromTheNewFile) {
   EXPECT_NE(Texture::Load("sprites/dot"), dot);
 }
 
-// Large pictures nobody holds stay decoded while they are among the most recently used that fit
-// the byte budget; the one used longest ago goes first; one still held is shared all the same.
-TEST_F(TextureCacheTest, LargePicturesStayWhileRecentOrHeld) {
-  const auto png = Png(1025, 1024);
-  const std::int64_t bytes = std::int64_t(1025) * 1024 * 4;
-  const int fit = static_cast<int>(TextureCache::kRecentBytes / bytes);
-  ASSERT_GE(fit, 1);
-  auto name = [](int i) { return "big" + std::to_string(i) + ".png"; };
+// Pictures nobody holds stay decoded while they are among the most recently used that fit the
+// byte budget; the one used longest ago goes first; one still held is shared all the same and
+// does not count. Small and full-screen pictures share the budget.
+TEST_F(TextureCacheTest, IdlePicturesStayWithinTheBudgetUsedLongestAgoFirstOut) {
+  const std::int64_t previousBudget = TextureCache::BudgetBytes();
+  const auto png = Png(64, 64);
+  const std::int64_t bytes = 64 * 64 * 4;
+  const int fit = 3;
+  TextureCache::SetBudgetBytes(fit * bytes);
+  auto name = [](int i) { return "pic" + std::to_string(i) + ".png"; };
   for (int i = 0; i <= fit + 1; ++i) ASSERT_TRUE(DataFolder::WriteBytes(name(i), png));
-  auto decodesFor = [](const std::string& file) {
+  WriteAsset("sprites/dot", 64, 64);
+  auto decodesFor = [](auto load) {
     const auto before = Texture::DecodeCount();
-    EXPECT_NE(TextureCache::DataFile(file), nullptr) << file;
+    EXPECT_NE(load(), nullptr);
     return Texture::DecodeCount() - before;
   };
+  auto file = [&](int i) { return [&, i] { return TextureCache::DataFile(name(i)); }; };
 
-  EXPECT_EQ(decodesFor(name(0)), 1u);
-  EXPECT_EQ(decodesFor(name(0)), 0u);  // nobody holds it, it is recent: not decoded again
+  EXPECT_EQ(decodesFor(file(0)), 1u);
+  EXPECT_EQ(decodesFor(file(0)), 0u);  // nobody holds it, it is recent: not decoded again
   TexturePtr held = TextureCache::DataFile(name(1));
-  for (int i = 2; i <= fit + 1; ++i) EXPECT_EQ(decodesFor(name(i)), 1u);
-  EXPECT_EQ(TextureCache::RecentBytes(), fit * bytes);
-  EXPECT_EQ(decodesFor(name(fit + 1)), 0u);  // the newest stays
-  // big1 was pushed out, but it is still held: shared, not decoded again
+  EXPECT_EQ(decodesFor([] { return Texture::Load("sprites/dot"); }), 1u);
+  for (int i = 2; i <= fit + 1; ++i) EXPECT_EQ(decodesFor(file(i)), 1u);
+  EXPECT_EQ(TextureCache::IdleBytes(), fit * bytes);
+  EXPECT_EQ(decodesFor(file(fit + 1)), 0u);  // the newest stays
+  // pic1 is idle no longer than it is held: shared, not decoded again
   const auto before = Texture::DecodeCount();
   EXPECT_EQ(TextureCache::DataFile(name(1)), held);
   EXPECT_EQ(Texture::DecodeCount(), before);
+  EXPECT_EQ(decodesFor(file(0)), 1u);                                      // used longest ago: gone
+  EXPECT_EQ(decodesFor([] { return Texture::Load("sprites/dot"); }), 1u);  // the next oldest
   held.reset();
-  EXPECT_EQ(decodesFor(name(0)), 1u);  // used longest ago: gone
-  EXPECT_LE(TextureCache::RecentBytes(), TextureCache::kRecentBytes);
+  EXPECT_LE(TextureCache::IdleBytes(), fit * bytes);  // pic1, now idle, counts and pushes one out
+  TextureCache::SetBudgetBytes(0);
+  EXPECT_EQ(TextureCache::IdleBytes(), 0);
+  EXPECT_EQ(TextureCache::Count(), 0u);
+  TextureCache::SetBudgetBytes(previousBudget);
 }
 
 TEST_F(TextureCacheTest, MissingPictureIsNullAndLoggedOncePerName) {

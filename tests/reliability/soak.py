@@ -71,12 +71,13 @@ def main():
     ap.add_argument("--game", required=True)
     ap.add_argument("--levels", type=int, default=20)
     ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--size", default="1280x720", help="window size, WIDTHxHEIGHT")
     args = ap.parse_args()
     rng = random.Random(args.seed)
     data_dir = tempfile.mkdtemp(prefix="peeklet-soak-")
     log_path = os.path.join(data_dir, "game.log")
     log = open(log_path, "w")
-    game = Game(args.game, os.path.join(data_dir, "data"), stderr=log)
+    game = Game(args.game, os.path.join(data_dir, "data"), stderr=log, extra=("--size", args.size))
     frames_ms = []
     after20 = None
     played = completed = arcade = 0

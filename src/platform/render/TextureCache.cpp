@@ -1,9 +1,11 @@
 #include "platform/render/TextureCache.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/io/DataFolder.h"
@@ -14,12 +16,12 @@ namespace platform {
 namespace {
 
 struct Entry {
-  TexturePtr kept;                // small pictures: for the run; large ones while recent
+  TexturePtr kept;                // while recent, or while held elsewhere
   std::weak_ptr<Texture> shared;  // every picture while someone holds it
   bool missing = false;           // known to have no picture
-  bool large = false;
-  std::uint64_t lastUse = 0;  // large pictures: when last asked for
+  std::uint64_t lastUse = 0;
   TexturePtr Get() const { return kept ? kept : shared.lock(); }
+  bool Idle() const { return kept && kept.use_count() == 1; }
 };
 
 using Entries = std::map<std::string, Entry, std::less<>>;
@@ -34,30 +36,33 @@ Entries& FileEntries() {
 }
 
 std::uint64_t g_uses = 0;
+std::int64_t g_budget = TextureCache::kDefaultBudgetBytes;
 
 std::int64_t BytesOf(const Texture& t) { return std::int64_t(t.Width()) * t.Height() * 4; }
 
-// Large pictures kept for being recent, oldest last use first out, until they fit kRecentBytes.
-std::int64_t TrimRecent() {
-  for (;;) {
-    std::int64_t bytes = 0;
-    Entry* oldest = nullptr;
-    for (auto* entries : {&ResourceEntries(), &FileEntries()})
-      for (auto& [key, entry] : *entries) {
-        if (!entry.large || !entry.kept) continue;
+// Idle pictures, used longest ago first out, until they fit the budget; returns their bytes.
+std::int64_t Trim() {
+  std::vector<Entry*> idle;
+  std::int64_t bytes = 0;
+  for (auto* entries : {&ResourceEntries(), &FileEntries()})
+    for (auto& [key, entry] : *entries)
+      if (entry.Idle()) {
+        idle.push_back(&entry);
         bytes += BytesOf(*entry.kept);
-        if (!oldest || entry.lastUse < oldest->lastUse) oldest = &entry;
       }
-    if (bytes <= TextureCache::kRecentBytes) return bytes;
-    oldest->kept.reset();
+  if (bytes <= g_budget) return bytes;
+  std::sort(idle.begin(), idle.end(), [](const Entry* a, const Entry* b) { return a->lastUse < b->lastUse; });
+  for (Entry* entry : idle) {
+    if (bytes <= g_budget) break;
+    bytes -= BytesOf(*entry->kept);
+    entry->kept.reset();
   }
+  return bytes;
 }
 
 void Touch(Entry& entry, const TexturePtr& texture) {
-  if (!entry.large) return;
   entry.lastUse = ++g_uses;
   entry.kept = texture;
-  TrimRecent();
 }
 
 // Keys hold the folder too, so a run that changes its assets or data folder never sees stale pictures.
@@ -93,9 +98,8 @@ TexturePtr Find(Entries& entries, const std::string& key, std::string_view name,
   }
   Entry& entry = entries[key];
   entry.shared = texture;
-  entry.kept = texture;
-  entry.large = std::int64_t(texture->Width()) * texture->Height() > TextureCache::kKeepPixels;
   Touch(entry, texture);
+  Trim();
   return texture;
 }
 
@@ -139,7 +143,14 @@ void TextureCache::Clear() {
   FileEntries().clear();
 }
 
-std::int64_t TextureCache::RecentBytes() { return TrimRecent(); }
+std::int64_t TextureCache::IdleBytes() { return Trim(); }
+
+std::int64_t TextureCache::BudgetBytes() { return g_budget; }
+
+void TextureCache::SetBudgetBytes(std::int64_t bytes) {
+  g_budget = std::max<std::int64_t>(0, bytes);
+  Trim();
+}
 
 std::size_t TextureCache::Count() {
   std::size_t n = 0;

@@ -1,9 +1,9 @@
 #pragma once
-// Pictures by name, decoded once per run: built-in resources ("sprites/ui/panel") and files in the
-// data folder (downloaded backgrounds). Pictures up to kKeepPixels are kept for the run; larger ones
-// (full-screen backgrounds) are shared while anything holds them, and the most recently used of
-// them stay decoded within kRecentBytes, so a scene loaded again (a level replayed) finds its
-// background ready.
+// Pictures by name, decoded once while they are in use: built-in resources ("sprites/ui/panel") and
+// files in the data folder (downloaded backgrounds). A picture is shared while anything holds it;
+// once nothing does, it stays decoded while it is among the most recently used that fit the byte
+// budget (a setting), so a menu shown again or a level replayed finds its pictures ready. The
+// one used longest ago goes first.
 // Evict drops an entry at once (a downloaded background when its level ends, a file written anew).
 #include <cstddef>
 #include <cstdint>
@@ -15,9 +15,12 @@ namespace platform {
 
 class TextureCache {
  public:
-  static constexpr std::int64_t kKeepPixels = 1024 * 1024;
-  // One full-screen RGBA picture: the background asked for last.
-  static constexpr std::int64_t kRecentBytes = std::int64_t(1920) * 1080 * 4;
+  // One full-screen background and the menus' pictures.
+  static constexpr std::int64_t kDefaultBudgetBytes = std::int64_t(16) << 20;
+
+  // Bytes of decoded pictures kept with nothing else holding them (held ones are not counted).
+  static std::int64_t BudgetBytes();
+  static void SetBudgetBytes(std::int64_t bytes);
 
   // A built-in picture resource; null when there is none (logged once per name).
   static TexturePtr Resource(std::string_view name);
@@ -29,8 +32,8 @@ class TextureCache {
   static void Clear();
   // Entries that hold a decoded picture now.
   static std::size_t Count();
-  // Bytes of the large pictures kept only for being recent (at most kRecentBytes).
-  static std::int64_t RecentBytes();
+  // Bytes of the pictures kept only for being recent, nobody else holding them (at most the budget).
+  static std::int64_t IdleBytes();
 };
 
 }  // namespace platform
