@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/Consts.h"
+#include "content/GameplayModes.h"
 #include "content/WebRequestExt.h"
 #include "util/MathExtensions.h"
 #include "util/Print.h"
@@ -71,17 +72,21 @@ std::shared_ptr<HogGameModeConfig> Settings::TraditionalOrChillConfig(std::strin
   return std::make_shared<HogGameModeConfig>(Consts::UnlimitedTime, Consts::UnlimitedHints);
 }
 
+// Both tables are made from the rows of kGameplayModes (content/GameplayModes.h).
 const std::map<std::string, HogGameRule::GameModeConfig, std::less<>>& Settings::GameModeConfigs() {
   static const std::map<std::string, HogGameRule::GameModeConfig, std::less<>> table = [] {
-    auto byPack = [](const HogModel& hog, const GameplayModel&) { return TraditionalOrChillConfig(hog.id); };
     std::map<std::string, HogGameRule::GameModeConfig, std::less<>> t;
-    t["word"] = byPack;
-    t["picture"] = byPack;
-    t["collector"] = byPack;
-    t["challenge"] = byPack;
-    t["bonus"] = [](const HogModel&, const GameplayModel&) {
-      return std::make_shared<HogGameModeConfig>(300, Consts::UnlimitedHints);
-    };
+    for (const GameplayMode& row : GameplayModes()) {
+      if (row.time == ModeTime::Bonus) {
+        t[std::string(row.mode)] = [](const HogModel&, const GameplayModel&) {
+          return std::make_shared<HogGameModeConfig>(300, Consts::UnlimitedHints);
+        };
+      } else {
+        t[std::string(row.mode)] = [](const HogModel& hog, const GameplayModel&) {
+          return TraditionalOrChillConfig(hog.id);
+        };
+      }
+    }
     return t;
   }();
   return table;
@@ -90,11 +95,12 @@ const std::map<std::string, HogGameRule::GameModeConfig, std::less<>>& Settings:
 const std::map<std::string, HogGameRule::GameplayAdapter, std::less<>>& Settings::GameBarConfigs() {
   static const std::map<std::string, HogGameRule::GameplayAdapter, std::less<>> table = [] {
     std::map<std::string, HogGameRule::GameplayAdapter, std::less<>> t;
-    t["word"] = [] { return GameAdapterWord(false); };
-    t["picture"] = [] { return GameAdapterImage(); };
-    t["collector"] = [] { return GameAdapterImage(); };
-    t["challenge"] = [] { return GameAdapterWord(true); };
-    t["bonus"] = [] { return GameAdapterWord(true); };
+    for (const GameplayMode& row : GameplayModes()) {
+      if (row.bar == GameBarType::Text)
+        t[std::string(row.mode)] = [bonus = row.hasBonus] { return GameAdapterWord(bonus); };
+      else
+        t[std::string(row.mode)] = [] { return GameAdapterImage(); };
+    }
     return t;
   }();
   return table;

@@ -25,7 +25,7 @@ class Settings {
   // 360 s and 6 hints for the pack "traditional" (trimmed, any case), else no limits.
   static std::shared_ptr<HogGameModeConfig> TraditionalOrChillConfig(std::string_view hogId);
 
-  // Keys are exact gameplay-mode texts.
+  // Keys are exact gameplay-mode texts; one entry per row of kGameplayModes.
   static const std::map<std::string, HogGameRule::GameModeConfig, std::less<>>& GameModeConfigs();
   static const std::map<std::string, HogGameRule::GameplayAdapter, std::less<>>& GameBarConfigs();
 

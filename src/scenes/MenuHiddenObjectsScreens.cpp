@@ -1,7 +1,10 @@
 #include "scenes/MenuHiddenObjectsScreens.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "content/GameplayModes.h"
 #include "kids/PLHogMenu.h"
 #include "kids/PLHogMenuAnimBird.h"
 #include "kids/PLHogMenuBonusItem.h"
@@ -117,12 +120,25 @@ void SelectGameplayScreen(GameObject* screens, PLHogMenu* menu) {
   kit::IconButton(go, "BtnNext", Arrow(kit::kRight, 60), "sprites/ui/icon_next",
                   kit::SoundsItself([screen] { screen->Next(); }));
 
-  // the cards, in a row along the bottom; each rises into place when the screen shows
-  GameObject* row = kit::Node(go, "Cards", kit::At(kit::kBottom, {0, 50}, {1560, 320}));
-  const char* modes[] = {"picture", "word", "collector", "challenge"};
-  for (int i = 0; i < 4; ++i) {
-    const std::string mode = modes[i];
-    GameObject* card = kit::Node(row, "Card_" + mode, kit::Center({-570.0f + 380 * i, 0}, {300, 300}));
+  // a card per gameplay mode of the mode table, in a row along the bottom, centred, 380 units
+  // apart (closer and smaller when more than four must fit); each rises into place when the
+  // screen shows
+  std::vector<Velgra::Hog::GameplayMode> carded;
+  for (const auto& m : Velgra::Hog::GameplayModes())
+    if (m.card > 0) carded.push_back(m);
+  std::sort(carded.begin(), carded.end(), [](const auto& a, const auto& b) { return a.card < b.card; });
+  std::vector<std::string> modes;
+  for (const auto& m : carded) modes.emplace_back(m.mode);
+  constexpr float kRowWidth = 1560, kCardSize = 300, kCardStep = 380;
+  const float count = static_cast<float>(modes.size());
+  const float step = std::min(kCardStep, kRowWidth / std::max(count, 1.0f));
+  const float scale = std::min(1.0f, step / kCardStep);
+  GameObject* row = kit::Node(go, "Cards", kit::At(kit::kBottom, {0, 50}, {kRowWidth, 320}));
+  for (std::size_t i = 0; i < modes.size(); ++i) {
+    const std::string& mode = modes[i];
+    const float x = (static_cast<float>(i) - (count - 1) / 2) * step;
+    GameObject* card = kit::Node(row, "Card_" + mode, kit::Center({x, 0}, {kCardSize, kCardSize}));
+    if (scale < 1) card->transform().SetLocalScale({scale, scale, 1});
     auto* item = card->AddComponent<PLHogMenuGameplayItem>();
     item->id = mode;
     kit::PictureOn(card, kit::SpriteNamed("sprites/ui/mode_" + mode), {.hit = true});
