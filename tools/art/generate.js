@@ -32,7 +32,10 @@ const BUCKET = 'peeklet';
 const jobs = new Jobs();
 const rng = new Rng(seed);
 const layer = withSafeArea(recipe.layer);
-const MODES = ['word', 'picture', 'collector', 'challenge'];
+// The gameplay modes with a card in the level menu, in the order of the game's mode table.
+const MODES = [...fs.readFileSync(path.join(ROOT, 'src/content/GameplayModes.h'), 'utf8')
+  .matchAll(/^\s*\{"(\w+)",\s*ModeTime::\w+,\s*GameBarType::\w+,\s*(?:true|false),\s*([1-9]\d*)\},/gm)].map((m) => m[1]);
+if (!MODES.length) throw new Error('no gameplay mode with a card in src/content/GameplayModes.h');
 
 const mkdir = (d) => fs.mkdirSync(d, { recursive: true });
 const writeText = (file, text) => { mkdir(path.dirname(file)); fs.writeFileSync(file, text); };
