@@ -15,7 +15,8 @@ class IDataSerializer {
  public:
   virtual ~IDataSerializer() = default;
 
-  // Returns false when the file could not be written (the old file is then left as it was).
+  // Returns false when the save was refused; a write that fails later is logged by the writer
+  // (the old file is then left as it was).
   template <typename T>
   bool Save(const T& data, const std::filesystem::path& path, bool isPrettyPrint) {
     return SaveText(platform::WriteRecord(data, isPrettyPrint), path);

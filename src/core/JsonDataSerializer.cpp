@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/io/DataFolder.h"
+#include "platform/io/SaveWriter.h"
 
 namespace fs = std::filesystem;
 
@@ -13,20 +14,22 @@ namespace Kibero::Serialization {
 
 bool JsonDataSerializer::Exists(const fs::path& path) const {
   std::error_code ec;
-  return fs::is_regular_file(path, ec);
+  return platform::SaveWriter::Queued(path) || fs::is_regular_file(path, ec);
 }
 
 void JsonDataSerializer::Delete(const fs::path& path) {
+  platform::SaveWriter::Forget(path);
   std::error_code ec;
   fs::remove(path, ec);
 }
 
 bool JsonDataSerializer::SaveText(std::string_view text, const fs::path& path) {
-  return platform::WriteFileAtomically(
-      path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  platform::SaveWriter::Write(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+  return true;
 }
 
 std::optional<std::string> JsonDataSerializer::LoadText(const fs::path& path) {
+  if (auto queued = platform::SaveWriter::Queued(path)) return std::string(queued->begin(), queued->end());
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

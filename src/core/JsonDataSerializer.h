@@ -1,5 +1,6 @@
 #pragma once
-// IDataSerializer on plain files. Writes go through a temporary file and a rename; an unreadable
+// IDataSerializer on plain files. Saves are queued on platform::SaveWriter (written off the frame
+// thread through a temporary file and a rename; loads see what is still queued); an unreadable
 // file is kept as "<name>.unreadable-<n>".
 #include "core/IDataSerializer.h"
 

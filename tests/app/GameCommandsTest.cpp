@@ -169,6 +169,13 @@ TEST(GameCommandsTest, EveryGameplayModeIsWonFromTheObjectsList) {
       game.ClosePrompts();
       ASSERT_TRUE(game.WaitIdle());
     }
+    // Every save of the run (start-up, scene changes, five levels) was written and synced off the
+    // frame thread.
+    const OrderedJson files = game.State()["files"];
+    EXPECT_GE(files["writes"].get<int>(), 5) << files.dump();
+    EXPECT_GE(files["fsyncs"].get<int>(), 10) << files.dump();
+    EXPECT_EQ(files["frameThreadWrites"], 0) << files.dump();
+    EXPECT_EQ(files["frameThreadFsyncs"], 0) << files.dump();
   }
   const std::string text = ReadText(data.Path() / "hogprogress.json");
   const OrderedJson progress = OrderedJson::parse(text, nullptr, false);

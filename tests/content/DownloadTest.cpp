@@ -217,14 +217,14 @@ TEST_F(DownloadTest, FailedPictureWritesNothing) {
   EXPECT_TRUE(out.result->IsError);
   EXPECT_EQ(out.result->ResponseCode, 404);
   EXPECT_EQ(out.result->Data, nullptr);
-  EXPECT_FALSE(fs::exists(dir / "gone.jpg"));
+  EXPECT_FALSE(peeklet::test::OnDisk(dir / "gone.jpg"));
 }
 
 TEST_F(DownloadTest, NamesFromContentStayInsideTheCache) {
   auto out = FetchImage(server.Url("/pics/x.jpg"), "../../escape.jpg");
   ASSERT_TRUE(out.result && !out.result->IsError);
-  EXPECT_TRUE(fs::exists(dir / "escape.jpg"));
-  EXPECT_FALSE(fs::exists(dir.parent_path() / "escape.jpg"));
+  EXPECT_TRUE(peeklet::test::OnDisk(dir / "escape.jpg"));
+  EXPECT_FALSE(peeklet::test::OnDisk(dir.parent_path() / "escape.jpg"));
   for (const char* bad : {"..", "backgrounds/", "", "hogprogress.json", "a\\b\\..", "\x01\x02"}) {
     auto refused = FetchImage(server.Url("/pics/x.jpg"), bad);
     ASSERT_TRUE(refused.result) << bad;
@@ -255,7 +255,7 @@ TEST_F(DownloadTest, StoppedDownloadIsNoLongerBusy) {
   server.OpenGate();
   for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
   EXPECT_FALSE(called);
-  EXPECT_FALSE(fs::exists(dir / "slow.jpg"));
+  EXPECT_FALSE(peeklet::test::OnDisk(dir / "slow.jpg"));
 }
 
 // Picture bombs of both formats, the other formats and a PNG with a lying chunk: each download is
@@ -281,7 +281,7 @@ TEST_F(DownloadTest, HostilePicturesAreErrorsAndAreNotCached) {
     EXPECT_TRUE(got->IsError);
     EXPECT_EQ(got->Data, nullptr);
     EXPECT_FALSE(got->Error.empty());
-    EXPECT_FALSE(fs::exists(dir / name));
+    EXPECT_FALSE(peeklet::test::OnDisk(dir / name));
     EXPECT_LT(longest, testsupport::kFrameBudgetSeconds);
   }
 }
@@ -304,5 +304,5 @@ TEST_F(DownloadTest, CachedPictureOverTheLimitIsNotShownAndNotKept) {
   EXPECT_EQ(out.fromDisk, nullptr);
   ASSERT_TRUE(out.result);
   EXPECT_TRUE(out.result->IsError);
-  EXPECT_FALSE(fs::exists(dir / "bomb.png"));
+  EXPECT_FALSE(peeklet::test::OnDisk(dir / "bomb.png"));
 }

@@ -98,7 +98,7 @@ TEST_F(HogSystemPicturesTest, ADownloadedBackgroundArrivesBehindTheLoaderAndIsCa
   EXPECT_EQ(events, (std::vector<std::string>{"bg:far_2.jpg"}));
   EXPECT_FALSE(loader->IsShown());
   EXPECT_FALSE(system->IsWaitingForBg());
-  EXPECT_TRUE(std::filesystem::exists(DataFile("far_2.jpg")));
+  EXPECT_TRUE(peeklet::test::OnDisk(DataFile("far_2.jpg")));
 
   got = nullptr;
   EXPECT_TRUE(system->CheckBgExistsReturnTexture("far_2.jpg", true, true, [&](TexturePtr t) { got = t; }));
@@ -129,7 +129,7 @@ TEST_F(HogSystemPicturesTest, AFailedBackgroundShowsTheDownloadAlert) {
   EXPECT_FALSE(called);
   EXPECT_FALSE(loader->IsShown());
   EXPECT_FALSE(system->IsWaitingForBg());
-  EXPECT_FALSE(std::filesystem::exists(DataFile("space_1.jpg")));
+  EXPECT_FALSE(peeklet::test::OnDisk(DataFile("space_1.jpg")));
 }
 
 TEST_F(HogSystemPicturesTest, ASecondBackgroundWhileOneIsFetchedIsDropped) {
@@ -169,7 +169,7 @@ TEST_F(HogSystemPicturesTest, ABackgroundTakingElevenSecondsTimesOutAtTenAndIsNe
   StepUntil([] { return false; }, 0.0f, 500);
   EXPECT_EQ(delivered, 0);
   EXPECT_EQ(events, (std::vector<std::string>{"timeout"}));
-  EXPECT_FALSE(std::filesystem::exists(DataFile("far_2.jpg")));
+  EXPECT_FALSE(peeklet::test::OnDisk(DataFile("far_2.jpg")));
 }
 
 TEST_F(HogSystemPicturesTest, LeavingTheSceneDropsItsHandlersCallbacksAndWait) {
@@ -199,8 +199,8 @@ TEST_F(HogSystemPicturesTest, LeavingTheSceneDropsItsHandlersCallbacksAndWait) {
 
   server.OpenGate();
   ASSERT_TRUE(StepUntil([&] { return !system->IsDownloading(); }));
-  EXPECT_EQ(delivered, 0);                                      // its scene is gone
-  EXPECT_TRUE(std::filesystem::exists(DataFile("far_2.jpg")));  // still cached for next time
+  EXPECT_EQ(delivered, 0);                                    // its scene is gone
+  EXPECT_TRUE(peeklet::test::OnDisk(DataFile("far_2.jpg")));  // still cached for next time
   StepSeconds(11);
   EXPECT_FALSE(AlertShown());
 }
@@ -213,7 +213,7 @@ TEST_F(HogSystemPicturesTest, AThumbnailIsDownloadedOnceAndFoundUnderTheNameItWa
   EXPECT_FALSE(system->CheckThumbnailExists("thumb_space"));  // already on its way
   ASSERT_TRUE(StepUntil([&] { return !events.empty(); }));
   EXPECT_EQ(events, (std::vector<std::string>{"thumb:thumb_space"}));
-  EXPECT_TRUE(std::filesystem::exists(DataFile("thumb_space.jpg")));
+  EXPECT_TRUE(peeklet::test::OnDisk(DataFile("thumb_space.jpg")));
   EXPECT_TRUE(system->CheckThumbnailExists("thumb_space"));
   EXPECT_NE(system->GetThumbnail("thumb_space"), nullptr);
   EXPECT_EQ(ArrivedPaths().size(), 1u);

@@ -199,7 +199,7 @@ TEST_F(HogSystemStartUpTest, OfflineModeAsksNothingAndIsReadyAtOnce) {
 TEST_F(HogSystemStartUpTest, AnUnreadableProgressFileIsKeptAsideAndStartsEmpty) {
   WriteFile(DataFile("hogprogress.json"), "{not json");
   Boot(true);
-  EXPECT_TRUE(std::filesystem::exists(DataFile("hogprogress.json.unreadable-1")));
+  EXPECT_TRUE(peeklet::test::OnDisk(DataFile("hogprogress.json.unreadable-1")));
   EXPECT_EQ(SavedPackIds(), (std::vector<std::string>{"p1", "p2"}));
 }
 

@@ -174,7 +174,7 @@ TEST_F(SerializerTest, UnreadableFilesAreKeptAside) {
     SCOPED_TRACE(text);
     Write(file, text);
     EXPECT_FALSE(serializer.Load<ProgressModel>(file).has_value());
-    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(peeklet::test::OnDisk(file));
   }
   for (std::size_t i = 0; i < std::size(broken); ++i)
     EXPECT_EQ(Read(dir / ("hogprogress.json.unreadable-" + std::to_string(i + 1))), broken[i]);
@@ -182,7 +182,7 @@ TEST_F(SerializerTest, UnreadableFilesAreKeptAside) {
   for (std::string_view fine : {"{}", "{\"progressHogs\":[],\"later\":true}"}) {
     Write(file, fine);
     EXPECT_TRUE(serializer.Load<ProgressModel>(file).has_value()) << fine;
-    EXPECT_TRUE(fs::exists(file));
+    EXPECT_TRUE(peeklet::test::OnDisk(file));
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/io/DataFolder.h"
 #include "platform/io/FileName.h"
+#include "platform/io/SaveWriter.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -22,6 +23,8 @@ class IoDataFolderTest : public ::testing::Test {
     DataFolder::SetPath(dir);
   }
   void TearDown() override {
+    SaveWriter::Flush();
+    SaveWriter::Pump();
     DataFolder::InterruptNextWriteAfter(std::nullopt);
     fs::remove_all(dir);
   }
@@ -54,11 +57,15 @@ TEST_F(IoDataFolderTest, WritesReadsAndDeletesTextAndBytes) {
 
 TEST_F(IoDataFolderTest, InterruptedWriteLeavesTheOldFileIntact) {
   ASSERT_TRUE(DataFolder::WriteText("arcadesplat.json", "{\"best\":42}"));
+  SaveWriter::Flush();
   DataFolder::InterruptNextWriteAfter(3);
-  EXPECT_FALSE(DataFolder::WriteText("arcadesplat.json", "{\"best\":99999}"));
+  ASSERT_TRUE(DataFolder::WriteText("arcadesplat.json", "{\"best\":99999}"));
+  SaveWriter::Flush();
   EXPECT_EQ(DataFolder::ReadText("arcadesplat.json"), "{\"best\":42}");
   // the next write is whole again
   ASSERT_TRUE(DataFolder::WriteText("arcadesplat.json", "{\"best\":7}"));
+  SaveWriter::Flush();
+  SaveWriter::Pump();  // logs the interrupted write
   EXPECT_EQ(DataFolder::ReadText("arcadesplat.json"), "{\"best\":7}");
 }
 
@@ -72,8 +79,11 @@ TEST_F(IoDataFolderTest, TemporaryFilesOfEarlierRunsAreSweptAtStart) {
   const std::string gone = std::to_string(child), me = std::to_string(::getpid());
 
   ASSERT_TRUE(DataFolder::WriteText("hogprogress.json", "{}"));
+  SaveWriter::Flush();
   DataFolder::InterruptNextWriteAfter(2);
-  EXPECT_FALSE(DataFolder::WriteText("hogprogress.json", "{\"progressHogs\":[]}"));
+  ASSERT_TRUE(DataFolder::WriteText("hogprogress.json", "{\"progressHogs\":[]}"));
+  SaveWriter::Flush();
+  SaveWriter::Pump();
   std::vector<fs::path> partial;
   for (auto& e : fs::directory_iterator(dir)) {
     if (e.path().filename() != "hogprogress.json") partial.push_back(e.path());
@@ -92,6 +102,7 @@ TEST_F(IoDataFolderTest, TemporaryFilesOfEarlierRunsAreSweptAtStart) {
       ASSERT_TRUE(DataFolder::WriteText(name, "keep"));
     }
   }
+  SaveWriter::Flush();
 
   DataFolder::SetPath(dir);  // the next start
   DataFolder::Path();

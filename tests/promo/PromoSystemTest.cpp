@@ -146,8 +146,8 @@ TEST_F(PromoSystemTest, GroupsArriveInOrderWithTheirPicturesCachedOnce) {
   EXPECT_EQ(PictureRequests(),
             (std::vector<std::string>{"a_thumb.png", "a_icon.png", "b_thumb.png", "b_icon.png", "c_thumb.png",
                                       "c_icon.png", "d_thumb.png", "d_icon.png"}));
-  EXPECT_TRUE(fs::exists(temp.Path() / "1_a_thumb.png"));
-  EXPECT_TRUE(fs::exists(temp.Path() / "2_a_icon.png"));  // "<ver>_<name>"
+  EXPECT_TRUE(peeklet::test::OnDisk(temp.Path() / "1_a_thumb.png"));
+  EXPECT_TRUE(peeklet::test::OnDisk(temp.Path() / "2_a_icon.png"));  // "<ver>_<name>"
   PromoGroupModel main = promo.AppModel()->groups[0];
   const PromoLinkModel first = main.Links()[0];
   ASSERT_TRUE(first.Sprite());
@@ -210,7 +210,7 @@ TEST_F(PromoSystemTest, FailedPictureLeavesItsLinkWithoutSprite) {
   ASSERT_TRUE(RunToEnd(promo));
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups[0].links.size(), 6u);
-  EXPECT_FALSE(fs::exists(temp.Path() / "2_b_icon.png"));
+  EXPECT_FALSE(peeklet::test::OnDisk(temp.Path() / "2_b_icon.png"));
   PromoGroupModel main = promo.AppModel()->groups[0];
   for (const PromoLinkModel& link : main.Links())
     EXPECT_EQ(link.Sprite() != nullptr, !(link.Model.id == "b" && link.ImageModel.type == "icon"))

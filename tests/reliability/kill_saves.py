@@ -6,8 +6,9 @@ acknowledged save; no file is kept aside as unreadable and temporary files do no
 
   tests/reliability/kill_saves.py --game build/release/peeklet [--kills 50] [--seed N]
 
-A level counts as acknowledged when the game answered the step after the tap on the end screen's
-next button (the game marks the level done and saves then)."""
+A level counts as acknowledged once the game, after the tap on the end screen's next button (it
+marks the level done and queues the save then), reports no data-folder write pending: saves are
+written off the frame thread, so a kill before that may lose the level and still tear nothing."""
 import argparse
 import json
 import os
@@ -97,6 +98,12 @@ def play(game, rng, acknowledged, plan):
         game.step(40)
         game.send(cmd="tap", path="Canvas/Screens/Screen_end/Box/Buttons/BtnNext")
         game.step(5)
+        for _ in range(100):
+            if game.send(cmd="state")["files"]["pending"] == 0:
+                break
+            game.step(1)
+        else:
+            raise RuntimeError("a save stayed pending for 100 frames")
         acknowledged.add((HOG, mode, level))
         plan.append(plan.pop(0))
         game.close_ad()

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh empty folder for the running test, removed again at the end.
+// A fresh empty folder for the running test, removed again at the end. The file helpers work on the
+// disk as it is once every queued data-folder write has landed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+
+#include "platform/io/SaveWriter.h"
 
 namespace peeklet::test {
 
@@ -20,6 +23,7 @@ class TempFolder {
     std::filesystem::create_directories(m_path);
   }
   ~TempFolder() {
+    platform::SaveWriter::Flush();
     std::error_code ec;
     std::filesystem::remove_all(m_path, ec);
   }
@@ -41,13 +45,21 @@ class TempFolder {
 };
 
 inline void WriteFile(const std::filesystem::path& p, std::string_view text) {
+  platform::SaveWriter::Flush();
   std::filesystem::create_directories(p.parent_path());
   std::ofstream(p, std::ios::binary) << text;
 }
 
 inline std::string ReadFile(const std::filesystem::path& p) {
+  platform::SaveWriter::Flush();
   std::ifstream in(p, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline bool OnDisk(const std::filesystem::path& p) {
+  platform::SaveWriter::Flush();
+  std::error_code ec;
+  return std::filesystem::exists(p, ec);
 }
 
 }  // namespace peeklet::test

@@ -142,7 +142,7 @@ TEST_F(CdnFolder, ServesTheGamesDownloaders) {
   int ok = 0;
   for (const auto& p : pictures) ok += p.IsError ? 0 : 1;
   EXPECT_EQ(ok, 2);
-  EXPECT_TRUE(fs::exists(base / "data/park 1.jpg"));
+  EXPECT_TRUE(peeklet::test::OnDisk(base / "data/park 1.jpg"));
   EXPECT_TRUE(fs::exists(base / "data/thumb.jpg"));
   EXPECT_FALSE(fs::exists(base / "data/link.jpg"));
   ASSERT_EQ(log.size(), 4u);

@@ -14,6 +14,8 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/app/Application.h"
 #include "platform/automation/AutomationSession.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/SaveWriter.h"
 #include "platform/scene/World.h"
 #include "promo/VGPromoPopup.h"
 #include "promo/VGPromoSidebar.h"
@@ -132,6 +134,17 @@ OrderedJson Overlays() {
   return o;
 }
 
+OrderedJson FilesState() {
+  const auto counts = platform::DataFolder::Counts();
+  OrderedJson f;
+  f["pending"] = platform::SaveWriter::Pending();
+  f["writes"] = counts.writes;
+  f["fsyncs"] = counts.fsyncs;
+  f["frameThreadWrites"] = counts.frameThreadWrites;
+  f["frameThreadFsyncs"] = counts.frameThreadFsyncs;
+  return f;
+}
+
 }  // namespace
 
 void AddStateCommand(platform::AutomationSession& session) {
@@ -146,6 +159,7 @@ void AddStateCommand(platform::AutomationSession& session) {
     answer["promo"] = PromoState();
     answer["stickers"] = StickersState();
     answer["showing"] = Overlays();
+    answer["files"] = FilesState();
   });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/gui/SpriteRenderer.h"
 #include "platform/gui/UiWalk.h"
 #include "platform/input/SdlPointerInput.h"
+#include "platform/io/SaveWriter.h"
 #include "platform/net/HttpClient.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/render/DrawList.h"
@@ -29,7 +30,11 @@ Application::Application(World& world)
       m_input(std::make_unique<SdlPointerInput>()),
       m_list(std::make_unique<DrawList>()) {}
 
-Application::~Application() { Close(); }
+Application::~Application() {
+  SaveWriter::Flush();  // the saves of the last frames reach the disk before the process ends
+  SaveWriter::Pump();
+  Close();
+}
 
 bool Application::Open(const AppOptions& options) {
   Close();
@@ -101,6 +106,8 @@ void Application::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) m_quit = true;
+    // the system may end a backgrounded app without another frame
+    if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND) SaveWriter::Flush();
     if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_events.CancelAll();
@@ -113,6 +120,7 @@ void Application::PumpEvents() {
 }
 
 void Application::Frame(float dt) {
+  SaveWriter::Pump();
   PumpEvents();
   m_world.Step(dt);
   // Headless frames run as fast as they can; transfers and worker jobs in flight get a few

@@ -15,6 +15,14 @@ namespace platform {
 
 class WorkerJob {
  public:
+  // False where the platform has no threads: a job then runs at once on the thread that starts it,
+  // and work that must not hold a frame goes in frame-sized steps instead (SaveWriter::Pump).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  static constexpr bool kThreaded = false;
+#else
+  static constexpr bool kThreaded = true;
+#endif
+
   WorkerJob() = default;
   explicit WorkerJob(std::function<void()> work);
   WorkerJob(WorkerJob&&) noexcept = default;

@@ -3,16 +3,22 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <system_error>
 
 #include "platform/base/Log.h"
 #include "platform/io/FileName.h"
+#include "platform/io/SaveWriter.h"
 
 namespace fs = std::filesystem;
 
@@ -22,13 +28,42 @@ namespace {
 struct State {
   fs::path folder;
   bool created = false;
+  std::mutex mutex;  // guards interruptAfter: writes run on the save writer's thread
   std::optional<std::size_t> interruptAfter;
-  unsigned tempCounter = 0;
+  std::atomic<unsigned> tempCounter{0};
+  std::atomic<std::uint64_t> simulatedCapacity{0};  // 0: the real volume
+  std::atomic<std::uint64_t> writes{0}, fsyncs{0}, frameThreadWrites{0}, frameThreadFsyncs{0};
 };
 
+// Bytes of the regular files in folder, leaving out one of them.
+std::uint64_t FolderBytes(const fs::path& folder, const fs::path& except) {
+  std::uint64_t total = 0;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    std::error_code fileEc;
+    if (it->path() == except || !it->is_regular_file(fileEc)) continue;
+    const auto size = it->file_size(fileEc);
+    if (!fileEc) total += size;
+  }
+  return total;
+}
+
 State& S() {
-  static State s;
-  return s;
+  static State* s = new State;  // never destroyed: the writer may still run at exit
+  return *s;
+}
+
+thread_local bool t_saveWriterThread = false;
+
+void CountWrite() {
+  ++S().writes;
+  if (!t_saveWriterThread) ++S().frameThreadWrites;
+}
+
+void CountFsync() {
+  ++S().fsyncs;
+  if (!t_saveWriterThread) ++S().frameThreadFsyncs;
 }
 
 fs::path DefaultFolder() {
@@ -64,6 +99,7 @@ bool WriterIsGone(long pid) {
 void SyncFolder(const fs::path& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
+  CountFsync();
   ::fsync(fd);
   ::close(fd);
 }
@@ -112,12 +148,14 @@ std::optional<fs::path> DataFolder::PathOf(std::string_view name) {
 bool DataFolder::Exists(std::string_view name) {
   auto p = PathOf(name);
   std::error_code ec;
-  return p && fs::is_regular_file(*p, ec);
+  return p && (SaveWriter::Queued(*p) || fs::is_regular_file(*p, ec));
 }
 
 std::optional<std::vector<std::uint8_t>> DataFolder::ReadBytes(std::string_view name) {
   auto p = PathOf(name);
   if (!p) return std::nullopt;
+  if (auto queued = SaveWriter::Queued(*p)) return queued;
+  if (IsCachePictureName(*p)) SaveWriter::Touch(*p);
   std::ifstream in(*p, std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -138,24 +176,54 @@ bool DataFolder::WriteText(std::string_view name, std::string_view text) {
 bool DataFolder::WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes) {
   auto p = PathOf(name);
   if (!p) return false;
-  std::error_code ec;
-  fs::create_directories(p->parent_path(), ec);
-  return WriteFileAtomically(*p, bytes);
+  SaveWriter::Write(*p, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  return true;
 }
 
 bool DataFolder::Delete(std::string_view name) {
   auto p = PathOf(name);
+  if (!p) return false;
+  const bool queued = SaveWriter::Queued(*p).has_value();
+  SaveWriter::Forget(*p);
   std::error_code ec;
-  return p && fs::remove(*p, ec);
+  return fs::remove(*p, ec) || queued;
 }
 
 bool DataFolder::Rename(std::string_view from, std::string_view to) {
   auto a = PathOf(from);
   auto b = PathOf(to);
   if (!a || !b) return false;
+  if (SaveWriter::Queued(*a) || SaveWriter::Queued(*b)) SaveWriter::Flush();
   std::error_code ec;
   fs::rename(*a, *b, ec);
   return !ec;
+}
+
+std::optional<std::uint64_t> DataFolder::FreeBytes(const fs::path& folder) {
+  if (const std::uint64_t capacity = S().simulatedCapacity.load()) {
+    const std::uint64_t used = FolderBytes(folder, {});
+    return used >= capacity ? 0 : capacity - used;
+  }
+  struct statvfs v {};
+  if (::statvfs(folder.c_str(), &v) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(v.f_bavail) * v.f_frsize;
+}
+
+DataFolder::WriteCounts DataFolder::Counts() {
+  State& s = S();
+  return {s.writes.load(), s.fsyncs.load(), s.frameThreadWrites.load(), s.frameThreadFsyncs.load()};
+}
+
+void DataFolder::SimulateVolume(std::optional<std::uint64_t> capacity) {
+  S().simulatedCapacity = capacity.value_or(0);
+}
+
+void MarkSaveWriterThread() { t_saveWriterThread = true; }
+
+bool IsCachePictureName(const fs::path& name) {
+  std::string ext = name.extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".jpg" || ext == ".jpeg" || ext == ".png";
 }
 
 std::size_t SweepTemporaryFiles(const fs::path& folder) {
@@ -173,40 +241,64 @@ std::size_t SweepTemporaryFiles(const fs::path& folder) {
   return removed;
 }
 
-void DataFolder::InterruptNextWriteAfter(std::optional<std::size_t> bytes) { S().interruptAfter = bytes; }
+void DataFolder::InterruptNextWriteAfter(std::optional<std::size_t> bytes) {
+  std::lock_guard lock(S().mutex);
+  S().interruptAfter = bytes;
+}
 
-bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {
+bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes, std::string* error,
+                         int* errorNumber) {
   State& s = S();
+  auto fail = [&](int number) {
+    if (errorNumber) *errorNumber = number;
+    if (error)
+      *error = std::strerror(number);
+    else
+      Log::Errorf("cannot write {}: {}", path.string(), std::strerror(number));
+    return false;
+  };
+  if (const std::uint64_t capacity = s.simulatedCapacity.load()) {
+    if (FolderBytes(path.parent_path(), path) + bytes.size() > capacity) return fail(ENOSPC);
+  }
   fs::path temp = path;
   temp += std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(++s.tempCounter);
+  CountWrite();
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Errorf("cannot write {}: {}", path.string(), std::strerror(errno));
-    return false;
-  }
+  if (fd < 0) return fail(errno);
   std::size_t size = bytes.size();
   bool interrupted = false;
-  if (s.interruptAfter) {
-    interrupted = *s.interruptAfter < size;
-    if (interrupted) size = *s.interruptAfter;
-    s.interruptAfter.reset();
+  {
+    std::lock_guard lock(s.mutex);
+    if (s.interruptAfter) {
+      interrupted = *s.interruptAfter < size;
+      if (interrupted) size = *s.interruptAfter;
+      s.interruptAfter.reset();
+    }
   }
   bool ok = WriteAll(fd, bytes.data(), size);
   if (interrupted) {
     // the process "died" here: the partial temporary file stays, the target is not touched
     ::close(fd);
-    return false;
+    return fail(EINTR);
   }
+  CountFsync();
   ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (ok) SyncFolder(path.parent_path());
-  if (!ok) {
-    Log::Errorf("cannot write {}: {}", path.string(), std::strerror(errno));
-    std::error_code ec;
-    fs::remove(temp, ec);
+  int number = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    number = errno;
   }
-  return ok;
+  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    number = errno;
+  }
+  if (ok) {
+    SyncFolder(path.parent_path());
+    return true;
+  }
+  std::error_code ec;
+  fs::remove(temp, ec);
+  return fail(number);
 }
 
 }  // namespace platform
