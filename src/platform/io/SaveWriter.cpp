@@ -171,6 +171,7 @@ bool TakeLocked(Writer& w, Task& task) {
 void Finish(Writer& w, const Task& task) {
   std::lock_guard lock(w.mutex);
   if (task.bytes) w.writing.erase(task.path);
+  w.idle.notify_all();
 }
 
 void Drain() {
@@ -240,10 +241,11 @@ std::optional<std::vector<std::uint8_t>> SaveWriter::Queued(const fs::path& path
 
 void SaveWriter::Forget(const fs::path& path) {
   Writer& w = W();
-  std::lock_guard lock(w.mutex);
+  std::unique_lock lock(w.mutex);
   w.waiting.erase(path);
   w.saves.erase(path);
   w.onDisk.erase(path);
+  w.idle.wait(lock, [&] { return !w.writing.count(path); });  // a write under way lands first
 }
 
 void SaveWriter::Touch(const fs::path& path) {

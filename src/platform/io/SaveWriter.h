@@ -38,7 +38,8 @@ class SaveWriter {
   static void Write(std::filesystem::path path, std::vector<std::uint8_t> bytes);
   // The newest bytes queued or being written for path.
   static std::optional<std::vector<std::uint8_t>> Queued(const std::filesystem::path& path);
-  // Drops a waiting write of path and forgets it as a save (it was deleted on purpose).
+  // Drops a waiting write of path and forgets it as a save (it is being deleted on purpose); waits
+  // for a write of it already under way, so that the caller's delete comes after it.
   static void Forget(const std::filesystem::path& path);
   // Marks a cached picture as used now (least recently used pictures are evicted first).
   static void Touch(const std::filesystem::path& path);
