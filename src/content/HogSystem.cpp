@@ -10,6 +10,7 @@
 #include "platform/json/JsonText.h"
 #include "platform/res/Resources.h"
 #include "util/Print.h"
+#include "util/Texts.h"
 
 namespace Velgra::Hog {
 
@@ -66,6 +67,7 @@ void HogSystem::InitSystem() {
   if (!error.empty())
     platform::Log::Errorf("built-in catalogue {} not loaded: {}", Settings::PathPatches, error);
   _appModel.MergeRelease(builtIn);
+  AddPatchWords(builtIn);
   _progressModel.MergePatch(builtIn);
   SaveProgress();
 }
@@ -135,10 +137,18 @@ void HogSystem::CombinePatches(const ReleaseModel& release) {
       OnHogDownloaded.Invoke(*hog);
     }
   }
+  AddPatchWords(release);
   _progressModel.MergePatch(release);
   SaveProgress();
   platform::Log::Infof("patch file merged: {} packs in the catalogue", _appModel.hogs.size());
   OnPatchMerged.Invoke();
+}
+
+void HogSystem::AddPatchWords(const ReleaseModel& release) {
+  for (const PatchPtr& patch : release.patches)
+    if (patch)
+      for (const auto& [lang, words] : patch->words)
+        for (const auto& [name, word] : words) Kibero::Texts::AddWord(lang, name, word);
 }
 
 void HogSystem::RedownloadPatch() {

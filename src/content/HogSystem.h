@@ -131,6 +131,8 @@ class HogSystem : public platform::Component, public Kibero::Core::ISystem, publ
   // Fetches and merges the patch file again (only once start-up has ended).
   void RedownloadPatch();
   void PlaySound(const std::string& id);
+  // Words for objects in other languages that the patches carry go into the words tables.
+  static void AddPatchWords(const ReleaseModel& release);
 
  protected:
   HogSystem();
