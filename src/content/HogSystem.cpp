@@ -312,6 +312,13 @@ void HogSystem::SetDoneCurrentLevel() {
   SaveProgress();
 }
 
+void HogSystem::ResetProgress() {
+  for (auto& hog : _progressModel.progressHogs)
+    for (auto& game : hog.games)
+      for (auto& gameplay : game.gameplays) gameplay.levels.assign(gameplay.levels.size(), false);
+  SaveProgress();
+}
+
 void HogSystem::SaveProgress() {
   if (!_serializer.Save(_progressModel, Consts::ProgressDataPath(), false))
     platform::Log::Errorf("progress could not be saved to {}", Consts::ProgressDataPath().string());

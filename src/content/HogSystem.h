@@ -113,6 +113,8 @@ class HogSystem : public platform::Component, public Kibero::Core::ISystem, publ
   ProgressGameplayModel* CurProgressGameplay();
   void SetDoneCurrentLevel();
   void SaveProgress();
+  // Every level not done again (the tree keeps its entries), and saved.
+  void ResetProgress();
 
   // Pictures. A callback handed in with an owner runs only while that owner lives.
   bool CheckBgExistsReturnTexture(const std::string& bgName, bool autoDownload = true, bool showLoader = true,
