@@ -12,6 +12,12 @@ function(peeklet_module dir)
   set(root "${PROJECT_SOURCE_DIR}/src/${dir}")
   # Sub-folders that are modules of their own are excluded.
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${root}/*.cpp")
+  # Where the desktop and the browser differ, a file ends in Desktop.cpp or Web.cpp.
+  if(EMSCRIPTEN)
+    list(FILTER sources EXCLUDE REGEX "Desktop\\.cpp$")
+  else()
+    list(FILTER sources EXCLUDE REGEX "Web\\.cpp$")
+  endif()
   foreach(other ${PEEKLET_MODULES})
     string(FIND "${other}" "${dir}/" pos)
     if(pos EQUAL 0)

@@ -17,6 +17,7 @@
 #include "platform/app/Application.h"
 #include "platform/automation/AutomationSession.h"
 #include "platform/base/Log.h"
+#include "platform/os/PlatformInfo.h"
 #include "platform/os/ServiceArguments.h"
 #include "platform/os/UrlOpenerCommands.h"
 #include "platform/scene/World.h"
@@ -114,7 +115,7 @@ int AppMain(int argc, char** argv) {
   for (auto& e : cmd.errors) platform::Log::Error(e);
   if (!cmd.errors.empty()) return 2;
   Kibero::Texts::SetForcedLanguage(cmd.language);
-  if (!cmd.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) cmd.headless = true;
+  if (!cmd.headless && !platform::HasDisplay()) cmd.headless = true;
 
   // under automation the log is kept from the start, for the "log" and "monkey" commands
   std::optional<automation::LogRecorder> log;

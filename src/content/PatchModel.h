@@ -1,6 +1,4 @@
 #pragma once
-#include <map>
-#include <string>
 #include <vector>
 
 #include "content/CategoryModel.h"
@@ -11,13 +9,11 @@ namespace Velgra::Hog {
 struct PatchModel {
   std::vector<CategoryPtr> categories;
   std::vector<HogPtr> hogs;
-  // Optional: words of objects in other languages, language -> catalogue name -> word.
-  std::map<std::string, std::map<std::string, std::string>> words;
 
   // Every pack has levels and every level has objects (a patch without packs is valid).
   bool IsValid() const;
 };
-PEEKLET_JSON_RECORD(PatchModel, categories, hogs, words)
+PEEKLET_JSON_RECORD(PatchModel, categories, hogs)
 
 using PatchPtr = std::shared_ptr<PatchModel>;
 

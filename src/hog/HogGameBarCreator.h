@@ -7,7 +7,6 @@
 #include "hog/IGameControllerObject.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 #include "platform/scene/World.h"
 
 namespace Velgra::Hog {
@@ -20,19 +19,19 @@ class HogGameBarCreator : public platform::Component, public IGameControllerObje
   };
 
   // Scene data.
-  platform::Ref<platform::RectTransform> parentBar;
+  platform::RectTransform* parentBar = nullptr;
   std::vector<BarVariant> variants;
 
   void InitControllerObj(HogGameController& gc) override;
   void UpdateControllerObj(float dt) override;
 
-  HogGameBarBase* Bar() const { return _bar.Get(); }
+  HogGameBarBase* Bar() const { return _bar; }
 
  private:
   void CreateBar(const std::vector<GameObjectModel>& items);
 
-  platform::Ref<HogGameController> _gc;
-  platform::Ref<HogGameBarBase> _bar;
+  HogGameController* _gc = nullptr;
+  HogGameBarBase* _bar = nullptr;
 };
 
 }  // namespace Velgra::Hog

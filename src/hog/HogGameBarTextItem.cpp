@@ -1,13 +1,21 @@
 #include "hog/HogGameBarTextItem.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/GameObject.h"
-#include "util/StringExt.h"
 
 namespace Velgra::Hog {
 
 std::string HogGameBarTextItem::Capitalize(const std::string& text) {
-  return Kibero::StringExt::Capitalize(text);
+  std::string out = text;
+  bool start = true;
+  for (char& c : out) {
+    if (start && c != ' ') c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    start = c == ' ';
+  }
+  return out;
 }
 
 void HogGameBarTextItem::SetModel(const GameObjectModel& model) {

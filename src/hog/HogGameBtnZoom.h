@@ -6,7 +6,6 @@
 #include "platform/gui/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Links.h"
 #include "tween/Tweener.h"
 #include "ui/CTapHandler.h"
 
@@ -15,7 +14,7 @@ namespace Velgra::Hog {
 class HogGameBtnZoom : public platform::Component, public IGameControllerObject {
  public:
   // Scene data.
-  platform::Child<platform::Image> img = nullptr;
+  platform::Image* img = nullptr;
   platform::SpritePtr spriteZoomIn, spriteZoomOut;
 
   void InitControllerObj(HogGameController& gc) override;

@@ -22,8 +22,6 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Links.h"
-#include "platform/scene/Ref.h"
 #include "platform/scene/World.h"
 #include "util/KObservable.h"
 
@@ -54,6 +52,7 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
 
   std::shared_ptr<HogGameplayAdapter> GameplayAdapter;
   std::shared_ptr<HogGameModeConfig> GameModeConfig;
+  ::Velgra::Hog::HogSystem* HogSystem = nullptr;
   Kibero::Core::ISceneStarter* SceneStarter = nullptr;
 
   platform::Event<HogGameController, int> OnTick;
@@ -68,14 +67,14 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
   GameOverEv OnGameOver;
 
   // Scene data.
-  platform::Ref<platform::Camera> renderCamera;
-  platform::Ref<platform::Image> bg;
+  platform::Camera* renderCamera = nullptr;
+  platform::Image* bg = nullptr;
   // Drawn above the objects when the level names a foreground; kept inactive until it is shown.
-  platform::Ref<platform::Image> fg;
-  std::vector<platform::Ref<platform::GameObject>> rootControllerObjs;
-  platform::Ref<platform::RectTransform> rootObject;
+  platform::Image* fg = nullptr;
+  std::vector<platform::GameObject*> rootControllerObjs;
+  platform::RectTransform* rootObject = nullptr;
   platform::Template objectTemplate;  // builds an object carrying a HogGameObject
-  platform::Ref<Kibero::UI::KScreenManager> screenManager;
+  Kibero::UI::KScreenManager* screenManager = nullptr;
 
   void InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) override;
   void UpdateSceneController(float dt) override;
@@ -92,7 +91,7 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
 
   HogGameplayConfig& GameplayConfig() const { return GameplayAdapter->GameplayConfig; }
   const BarConfig& GameBarConfig() const { return GameplayAdapter->BarConfig; }
-  platform::Camera* RenderCamera() const { return renderCamera.Get(); }
+  platform::Camera* RenderCamera() const { return renderCamera; }
   Kibero::Core::KEngine* Engine() const;
   bool HasNextLevel() const;
   bool HasWon() const { return _foundObjects.size() == _hiddenObjects.size(); }
@@ -108,12 +107,9 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
   // The running time limit; none without a limit and once it has run out.
   const std::optional<Kibero::Chrono::Timer>& GameplayTimer() const { return _timerGameplay; }
   Kibero::Audio::KSfxManager* SfxManager() const { return _sfxManager; }
-  // The content system (found at initialisation); null before it and in a bare scene.
-  ::Velgra::Hog::HogSystem* HogSystem() const { return _hogSystem; }
 
  private:
   bool BuildRules();
-  static void ShowWordsInLanguage(std::vector<GameObjectModel>& items);
   void ShowBackground();
   platform::Routine DownloadPictures(bool needsBg, bool needsFg);
   void ShowPicture(platform::Image* image, const platform::TexturePtr& texture, const std::string& name);
@@ -124,18 +120,17 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
   void AskAgainForNextBackground();
   void RequestInterstitial();
 
-  platform::Lasting<::Velgra::Hog::HogSystem> _hogSystem = nullptr;
-  platform::Lasting<Kibero::Tasks::KTaskQueue> _sceneLoader = nullptr;
-  platform::Lasting<Kibero::Audio::KSfxManager> _sfxManager = nullptr;
+  Kibero::Tasks::KTaskQueue* _sceneLoader = nullptr;
+  Kibero::Audio::KSfxManager* _sfxManager = nullptr;
   LevelPtr _curLevel;
   std::vector<IGameControllerObject*> _controllerObjects;
   bool _gameEnded = false;
   std::optional<Kibero::Chrono::Timer> _timerGameplay;
-  std::vector<platform::Child<HogGameObject>> _hiddenObjects;
-  std::vector<platform::Child<HogGameObject>> _remainingObjects;
+  std::vector<HogGameObject*> _hiddenObjects;
+  std::vector<HogGameObject*> _remainingObjects;
   std::map<const HogGameObject*, HogGameObject*> _foundObjects;
   std::unique_ptr<Kibero::Chrono::ObservableTimer> _delayShowEnd;
-  platform::Lasting<Kibero::Ads::KAdSystem> _ads = nullptr;
+  Kibero::Ads::KAdSystem* _ads = nullptr;
 
   std::vector<GameObjectModel> _items;
   bool _isPlayable = false;

@@ -9,8 +9,6 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Links.h"
-#include "platform/scene/Ref.h"
 #include "ui/CTapHandler.h"
 
 namespace Velgra::Hog {
@@ -23,7 +21,7 @@ class HogGameObject : public platform::Component {
   GameObjectModel GameModel;
 
   // Scene data: the object's picture; its rectangle is the object's rectangle.
-  platform::Child<platform::Image> img = nullptr;
+  platform::Image* img = nullptr;
 
   virtual void InitHiddenObject(HogGameController* c, const GameObjectModel& model);
   virtual void UpdateHiddenObject(float /*dt*/) {}
@@ -42,7 +40,7 @@ class HogGameObject : public platform::Component {
   void Tap();
 
  private:
-  platform::Ref<HogGameController> _controller;
+  HogGameController* _controller = nullptr;
   HiddenObjectModel _model;
   std::unique_ptr<Kibero::UI::CTapHandler> _tap;
 };

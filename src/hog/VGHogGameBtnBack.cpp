@@ -5,12 +5,11 @@
 #include "hog/HogGameController.h"
 #include "platform/gui/RectTransform.h"
 #include "ui/VGAlertSystem.h"
-#include "util/Texts.h"
 
 namespace Velgra::Hog {
 
 void VGHogGameBtnBack::InitControllerObj(HogGameController& gc) {
-  InitTappable(gc.RenderCamera());
+  InitTappable(gc.renderCamera);
   if (Kibero::Core::KEngine* engine = gc.Engine()) {
     _alert = engine->GetSystem<VGAlertSystem>(false);
     _taskLoader = engine->GetSystem<Kibero::Tasks::KTaskQueue>(false);
@@ -26,8 +25,8 @@ void VGHogGameBtnBack::InitControllerObj(HogGameController& gc) {
 void VGHogGameBtnBack::AskToQuit() {
   if (!_alert) return;
   Kibero::UI::KAlertSystem::ShowOptions options;
-  options.Title = Kibero::Texts::Get("quit.title");
-  options.Content = Kibero::Texts::Get("quit.ask");
+  options.Title = "Quit Game";
+  options.Content = "Do you want to quit the game?";
   options.YesOption =
       Kibero::UI::KAlertSystem::ActionOptions{"Yes", [self = platform::Ref<VGHogGameBtnBack>(this)] {
                                                 if (self) self->ToMenu();

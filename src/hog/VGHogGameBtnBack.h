@@ -3,7 +3,6 @@
 #include <string>
 
 #include "hog/IGameControllerObject.h"
-#include "platform/scene/Links.h"
 #include "ui/KTappable.h"
 
 namespace Velgra {
@@ -26,8 +25,8 @@ class VGHogGameBtnBack : public Kibero::UI::KTappable, public IGameControllerObj
   void ToMenu();
 
  private:
-  platform::Lasting<VGAlertSystem> _alert = nullptr;
-  platform::Lasting<Kibero::Tasks::KTaskQueue> _taskLoader = nullptr;
+  VGAlertSystem* _alert = nullptr;
+  Kibero::Tasks::KTaskQueue* _taskLoader = nullptr;
 };
 
 }  // namespace Velgra::Hog

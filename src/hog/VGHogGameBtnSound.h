@@ -8,7 +8,6 @@
 #include "platform/gui/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Links.h"
 #include "ui/CTapHandler.h"
 
 namespace Kibero::Audio {
@@ -24,7 +23,7 @@ class VGHogGameBtnSound : public platform::Component, public IGameControllerObje
 
   // Scene data.
   Type type = Type::Sfx;
-  platform::Child<platform::Image> img = nullptr;
+  platform::Image* img = nullptr;
   platform::SpritePtr sprOn, sprOff;
 
   bool IsOn() const { return _isOn; }
@@ -35,8 +34,8 @@ class VGHogGameBtnSound : public platform::Component, public IGameControllerObje
   void Tap();
 
  private:
-  platform::Lasting<Kibero::Audio::KBgmManager> _bgm = nullptr;
-  platform::Lasting<Kibero::Audio::KSfxManager> _sfx = nullptr;
+  Kibero::Audio::KBgmManager* _bgm = nullptr;
+  Kibero::Audio::KSfxManager* _sfx = nullptr;
   std::map<Type, std::function<void(bool)>> _handlers;
   bool _isOn = true;
   std::unique_ptr<Kibero::UI::CTapHandler> _tap;

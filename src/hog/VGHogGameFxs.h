@@ -4,8 +4,6 @@
 #include "anim/VGAnims.h"
 #include "hog/IGameControllerObject.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Links.h"
-#include "platform/scene/Ref.h"
 
 namespace Kibero::Audio {
 class KSfxManager;
@@ -19,15 +17,15 @@ class VGHogGameFxs : public platform::Component, public IGameControllerObject {
   static constexpr const char* AnimFoundBonusObj = "bonus";
 
   // Scene data.
-  platform::Ref<VGAnims> animHint;
-  platform::Ref<VGAnims> animFound;
+  VGAnims* animHint = nullptr;
+  VGAnims* animFound = nullptr;
 
   void InitControllerObj(HogGameController& gc) override;
   void UpdateControllerObj(float dt) override;
   int HintCounter() const { return _hintCounter; }
 
  private:
-  platform::Lasting<Kibero::Audio::KSfxManager> _sfx = nullptr;
+  Kibero::Audio::KSfxManager* _sfx = nullptr;
   int _hintCounter = 0;
 };
 

@@ -8,10 +8,10 @@
 
 namespace Velgra::Peeklet::Hog {
 
-std::string PLHogWordVoice::ClipId(std::string_view name) {
+std::string PLHogWordVoice::ClipId(std::string_view word) {
   std::string id = std::string(Folder) + "/";
   bool blank = false;
-  for (char c : name) {
+  for (char c : word) {
     auto u = static_cast<unsigned char>(c);
     if (std::isspace(u)) {
       blank = id.back() != '/';
@@ -24,11 +24,11 @@ std::string PLHogWordVoice::ClipId(std::string_view name) {
   return id;
 }
 
-bool PLHogWordVoice::Say(Kibero::Audio::KSfxManager& sfx, std::string_view name) {
-  std::string id = ClipId(name);
+bool PLHogWordVoice::Say(Kibero::Audio::KSfxManager& sfx, std::string_view word) {
+  std::string id = ClipId(word);
   if (_missing.count(id)) return false;
-  if (!platform::Resources::Resolve(sfx.path + "/" + sfx.LocalName(id), {".ogg", ".wav"})) {
-    platform::Log::Warningf("no voice clip for the word \"{}\" ({})", std::string(name), id);
+  if (!platform::Resources::Resolve(sfx.path + "/" + id, {".ogg", ".wav"})) {
+    platform::Log::Warningf("no voice clip for the word \"{}\" ({})", std::string(word), id);
     _missing.insert(id);
     return false;
   }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "content/GameplayModes.h"
-#include "kids/PLClockBadge.h"
 #include "kids/PLHogMenu.h"
 #include "kids/PLHogMenuAnimBird.h"
 #include "kids/PLHogMenuBonusItem.h"
@@ -53,16 +52,6 @@ TScreen* MenuScreen(GameObject* screens, const std::string& name) {
   return screen;
 }
 
-// A clock in a card's top-left corner while the card's levels have a time limit.
-PLClockBadge* ClockBadge(GameObject* card, const std::string& hogId, const std::string& gameplayMode) {
-  auto* badge = card->AddComponent<PLClockBadge>();
-  badge->img =
-      kit::Picture(card, "Clock", kit::At(kit::kTopLeft, {-28, 28}, {120, 120}), "sprites/ui/icon_clock");
-  badge->hogId = hogId;
-  badge->gameplayMode = gameplayMode;
-  return badge;
-}
-
 // One card of the pack list; the list fills in the pack and its thumbnail.
 GameObject* PackCard(GameObject* parent) {
   GameObject* go = kit::Node(parent, "Pack", kit::Center({0, 0}, kPackSize));
@@ -74,7 +63,6 @@ GameObject* PackCard(GameObject* parent) {
       kit::Picture(content, "Thumbnail", kit::Fill(30), platform::SpritePtr(), {.fit = kit::Fit::Aspect});
   item->imgCheck =
       kit::Picture(content, "Done", kit::At(kit::kTopRight, {28, 28}, {120, 120}), "sprites/ui/check");
-  item->clockBadge = ClockBadge(content, "", "word");
   return go;
 }
 
@@ -111,7 +99,6 @@ void SelectHogScreen(GameObject* screens, PLHogMenu* menu) {
   kit::Picture(bonus, "Thumbnail", kit::Fill(30), "sprites/thumbnails/thumb_bonus",
                {.fit = kit::Fit::Aspect});
   kit::Picture(bonus, "Icon", kit::At(kit::kTopRight, {30, 30}, {130, 130}), "sprites/ui/icon_bonus");
-  ClockBadge(bonus, "", PLHogMenu::GameplayBonus);  // bonus levels are timed in every pack
   kit::ButtonOn(bonus, kit::SoundsItself([menu] { menu->ToBonusLevel(); }));  // the bonus page plays the tap
 }
 
@@ -158,7 +145,6 @@ void SelectGameplayScreen(GameObject* screens, PLHogMenu* menu) {
     item->imgSelected = kit::Picture(card, "Selected", kit::Fill(-12), "sprites/ui/card_selected");
     item->imgDone =
         kit::Picture(card, "Done", kit::At(kit::kTopRight, {30, 30}, {110, 110}), "sprites/ui/check");
-    item->clockBadge = ClockBadge(card, "", mode);
     screen->items.emplace_back(item);
   }
 }
@@ -183,7 +169,6 @@ void SelectBonusScreen(GameObject* screens, PLHogMenu* menu) {
         kit::Picture(slot, "Thumbnail", kit::Fill(28), platform::SpritePtr(), {.fit = kit::Fit::Aspect});
     item->imgCheck =
         kit::Picture(slot, "Done", kit::At(kit::kTopRight, {26, 26}, {110, 110}), "sprites/ui/check");
-    ClockBadge(slot, "", PLHogMenu::GameplayBonus);
     screen->items.emplace_back(item);
   }
   // the page's refresh plays the tap

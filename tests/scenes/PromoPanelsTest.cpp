@@ -268,9 +268,7 @@ TEST_P(PromoPanelsTest, PromptsWaitForTheNextMenuAndTheSidebarStaysInUnderThem) 
   gate->Hide();
   Frames(30);
   EXPECT_TRUE(sidebar->IsOut());
-  Kibero::UI::KAlertSystem::ShowOptions notice;
-  notice.Title = "Oops";
-  engine->GetSystem<Velgra::VGAlertSystem>()->Show(notice);
+  engine->GetSystem<Velgra::VGAlertSystem>()->Show({.Title = "Oops", .Content = "Try again"});
   Frames(30);
   EXPECT_FALSE(sidebar->IsOut());
   for (auto* item : sidebar->Items()) EXPECT_FALSE(item->gameObject()->ActiveSelf());

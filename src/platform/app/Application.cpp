@@ -148,10 +148,6 @@ void Application::StepFrames(int frames, float dt) {
   for (int i = 0; i < frames && !m_quit; ++i) Frame(dt);
 }
 
-void Application::Run(float dt, int maxFrames) {
-  for (int f = 0; !m_quit && (maxFrames < 0 || f < maxFrames); ++f) Frame(dt);
-}
-
 void Application::Render() {
   BuildDrawList(m_world, *m_list);
   if (m_backend) m_backend->Draw(*m_list);

@@ -50,7 +50,8 @@ class Application {
   void Frame(float dt);
   static constexpr double kHeadlessNetworkWait = 0.005;
   void StepFrames(int frames, float dt);
-  // Windowed: frames until the window closes (or maxFrames when >= 0).
+  // Windowed: frames until the window closes (or maxFrames when >= 0). In the browser the page
+  // drives the frames (FrameLoopWeb.cpp): Run hands the loop over and does not return.
   void Run(float dt, int maxFrames = -1);
   bool QuitRequested() const { return m_quit; }
   void RequestQuit() { m_quit = true; }

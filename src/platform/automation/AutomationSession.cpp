@@ -95,18 +95,6 @@ std::string AutomationSession::Handle(std::string_view line) {
   return answer.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
 }
 
-int AutomationSession::Run(std::istream& in, std::ostream& out) {
-  int errors = 0;
-  std::string line;
-  while (!m_quit && std::getline(in, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    std::string answer = Handle(line);
-    if (answer.rfind("{\"ok\":false", 0) == 0) ++errors;
-    out << answer << '\n' << std::flush;
-  }
-  return errors;
-}
-
 void AutomationSession::AddBuiltInCommands() {
   AddCommand("step", [this](const AutomationArgs& args, OrderedJson& a) {
     const int frames = args.Int("frames", 0, kMaxFramesPerCommand, 1);

@@ -1,5 +1,6 @@
 #pragma once
 // Work that runs on a thread of its own, so that no frame waits for it: the frame only polls Done().
+// In the browser build (no threads) the work runs inline, in the constructor (WorkerJobWeb.cpp).
 //
 //   auto state = std::make_shared<Parsed>();
 //   WorkerJob job([state, text = std::move(text)] { state->record = Parse(text); });

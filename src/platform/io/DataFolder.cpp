@@ -1,6 +1,5 @@
 #include "platform/io/DataFolder.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/statvfs.h>
@@ -17,6 +16,7 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/io/DataFolderStore.h"
 #include "platform/io/FileName.h"
 #include "platform/io/SaveWriter.h"
 
@@ -66,15 +66,6 @@ void CountFsync() {
   if (!t_saveWriterThread) ++S().frameThreadFsyncs;
 }
 
-fs::path DefaultFolder() {
-  if (char* pref = SDL_GetPrefPath("Velgra", "Peeklet")) {
-    fs::path p(pref);
-    SDL_free(pref);
-    return p;
-  }
-  return fs::current_path() / "peeklet-data";
-}
-
 constexpr std::string_view kTempMark = ".tmp";
 
 // "<name>.tmp<pid>-<n>": the temporary file of an atomic write; the pid of the writer, or nullopt.
@@ -95,13 +86,10 @@ bool WriterIsGone(long pid) {
   return pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
-// Makes a rename in folder durable (a power cut after this keeps the new file).
+// Makes a rename in folder durable (a power cut or a closed tab after this keeps the new file).
 void SyncFolder(const fs::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
   CountFsync();
-  ::fsync(fd);
-  ::close(fd);
+  MakeDurable(folder);
 }
 
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
@@ -126,7 +114,7 @@ void DataFolder::SetPath(fs::path folder) {
 
 const fs::path& DataFolder::Path() {
   State& s = S();
-  if (s.folder.empty()) s.folder = DefaultFolder();
+  if (s.folder.empty()) s.folder = DefaultDataFolder();
   if (!s.created) {
     std::error_code ec;
     fs::create_directories(s.folder, ec);

@@ -1,5 +1,7 @@
 #pragma once
-// HTTP GET on libcurl's multi interface, polled from the frame loop: no threads.
+// HTTP GET polled from the frame loop, no threads: libcurl's multi interface on the desktop
+// (HttpClientDesktop.cpp), the browser's fetch in the web build (HttpClientWeb.cpp), with the same
+// results, limits and checks.
 //
 //   Routine Fetch(std::string url) {
 //     HttpRequest req = HttpClient::Default().Get(url);
@@ -138,10 +140,14 @@ class HttpClient {
   void Advance(HttpTransfer& t, double now);
   void Fail(HttpTransfer& t, HttpResult result, std::string error);
   void Complete(HttpTransfer& t);
+  // Shared by the backends: ends a transfer with a failure, or with its whole response (the status
+  // gives the result, a picture is probed).
+  void Finish(HttpTransfer& t, HttpResult result, std::string error);
+  void Finish(HttpTransfer& t);
 
   HttpLimits m_limits;
-  void* m_multi = nullptr;
-  void* m_headers = nullptr;  // the request headers every transfer sends
+  void* m_multi = nullptr;    // curl's multi handle (desktop)
+  void* m_headers = nullptr;  // the request headers every transfer sends (desktop)
   std::vector<std::shared_ptr<HttpTransfer>> m_active;
   std::size_t m_lastPollBytes = 0;
   std::uint64_t m_lastFrame = 0;

@@ -15,6 +15,7 @@ std::optional<RuntimePlatform> PlatformInfo::ParsePlatform(std::string_view name
   if (name == "desktop") return RuntimePlatform::Desktop;
   if (name == "android") return RuntimePlatform::Android;
   if (name == "ios") return RuntimePlatform::Ios;
+  if (name == "web") return RuntimePlatform::Web;
   return std::nullopt;
 }
 

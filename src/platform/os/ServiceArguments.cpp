@@ -51,7 +51,7 @@ ServiceArguments ApplyServiceArguments(std::vector<std::string>& args) {
     } else if (auto p = PlatformInfo::ParsePlatform(v)) {
       PlatformInfo::Get().platform = *p;
     } else {
-      out.errors.push_back("bad --platform " + v + " (desktop, android or ios)");
+      out.errors.push_back("bad --platform " + v + " (desktop, android, ios or web)");
     }
   }
   args = std::move(rest);

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the browser version into build/web (index.html, peeklet.js, peeklet.wasm, peeklet.data)
+# with Debian's emscripten: first the libraries (scripts/web-libs.sh, once), then the game from the
+# same sources as the desktop build. PEEKLET_JOBS sets the parallel jobs (all cores by default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+for tool in emcc em++ wasm-opt node dpkg-source; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "web build: $tool is missing (apt-get install emscripten binaryen nodejs dpkg-dev)"
+    exit 1
+  fi
+done
+# node 20 looks for emscripten's node modules only through NODE_PATH
+export NODE_PATH=/usr/share/nodejs EMCC_SKIP_SANITY_CHECK=1
+jobs="${PEEKLET_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+start=$SECONDS
+bash scripts/web-libs.sh
+dir=build/web
+if [[ ! -f "$dir/build.ninja" ]]; then
+  cmake -S . -B "$dir" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/web/Toolchain.cmake" \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$dir" -j "$jobs" --target peeklet
+echo "=== web build in $dir ($((SECONDS - start)) s)"

@@ -1,0 +1,28 @@
+// In the browser the page sends the commands: window.peekletCommand(line) (pre.js) calls
+// peeklet_automation, which answers at once, while the frame loop goes on playing.
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "platform/app/Application.h"
+#include "platform/automation/AutomationSession.h"
+
+namespace platform {
+namespace {
+AutomationSession* g_session = nullptr;
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* peeklet_automation(const char* line) {
+  static std::string answer;
+  answer = g_session ? g_session->Handle(line ? line : "")
+                     : std::string(R"({"ok":false,"error":"automation is off"})");
+  return answer.c_str();
+}
+
+int AutomationSession::Run(std::istream&, std::ostream&) {
+  g_session = this;
+  m_app.Run(m_defaultDt);
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+// Runs before the game starts (linked with --pre-js): the data folder on IndexedDB, the automation
+// bridge for the page and tests, the game's arguments from the page's address.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  // /data is IndexedDB: loaded before main() runs, so the first read sees the saved progress
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('peeklet-data');
+  FS.syncfs(true, function (err) {
+    if (err) console.warn('peeklet: saved data could not be read', err);
+    removeRunDependency('peeklet-data');
+  });
+});
+
+// A write calls this (DataFolderStoreWeb.cpp): one copy to IndexedDB at a time, and one more after
+// it when writes came during it. peekletPersisted counts finished copies.
+Module.peekletPersisted = 0;
+(function () {
+  var busy = false, again = false;
+  Module.peekletPersist = function () {
+    if (busy) { again = true; return; }
+    busy = true;
+    FS.syncfs(false, function (err) {
+      busy = false;
+      if (err) console.warn('peeklet: saving to IndexedDB failed', err);
+      else Module.peekletPersisted++;
+      if (again) { again = false; Module.peekletPersist(); }
+    });
+  };
+})();
+
+// One automation command (JSON line) in, its answer (JSON text) out; needs ?automation.
+Module.peekletCommand = function (line) {
+  return Module.ccall('peeklet_automation', 'string', ['string'], [line]);
+};
+
+// The page's address may carry a few of the game's settings: ?automation&scene=Menu
+(function () {
+  if (typeof location === 'undefined') return;
+  var allowed = { automation: 0, 'on-screen-log': 0, scene: 1, language: 1 };
+  var args = [];
+  new URLSearchParams(location.search).forEach(function (value, key) {
+    if (!(key in allowed)) return;
+    args.push('--' + key);
+    if (allowed[key]) args.push(value);
+  });
+  Module.arguments = (Module.arguments || []).concat(args);
+})();
