@@ -22,9 +22,24 @@ std::vector<PLStickerBook::StickerModel> PLStickerBook::StickersOf(std::string_v
   return out;
 }
 
-bool PLStickerBook::Has(std::string_view hog, int level) const {
-  return std::any_of(_book.stickers.begin(), _book.stickers.end(),
-                     [&](const StickerModel& s) { return s.hog == hog && s.level == level; });
+const PLStickerBook::StickerModel* PLStickerBook::Find(std::string_view hog, int level) const {
+  for (const auto& s : _book.stickers)
+    if (s.hog == hog && s.level == level) return &s;
+  return nullptr;
+}
+
+int PLStickerBook::CountOf(std::string_view hog) const {
+  return static_cast<int>(std::count_if(_book.stickers.begin(), _book.stickers.end(),
+                                        [&](const StickerModel& s) { return s.hog == hog; }));
+}
+
+int PLStickerBook::Places(const Velgra::Hog::HogModel& hog) {
+  std::size_t most = 0;
+  for (const auto& game : hog.games)
+    if (game)
+      for (const auto& gp : game->gamePlays)
+        if (gp) most = std::max(most, gp->levels.size());
+  return static_cast<int>(most);
 }
 
 const PLStickerBook::StickerModel* PLStickerBook::Award(

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/HiddenObjectModel.h"
+#include "content/HogModel.h"
 #include "core/ISystem.h"
 #include "core/JsonDataSerializer.h"
 #include "platform/base/Event.h"
@@ -43,7 +44,11 @@ class PLStickerBook : public platform::Component, public Kibero::Core::ISystem {
   const std::vector<StickerModel>& Stickers() const { return _book.stickers; }
   // The pack's stickers in the order won.
   std::vector<StickerModel> StickersOf(std::string_view hog) const;
-  bool Has(std::string_view hog, int level) const;
+  bool Has(std::string_view hog, int level) const { return Find(hog, level) != nullptr; }
+  const StickerModel* Find(std::string_view hog, int level) const;
+  int CountOf(std::string_view hog) const;
+  // Places on a pack's page: its largest number of levels in one gameplay mode.
+  static int Places(const Velgra::Hog::HogModel& hog);
   // Gives the sticker of a won level and saves: the first of the level's objects whose picture the
   // pack's page does not show yet (else the first object). Null when the level already has its
   // sticker or has no objects.

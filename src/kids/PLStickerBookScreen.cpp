@@ -31,15 +31,6 @@ std::vector<Velgra::Hog::HogPtr> PLStickerBookScreen::Pages() const {
   return pages;
 }
 
-int PLStickerBookScreen::SlotCount(const Velgra::Hog::HogModel& hog) {
-  std::size_t most = 0;
-  for (const auto& game : hog.games)
-    if (game)
-      for (const auto& gp : game->gamePlays)
-        if (gp) most = std::max(most, gp->levels.size());
-  return static_cast<int>(most);
-}
-
 void PLStickerBookScreen::Prev() { ShowPage(_page - 1); }
 void PLStickerBookScreen::Next() { ShowPage(_page + 1); }
 
@@ -57,7 +48,7 @@ void PLStickerBookScreen::ShowPage(int page) {
     img->gameObject()->SetActive(img->GetSprite() != nullptr);
   }
 
-  const int count = hog ? SlotCount(*hog) : 0;
+  const int count = hog ? PLStickerBook::Places(*hog) : 0;
   std::vector<PLStickerBook::StickerModel> stickers;
   if (hog && _book) stickers = _book->StickersOf(hog->id);
   if (auto* t = txtCount.Get())

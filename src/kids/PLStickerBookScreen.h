@@ -41,8 +41,6 @@ class PLStickerBookScreen : public Kibero::UI::KScreen {
   // The packs with a page, in page order.
   std::vector<Velgra::Hog::HogPtr> Pages() const;
   const std::vector<platform::Ref<PLStickerSlot>>& Slots() const { return _slots; }
-  // Places on a pack's page: its largest number of levels in one gameplay mode.
-  static int SlotCount(const Velgra::Hog::HogModel& hog);
 
  private:
   platform::Ref<Velgra::Hog::HogSystem> _content;

@@ -13,6 +13,7 @@
 #include "kids/PLHogMenuSelectBonus.h"
 #include "kids/PLHogMenuSelectGameplay.h"
 #include "kids/PLHogMenuSelectHog.h"
+#include "kids/PLHogStickerMarks.h"
 #include "kids/PLSidebarRoom.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/RectTransform.h"
@@ -63,6 +64,13 @@ GameObject* PackCard(GameObject* parent) {
       kit::Picture(content, "Thumbnail", kit::Fill(30), platform::SpritePtr(), {.fit = kit::Fit::Aspect});
   item->imgCheck =
       kit::Picture(content, "Done", kit::At(kit::kTopRight, {28, 28}, {120, 120}), "sprites/ui/check");
+  // the pack's levels won, as stickers: "3 of 5"
+  auto* count = go->AddComponent<PLHogPackStickerCount>();
+  count->item = item;
+  GameObject* plate = kit::Picture(content, "Stickers", kit::At(kit::kBottom, {0, -22}, {190, 70}),
+                                   "sprites/ui/panel", {.slice = kit::kPanelSlice})
+                          ->gameObject();
+  count->txtCount = kit::Label(plate, "Count", kit::Fill(6), "", {.size = 40, .minSize = 24});
   return go;
 }
 
@@ -109,6 +117,16 @@ void SelectGameplayScreen(GameObject* screens, PLHogMenu* menu) {
   menu->bgImg = screen->bgImg;
   screen->imgBanner = kit::Picture(go, "Banner", kit::At(kit::kTop, {0, -50}, {760, 200}),
                                    platform::SpritePtr(), {.fit = kit::Fit::Aspect});
+
+  // a won level shows its sticker beside the banner
+  auto* won = go->AddComponent<PLHogLevelStickerMark>();
+  GameObject* mark = kit::Picture(go, "Won", kit::At(kit::kTop, {-490, -60}, {150, 150}), "sprites/ui/panel",
+                                  {.slice = kit::kPanelSlice})
+                         ->gameObject();
+  won->mark = mark;
+  won->imgSticker =
+      kit::Picture(mark, "Sticker", kit::Fill(14), platform::SpritePtr(), {.fit = kit::Fit::Aspect});
+  kit::Picture(mark, "Check", kit::At(kit::kBottomRight, {18, -18}, {70, 70}), "sprites/ui/check");
 
   // silent buttons: the screen change and the level browsing play the tap (none where the arrow
   // has no level to go to)

@@ -132,6 +132,23 @@ TEST(StickerBookEndToEndTest, ThreeLevelsWonAreThreeStickersAfterARestart) {
   EXPECT_EQ(game.Find(kBook + "Count")["text"], "0 of 5");
   EXPECT_TRUE(game.Active(kBook + "Slots/Slot0/Outline"));
   EXPECT_TRUE(game.Active(kBook + "BtnPrev"));
+
+  // the level menu: the pack card counts its stickers, the level browser marks the won levels
+  game.Tap("Canvas/Screens/Screen_stickers/BtnBack", 30);
+  game.Tap("Canvas/Screens/Screen_main/Buttons/BtnPlay", 10);
+  ASSERT_TRUE(game.WaitIdle());
+  game.Step(60);
+  const std::string card = "Canvas/Screens/SelectHog/Packs/Content/Pack_";
+  EXPECT_EQ(game.Find(card + "park/Content/Stickers/Count")["text"], "3 of 5");
+  EXPECT_EQ(game.Find(card + "kitchen/Content/Stickers/Count")["text"], "0 of 5");
+  game.Tap(card + "park", 120);
+  const bool won[] = {true, true, false, true, false};  // levels 0 to 4 of the park
+  for (int level = 0; level < 5; ++level) {
+    SCOPED_TRACE(level);
+    EXPECT_EQ(game.State()["content"]["selection"]["level"], level);
+    EXPECT_EQ(game.Active("Canvas/Screens/SelectGameplay/Won"), won[level]);
+    game.Tap("Canvas/Screens/SelectGameplay/BtnNext", 30);
+  }
   EXPECT_EQ(game.Quit(), 0);
 }
 
