@@ -64,8 +64,7 @@ Template FlyingObject(std::vector<PLSplatObject::ObjectModel> models) {
 
 // A rounded pill of the HUD with an icon and a number.
 Text* HudPill(GameObject* parent, const std::string& name, const kit::Place& at, const std::string& icon) {
-  Image* pill = kit::Picture(parent, name, at, "sprites/ui/panel",
-                             {.color = Color(1, 1, 1, 0.92f), .slice = kit::kPanelSlice});
+  Image* pill = kit::Picture(parent, name, at, "sprites/ui/panel", {.slice = kit::kPanelSlice});
   kit::Picture(pill->gameObject(), "Icon", kit::At(kit::kLeft, {14, 0}, {84, 84}), icon,
                {.fit = kit::Fit::Aspect});
   return kit::Label(pill->gameObject(), "Value",
@@ -85,7 +84,7 @@ void BuildPlayScreen(GameObject* screens) {
                   ->AddComponent<Velgra::Peeklet::PLSplatHudProgress>();
   GameObject* strip = hud->gameObject();
   hud->txtCurScore = HudPill(strip, "Score", kit::At(kit::kLeft, {30, 0}, {300, 110}), "sprites/fx/star");
-  hud->txtHighScore = HudPill(strip, "Best", kit::At(kit::kLeft, {350, 0}, {300, 110}), "sprites/ui/check");
+  hud->txtHighScore = HudPill(strip, "Best", kit::At(kit::kLeft, {350, 0}, {300, 110}), "sprites/ui/crown");
   Image* clock = kit::Picture(strip, "Time", kit::At(kit::kCenter, {0, 0}, {220, 110}),
                               "sprites/ui/panel_blue", {.slice = kit::kPanelSlice});
   hud->txtTime = kit::Label(clock->gameObject(), "Value", kit::Fill(), "60",
@@ -126,7 +125,7 @@ void BuildEndScreen(GameObject* screens, PLSplatGame* game) {
   scores->txtScore =
       kit::Label(rows, "Score", kit::Center({60, 70}, {280, 150}), "0",
                  {.size = 130, .color = kit::kCoral, .align = TextAnchor::MiddleLeft, .wrap = false});
-  kit::Picture(rows, "BestIcon", kit::Center({-150, -80}, {90, 90}), "sprites/ui/check",
+  kit::Picture(rows, "BestIcon", kit::Center({-150, -80}, {110, 110}), "sprites/ui/crown",
                {.fit = kit::Fit::Aspect});
   scores->txtBest =
       kit::Label(rows, "Best", kit::Center({60, -80}, {280, 110}), "0",

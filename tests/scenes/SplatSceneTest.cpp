@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "audio/KSfxManager.h"
 #include "core/KEngine.h"
 #include "platform/app/Application.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
 #include "platform/io/DataFolder.h"
 #include "platform/scene/World.h"
@@ -117,6 +120,29 @@ TEST_P(SplatSceneTest, TapsOnFlyingPicturesScoreAndTheEndShowsTheScore) {
             std::to_string(game->CurrentScore.Value()));
   EXPECT_EQ(peeklet::test::ReadFile(Kibero::ArcadeShooting::KArcShootSystem::ProgressDataPath()),
             "{\"highScore\":" + std::to_string(game->CurrentScore.Value()) + "}");
+}
+
+// Pictures a pre-reader reads: a star by this game's score, a crown by the best, in play and at the
+// end; the score in play is drawn at full strength.
+TEST_P(SplatSceneTest, TheScoresAreMarkedWithAStarAndACrownAndThePlayScoreIsOpaque) {
+  auto icon = [&](const std::string& path) {
+    auto* img = world.Find(path)->GetComponent<Image>();
+    return img && img->GetSprite() ? std::filesystem::path(img->GetSprite()->Name()).stem().string() : "";
+  };
+  EXPECT_EQ(icon("Canvas/Screens/Screen_play/Hud/Score/Icon"), "star");
+  EXPECT_EQ(icon("Canvas/Screens/Screen_play/Hud/Best/Icon"), "crown");
+  EXPECT_EQ(icon("Canvas/Screens/Screen_end/Panel/Scores/ScoreIcon"), "star");
+  EXPECT_EQ(icon("Canvas/Screens/Screen_end/Panel/Scores/BestIcon"), "crown");
+  PlayUntil(&PLSplatGame::IsPlaying);
+  for (const char* path :
+       {"Canvas/Screens/Screen_play/Hud/Score", "Canvas/Screens/Screen_play/Hud/Score/Icon"})
+    EXPECT_FLOAT_EQ(world.Find(path)->GetComponent<Image>()->GetColor().a, 1.0f) << path;
+  EXPECT_FLOAT_EQ(
+      world.Find("Canvas/Screens/Screen_play/Hud/Score/Value")->GetComponent<Text>()->GetColor().a, 1.0f);
+  for (GameObject* go = world.Find("Canvas/Screens/Screen_play/Hud/Score"); go; go = go->Parent())
+    if (auto* group = go->GetComponent<CanvasGroup>()) {
+      EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << go->Name();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SplatSceneTest,

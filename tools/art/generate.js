@@ -529,6 +529,8 @@ function interfaceSprites(icons, ctx) {
   out.push(renderPng(ui.svg(1000, 300, `<text x="460" y="215" text-anchor="middle" font-size="200" ${ui.FONT} fill="#ffb703" stroke="#ffffff" stroke-width="26" paint-order="stroke">Peeklet</text>` +
     icons.place('magnifying-glass-tilted-left', 910, 90, 130, 10, 'filter="url(#stk)"')), U('logo'), 1000, 300));
   out.push(renderPng(ui.svg(200, 200, icons.place('backhand-index-pointing-up', 100, 100, 180, 0, 'filter="url(#stk)"')), U('hand'), 200, 200));
+  // The best score's mark (a crown beside a star for this game's score).
+  out.push(renderPng(ui.svg(200, 200, icons.place('crown', 100, 100, 180, 0, 'filter="url(#stk)"')), U('crown'), 200, 200));
   out.push(renderPng(ui.svg(48, 48, '<circle cx="24" cy="24" r="20" fill="#ffffff"/>'), U('dot'), 48, 48));
   // The scene-change curtain: a soft sky with a few stars.
   const cr = rng.fork('curtain');
