@@ -21,4 +21,11 @@ if [[ ! -f "$dir/build.ninja" ]]; then
     -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
 cmake --build "$dir" -j "$jobs" --target peeklet
+# The folder a static host serves: the page, the game and its packed assets (hard links), and the
+# page's settings.js (written by whoever serves it; scripts/web.sh writes one for its servers).
+mkdir -p "$dir/site"
+for f in index.html peeklet.js peeklet.wasm peeklet.data; do
+  ln -f "$dir/$f" "$dir/site/$f"
+done
+[[ -f "$dir/site/settings.js" ]] || echo "var PeekletSettings = {};" >"$dir/site/settings.js"
 echo "=== web build in $dir ($((SECONDS - start)) s)"

@@ -36,3 +36,6 @@ set(CMAKE_EXECUTABLE_SUFFIX ".js")
 configure_file("${web_page}/index.html" "${PROJECT_BINARY_DIR}/index.html" COPYONLY)
 target_link_options(peeklet_web_libs INTERFACE "--pre-js=${web_page}/pre.js"
   "--preload-file=${PROJECT_SOURCE_DIR}/assets@/assets")
+# the page's script is part of peeklet.js: a change links again
+cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL set_property TARGET peeklet APPEND
+               PROPERTY LINK_DEPENDS "${web_page}/pre.js")

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -110,6 +111,39 @@ TEST(CdnServer, ParsesItsCommandLine) {
   }
   EXPECT_FALSE(ParseArgs({"--help"}, error));
   EXPECT_TRUE(error.empty());
+  // another address only when asked for; an origin is an http(s) origin or "*"
+  auto lan = ParseArgs({"--lan", "--host", "0.0.0.0", "--allow-origin", "http://a:1"}, error);
+  ASSERT_TRUE(lan) << error;
+  EXPECT_EQ(lan->host, "0.0.0.0");
+  EXPECT_EQ(lan->allowOrigins, std::vector<std::string>{"http://a:1"});
+  EXPECT_FALSE(ParseArgs({"--allow-origin", "file:///x"}, error));
+}
+
+// A page on an allowed origin may read every answer, errors included; other pages get no header.
+TEST_F(CdnFolder, AnswersCarryTheOriginHeaderOnlyForAllowedPages) {
+  const std::string page = "http://127.0.0.1:5555";
+  CdnServer server(CdnOptions{.root = root, .port = 0, .quiet = true, .allowOrigins = {page}});
+  ASSERT_TRUE(server.Bind());
+  server.Start();
+  httplib::Client client("127.0.0.1", server.Port());
+  struct Case {
+    std::string path, origin;
+    int status;
+    std::string allowed;
+  };
+  for (const Case& c : {Case{"/peeklet/patches/patches.json", page, 200, page},
+                        Case{"/peeklet/missing.json", page, 404, page},
+                        Case{"/peeklet/patches/patches.json", "http://elsewhere", 200, ""},
+                        Case{"/peeklet/patches/patches.json", "", 200, ""}}) {
+    httplib::Headers headers;
+    if (!c.origin.empty()) headers.emplace("Origin", c.origin);
+    auto r = client.Get(c.path, headers);
+    ASSERT_TRUE(r) << c.path;
+    EXPECT_EQ(r->status, c.status) << c.path;
+    EXPECT_EQ(r->get_header_value("Access-Control-Allow-Origin"), c.allowed) << c.path << " " << c.origin;
+    if (!c.allowed.empty()) EXPECT_EQ(r->get_header_value("Vary"), "Origin");
+  }
+  server.Stop();
 }
 
 TEST_F(CdnFolder, ServesTheGamesDownloaders) {

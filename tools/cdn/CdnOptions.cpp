@@ -10,13 +10,15 @@ namespace peeklet::cdn {
 const char* const kUsage =
     "usage: peeklet-cdn [--root DIR] [--host ADDR] [--port N] [--latency SECONDS] [--fail FRACTION]\n"
     "                   [--slow GLOB SECONDS] [--stall GLOB] [--truncate GLOB] [--garbage GLOB]\n"
-    "                   [--fail-path GLOB] [--workers N] [--quiet]\n"
+    "                   [--fail-path GLOB] [--workers N] [--allow-origin ORIGIN] [--lan] [--quiet]\n"
     "  serves DIR (default cdn/) at http://127.0.0.1:8787/; --port 0 takes any free port;\n"
     "  --latency holds every answer back; --fail answers that fraction of requests (0..1) with 503;\n"
     "  for paths matching GLOB: --slow adds latency, --stall sends half the body and then nothing,\n"
     "  --truncate announces the whole body and sends half, --garbage sends bytes that are not the\n"
-    "  file, --fail-path answers 503. A development server: production serves cdn/ from any static\n"
-    "  web server or CDN.\n";
+    "  file, --fail-path answers 503. --allow-origin lets a page on ORIGIN (\"http://host:port\", or\n"
+    "  \"*\") read the answers (the browser build); --lan lets --host name an address other than\n"
+    "  loopback, for a phone on the same network. A development server: production serves cdn/ from\n"
+    "  any static web server or CDN.\n";
 
 namespace {
 
@@ -40,6 +42,14 @@ bool CdnOptions::Matches(const std::vector<std::string>& patterns, std::string_v
   return false;
 }
 
+std::string CdnOptions::AllowedOrigin(std::string_view origin) const {
+  for (const auto& allowed : allowOrigins) {
+    if (allowed == "*") return "*";
+    if (!origin.empty() && allowed == origin) return allowed;
+  }
+  return {};
+}
+
 double CdnOptions::LatencyFor(std::string_view path) const {
   double extra = 0;
   const std::string p(path);
@@ -59,6 +69,10 @@ std::optional<CdnOptions> ParseArgs(const std::vector<std::string>& args, std::s
       o.quiet = true;
       continue;
     }
+    if (a == "--lan") {
+      o.lan = true;
+      continue;
+    }
     if (i + 1 >= args.size()) {
       error = a.rfind("--", 0) == 0 ? a + " needs a value" : "unexpected argument '" + a + "'";
       return std::nullopt;
@@ -68,10 +82,6 @@ std::optional<CdnOptions> ParseArgs(const std::vector<std::string>& args, std::s
     if (a == "--root") {
       o.root = v;
     } else if (a == "--host") {
-      if (!IsLoopback(v)) {
-        error = "--host must be a loopback address (127.0.0.1, localhost or ::1)";
-        return std::nullopt;
-      }
       o.host = v;
     } else if (a == "--port") {
       if (!ParseNumber(v, n) || n < 0 || n > 65535 || n != std::floor(n)) {
@@ -112,10 +122,20 @@ std::optional<CdnOptions> ParseArgs(const std::vector<std::string>& args, std::s
       o.garbagePaths.push_back(v);
     } else if (a == "--fail-path") {
       o.failPaths.push_back(v);
+    } else if (a == "--allow-origin") {
+      if (v != "*" && v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
+        error = "--allow-origin needs \"*\" or an origin like http://127.0.0.1:8080";
+        return std::nullopt;
+      }
+      o.allowOrigins.push_back(v);
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;
     }
+  }
+  if (!o.lan && !IsLoopback(o.host)) {
+    error = "--host must be a loopback address (127.0.0.1, localhost or ::1) unless --lan is given";
+    return std::nullopt;
   }
   return o;
 }

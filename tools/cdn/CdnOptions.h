@@ -16,6 +16,14 @@ struct CdnOptions {
   double latencySeconds = 0;
   double failFraction = 0;  // 0..1 of requests answered with 503
   bool quiet = false;
+  // Origins of pages allowed to read the answers (the browser build served from another address);
+  // "*" allows any. The answer to a request from one of them carries Access-Control-Allow-Origin.
+  std::vector<std::string> allowOrigins = {};
+  // Whether --host may name an address other than loopback (a phone on the same network).
+  bool lan = false;
+
+  // The Access-Control-Allow-Origin value for a request from origin; empty when none is sent.
+  std::string AllowedOrigin(std::string_view origin) const;
 
   // Limits: connections waiting in the kernel, threads that send answers, how long a client may
   // take to send its request head and to take each part of an answer.

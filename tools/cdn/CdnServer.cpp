@@ -34,6 +34,10 @@ std::string ContentType(const fs::path& file) {
   if (ext == ".png") return "image/png";
   if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
   if (ext == ".txt") return "text/plain; charset=utf-8";
+  if (ext == ".ogg") return "audio/ogg";
+  if (ext == ".html") return "text/html; charset=utf-8";
+  if (ext == ".js") return "text/javascript";
+  if (ext == ".wasm") return "application/wasm";
   return "application/octet-stream";
 }
 
@@ -328,6 +332,10 @@ void CdnServer::Serve(const Job& job) {
   const std::string& path = job.head.path;
   SetNonBlocking(fd, false);
   SetIoTimeout(fd, m_options.ioTimeoutSeconds);
+  // every answer to an allowed page carries the header, errors included, so the page sees them
+  std::string cors;
+  if (const std::string allowed = m_options.AllowedOrigin(job.head.origin); !allowed.empty())
+    cors = "\r\nAccess-Control-Allow-Origin: " + allowed + "\r\nVary: Origin";
   auto log = [&](int status, std::size_t bytes) {
     Log(method + " " + path + " " + std::to_string(status) + " " + std::to_string(bytes) + " bytes");
   };
@@ -335,7 +343,7 @@ void CdnServer::Serve(const Job& job) {
                    std::size_t announced, std::size_t sent) {
     const std::string head =
         "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: " + type +
-        "\r\nContent-Length: " + std::to_string(announced) + "\r\nConnection: close\r\n\r\n";
+        "\r\nContent-Length: " + std::to_string(announced) + cors + "\r\nConnection: close\r\n\r\n";
     const double deadline = Now() + 3 * m_options.ioTimeoutSeconds;
     if (SendAll(fd, head, deadline) && method != "HEAD")
       SendAll(fd, std::string_view(body).substr(0, sent), deadline);

@@ -1,5 +1,7 @@
 #include "RequestHead.h"
 
+#include <cctype>
+
 namespace peeklet::cdn {
 
 HeadState ScanHead(std::string_view received, const HeadLimits& limits) {
@@ -50,7 +52,24 @@ std::optional<RequestHead> ParseHead(std::string_view head) {
   target = target.substr(0, target.find_first_of("?#"));
   auto path = PercentDecode(target);
   if (!path) return std::nullopt;
-  return RequestHead{std::string(line.substr(0, sp1)), std::move(*path)};
+  RequestHead result{std::string(line.substr(0, sp1)), std::move(*path), {}};
+  // header lines: only Origin is read
+  for (std::size_t at = head.find("\r\n"); at != std::string_view::npos;) {
+    const std::size_t start = at + 2;
+    const std::size_t end = head.find("\r\n", start);
+    const std::string_view h = head.substr(start, end == std::string_view::npos ? end : end - start);
+    at = end;
+    const auto colon = h.find(':');
+    if (colon != 6) continue;
+    std::string name(h.substr(0, colon));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name != "origin") continue;
+    std::string_view v = h.substr(colon + 1);
+    while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+    result.origin = std::string(v);
+  }
+  return result;
 }
 
 }  // namespace peeklet::cdn

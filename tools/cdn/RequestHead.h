@@ -10,7 +10,8 @@ namespace peeklet::cdn {
 
 struct RequestHead {
   std::string method;
-  std::string path;  // percent-decoded, without the query
+  std::string path;    // percent-decoded, without the query
+  std::string origin;  // the Origin header (a page on another origin), empty without one
 };
 
 // What the bytes received so far amount to.

@@ -44,5 +44,7 @@ Module.peekletCommand = function (line) {
     args.push('--' + key);
     if (allowed[key]) args.push(value);
   });
-  Module.arguments = (Module.arguments || []).concat(args);
+  // settings.js beside the page (the host's own: the content server's address)
+  var settings = (typeof PeekletSettings === 'object' && PeekletSettings.arguments) || [];
+  Module.arguments = (Module.arguments || []).concat(settings, args);
 })();
