@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/CachedPicture.h"
 #include "content/DataAsset.h"
 #include "content/ImageDownloader.h"
 #include "platform/io/DataFolder.h"
@@ -38,8 +39,8 @@ std::string HogObjectPool::CachedFile(std::string_view name) {
   // the same name the image downloader saves under
   const auto file = Kibero::ImageDownloader::CacheName(name);
   if (!file) return {};
-  if (platform::DataFolder::Exists(*file)) return *file;
-  if (file->find(".jpg") == std::string::npos && platform::DataFolder::Exists(*file + ".jpg"))
+  if (Kibero::CachedPicture::Usable(*file)) return *file;
+  if (file->find(".jpg") == std::string::npos && Kibero::CachedPicture::Usable(*file + ".jpg"))
     return *file + ".jpg";
   return {};
 }
@@ -52,7 +53,7 @@ bool HogObjectPool::CheckSpriteExists(std::string_view name) const {
 platform::TexturePtr HogObjectPool::GetTexture(std::string_view name) const {
   if (const std::string* entry = BuiltIn(name)) return platform::Texture::Load(resourcePath + "/" + *entry);
   const std::string file = CachedFile(name);
-  return file.empty() ? nullptr : platform::TextureCache::DataFile(file);
+  return file.empty() ? nullptr : Kibero::CachedPicture::Open(file);
 }
 
 std::shared_ptr<platform::Sprite> HogObjectPool::GetSprite(std::string_view name) const {

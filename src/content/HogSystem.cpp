@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "audio/KAudioSystem.h"
+#include "content/CachedPicture.h"
 #include "content/Consts.h"
 #include "content/Settings.h"
+#include "content/WebRequestExt.h"
 #include "platform/base/Log.h"
 #include "platform/io/DataFolder.h"
 #include "platform/json/JsonText.h"
@@ -44,7 +46,7 @@ HogSystem::TextureCallback Guarded(HogSystem::TextureCallback fn, const platform
 
 bool IsCached(const std::string& name) {
   const auto file = Kibero::ImageDownloader::CacheName(name);
-  return file && platform::DataFolder::Exists(*file);
+  return file && Kibero::CachedPicture::Usable(*file);
 }
 
 }  // namespace
@@ -349,6 +351,7 @@ platform::Routine HogSystem::DownloadBg(std::string bgName, TextureCallback call
   // the time-out runs only for a transfer that really starts
   if (!IsCached(bgName)) _downloadTimer.emplace(DownloadTimeoutSeconds);
   const std::string url = Settings::BackgroundUrl(bgPool ? bgPool->resourcePath : std::string(), bgName);
+  m_bgUrl = url;
   Kibero::ImageDownloader::Result onResult = [this, bgName,
                                               callback](Kibero::DownloadResponse<platform::Texture> r) {
     if (r.IsError || !r.Data) {
@@ -376,6 +379,8 @@ void HogSystem::EndBgWait() {
 
 void HogSystem::OnDownloadTimeout() {
   _downloadTimer.reset();
+  Kibero::WebRequestExt::LogFailure(m_bgUrl, "timed out",
+                                    fmt::format("no picture after {} s; stopped", DownloadTimeoutSeconds));
   StopAllRoutines();
   m_thumbnailsDownloading.clear();
   OnBgDownloadTimeout.Invoke();

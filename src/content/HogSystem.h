@@ -170,6 +170,7 @@ class HogSystem : public platform::Component, public Kibero::Core::ISystem, publ
 
   std::set<std::string, std::less<>> m_thumbnailsDownloading;
   bool m_loaderForBg = false;
+  std::string m_bgUrl;  // of the background download waited for
 };
 
 }  // namespace Velgra::Hog

@@ -1,6 +1,8 @@
 #include "content/ImageDownloader.h"
 
+#include "content/CachedPicture.h"
 #include "content/DownloadGuard.h"
+#include "content/WebRequestExt.h"
 #include "platform/base/Log.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/io/DataFolder.h"
@@ -21,17 +23,6 @@ bool EndsWithJson(std::string_view name) {
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
-}
-
-platform::TexturePtr DecodeCached(const std::string& name, std::string& error) {
-  auto bytes = platform::DataFolder::ReadBytes(name);
-  if (!bytes || bytes->empty()) {
-    error = "empty or unreadable file";
-    return nullptr;
-  }
-  std::optional<platform::Picture> picture = platform::DecodePicture(*bytes, &error);
-  if (!picture) return nullptr;
-  return std::make_shared<platform::Texture>(std::move(*picture), name);
 }
 
 // The bytes to cache: the download itself when it already is in the file's format, otherwise the
@@ -57,18 +48,17 @@ platform::Routine ImageDownloader::Download(std::string url, std::string filenam
   const std::optional<std::string> local = CacheName(filename);
   if (!local) {
     Print::LogColor("yellow", "download error: unusable picture name '" + filename + "', url " + url);
+    WebRequestExt::LogFailure(url, "bad name", "unusable picture name '" + filename + "'");
     if (result) result(DownloadResponse<platform::Texture>::Failure("unusable picture name: " + filename));
     co_return;
   }
 
   if (platform::DataFolder::Exists(*local)) {
-    std::string why;
-    if (platform::TexturePtr cached = DecodeCached(*local, why)) {
+    // a bad cached file is removed (and logged) by the check, then fetched again
+    if (platform::TexturePtr cached = CachedPicture::Open(*local)) {
       if (ifExists) ifExists(std::move(cached));
       co_return;
     }
-    platform::Log::Warningf("cached picture {} does not decode ({}); fetching it again", *local, why);
-    platform::DataFolder::Delete(*local);
   }
 
   DownloadGuard busy(m_busy);
@@ -77,10 +67,14 @@ platform::Routine ImageDownloader::Download(std::string url, std::string filenam
   DownloadResponse<platform::Texture> response(nullptr, r);
   std::optional<platform::Picture> picture;
   std::string error = r.error;
-  if (!response.IsError) {
+  if (response.IsError) {
+    WebRequestExt::LogFailure(url, WebRequestExt::FailureKind(r), response.Error);
+  } else {
     picture = platform::DecodePicture(Bytes(r.body), &error);  // the one decode, for display
-    if (!picture)
+    if (!picture) {
+      WebRequestExt::LogFailure(url, "bad picture", error);
       response = DownloadResponse<platform::Texture>::Failure("no picture: " + error, response.ResponseCode);
+    }
   }
   if (!picture) {
     Print::LogColor("yellow", "download error: " + error + ", url " + url);

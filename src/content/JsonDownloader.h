@@ -44,6 +44,7 @@ class JsonDownloader {
     co_await request;
     platform::HttpResponse r = request.TakeResponse();
     DownloadResponse<T> response(nullptr, r);
+    if (response.IsError) WebRequestExt::LogFailure(url, WebRequestExt::FailureKind(r), response.Error);
     if (!response.IsError) {
       platform::RecordParse<T> parse(std::move(r.body), {.maxBytes = kMaxDocumentBytes});
       co_await parse;
@@ -51,6 +52,7 @@ class JsonDownloader {
       if (auto record = parse.Take(&error)) {
         response.Data = std::make_shared<T>(std::move(*record));
       } else {
+        WebRequestExt::LogFailure(url, "bad document", error);
         response =
             DownloadResponse<T>::Failure("body is not a valid document: " + error, response.ResponseCode);
       }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/base/Log.h"
+
 namespace Kibero {
 
 bool WebRequestExt::HasErrors(const platform::HttpResponse& uwr, bool checkStatusCode) {
@@ -40,6 +42,40 @@ std::string WebRequestExt::EscapePath(std::string_view path) {
     start = slash + 1;
   }
   return out;
+}
+
+std::string WebRequestExt::PathOnly(std::string_view url) {
+  const std::size_t end = url.find_first_of("?#");
+  std::string_view kept = url.substr(0, end);
+  const std::size_t scheme = kept.find("://");
+  const std::size_t hostStart = scheme == std::string_view::npos ? 0 : scheme + 3;
+  const std::size_t hostEnd = std::min(kept.find('/', hostStart), kept.size());
+  const std::size_t at = kept.substr(0, hostEnd).rfind('@');
+  if (at != std::string_view::npos && at >= hostStart)
+    return std::string(kept.substr(0, hostStart)) + std::string(kept.substr(at + 1));
+  return std::string(kept);
+}
+
+void WebRequestExt::LogFailure(std::string_view url, std::string_view kind, std::string_view text) {
+  platform::Log::Warningf("download failed: {} ({}: {})", PathOnly(url), kind, text);
+}
+
+std::string WebRequestExt::FailureKind(const platform::HttpResponse& uwr) {
+  using platform::HttpResult;
+  switch (uwr.result) {
+    case HttpResult::ConnectionError:
+      return "connection";
+    case HttpResult::ProtocolError:
+      return uwr.status >= 400 ? fmt::format("status {}", uwr.status) : std::string("protocol");
+    case HttpResult::DataProcessingError:
+      return "body";
+    case HttpResult::TimedOut:
+      return "timed out";
+    case HttpResult::Stalled:
+      return "stalled";
+    default:
+      return fmt::format("status {}", uwr.status);
+  }
 }
 
 }  // namespace Kibero

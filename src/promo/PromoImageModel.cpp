@@ -1,5 +1,6 @@
 #include "promo/PromoImageModel.h"
 
+#include "content/CachedPicture.h"
 #include "content/ImageDownloader.h"
 #include "platform/io/DataFolder.h"
 #include "util/TextureExt.h"
@@ -22,12 +23,12 @@ std::string PromoImageModel::FilePath() const {
 
 bool PromoImageModel::FileExists() const {
   const std::string name = Filename();
-  return !name.empty() && platform::DataFolder::Exists(name);
+  return !name.empty() && CachedPicture::Usable(name);
 }
 
 platform::TexturePtr PromoImageModel::Texture() const {
-  if (!FileExists()) return nullptr;
-  return TextureExt::ToTexture2D(Filename());
+  const std::string name = Filename();
+  return name.empty() ? nullptr : CachedPicture::Open(name);
 }
 
 platform::SpritePtr PromoImageModel::Sprite() const { return TextureExt::ToSprite(Texture()); }

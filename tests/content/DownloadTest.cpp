@@ -6,9 +6,12 @@
 #include <ostream>
 
 #include "RoutineRunner.h"
+#include "content/HogObjectPool.h"
 #include "content/ImageDownloader.h"
 #include "content/JsonDownloader.h"
 #include "content/ReleaseModel.h"
+#include "content/WebRequestExt.h"
+#include "platform/base/Log.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/io/DataFolder.h"
 #include "support/FrameBudget.h"
@@ -50,6 +53,26 @@ std::string HostileBytes(const std::string& name) {
 }
 const std::string kJpegMagic = "\xFF\xD8";
 
+std::string SpaceJpeg() {
+  return peeklet::test::ReadFile(fs::path(PEEKLET_SOURCE_DIR) / "cdn/peeklet/backgrounds/space_1.jpg");
+}
+
+// Log lines written while it lives.
+struct LogLines {
+  LogLines() {
+    previous =
+        platform::Log::SetSink([this](platform::LogLevel, std::string_view m) { lines.emplace_back(m); });
+  }
+  ~LogLines() { platform::Log::SetSink(previous); }
+  std::string With(std::string_view part) const {
+    for (const auto& l : lines)
+      if (l.find(part) != std::string::npos) return l;
+    return {};
+  }
+  std::vector<std::string> lines;
+  platform::Log::Sink previous;
+};
+
 class DownloadTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -72,6 +95,12 @@ class DownloadTest : public ::testing::Test {
     s.Get(R"(/hostile/(.+))", [](const httplib::Request& req, httplib::Response& r) {
       r.set_content(HostileBytes(req.matches[1]), "application/octet-stream");
     });
+    s.Get(R"(/peeklet/backgrounds/(.+))", [](const httplib::Request& req, httplib::Response& r) {
+      std::string bytes = SpaceJpeg();
+      if (req.matches[1] == "half.jpg") bytes.resize(bytes.size() / 2);  // with its own length
+      r.set_content(bytes, "image/jpeg");
+    });
+    s.Get("/busy.jpg", [](const httplib::Request&, httplib::Response& r) { r.status = 503; });
     s.Get("/exact.png",
           [this](const httplib::Request&, httplib::Response& r) { r.set_content(exactPng, "image/png"); });
     s.Get("/exact.jpg",
@@ -202,13 +231,101 @@ TEST_F(DownloadTest, WithoutCallbacksStillCaches) {
   EXPECT_EQ(FileStart(dir / "thumb.jpg", 2), kJpegMagic);
 }
 
-TEST_F(DownloadTest, UndecodableCacheIsFetchedAgain) {
-  ASSERT_TRUE(platform::DataFolder::WriteText("level_02.jpg", "not a picture"));
-  auto out = FetchImage(server.Url("/pics/level_02.jpg"), "level_02.jpg");
-  EXPECT_EQ(out.fromDisk, nullptr);
-  ASSERT_TRUE(out.result && out.result->Data);
-  EXPECT_EQ(server.RequestCount(), 1);
-  EXPECT_EQ(FileStart(dir / "level_02.jpg", 2), kJpegMagic);
+// A cached picture that is missing a part, is no picture, or is over the size limit is removed
+// with a line naming it and why, and fetched again; the good copy is then answered from disk.
+TEST_F(DownloadTest, ABadCachedPictureIsRemovedAndFetchedAgain) {
+  const std::string space = SpaceJpeg();
+  ASSERT_EQ(space.size(), 108121u);
+  const std::string png = Bytes(platform::EncodePng(Pic()));
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* reasonSays;
+  } cases[] = {
+      {"empty", "", "empty"},
+      {"half of space_1.jpg", space.substr(0, space.size() / 2), "end-of-image"},
+      {"a cut PNG", png.substr(0, png.size() - 5), "IEND"},
+      {"random bytes", std::string("\x13\x80\xfe\x07garbage\x00\x01", 14), "not a PNG or JPEG"},
+      {"JSON", R"({"progressHogs":[]})", "not a PNG or JPEG"},
+      {"over the size limit", std::string(300 * 1024, 'x'), "over the limit"},
+  };
+  platform::SetPictureLimits({.maxFileBytes = 256 * 1024});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(platform::DataFolder::WriteText("space_1.jpg", c.bytes));
+    LogLines log;
+    const int requests = server.RequestCount();
+    auto out = FetchImage(server.Url("/peeklet/backgrounds/space_1.jpg"), "space_1.jpg");
+    EXPECT_EQ(out.fromDisk, nullptr);
+    ASSERT_TRUE(out.result && out.result->Data);
+    EXPECT_EQ(server.RequestCount(), requests + 1);
+    EXPECT_EQ(peeklet::test::ReadFile(dir / "space_1.jpg"), space);
+    const std::string line = log.With("cached picture space_1.jpg is bad");
+    EXPECT_NE(line.find(c.reasonSays), std::string::npos) << line;
+    EXPECT_TRUE(FetchImage(server.Url("/peeklet/backgrounds/space_1.jpg"), "space_1.jpg").fromDisk);
+    EXPECT_EQ(server.RequestCount(), requests + 1);
+  }
+  platform::SetPictureLimits({});
+}
+
+// The pools' look-up (thumbnails, backgrounds) applies the same rule: a bad cached file is gone and
+// reads as missing, so the caller fetches it; a good one is found.
+TEST_F(DownloadTest, APoolDoesNotTakeABadCachedPicture) {
+  Velgra::Hog::HogObjectPool thumbnails;
+  thumbnails.urlSprites = {"thumb_space", "thumb_park"};
+  ASSERT_TRUE(platform::DataFolder::WriteText("thumb_space.jpg", SpaceJpeg().substr(0, 5000)));
+  ASSERT_TRUE(platform::DataFolder::WriteText("thumb_park.jpg", SpaceJpeg()));
+  LogLines log;
+  EXPECT_FALSE(thumbnails.CheckSpriteExists("thumb_space"));
+  EXPECT_FALSE(peeklet::test::OnDisk(dir / "thumb_space.jpg"));
+  EXPECT_FALSE(log.With("thumb_space.jpg is bad").empty());
+  EXPECT_TRUE(thumbnails.CheckSpriteExists("thumb_park"));
+  EXPECT_TRUE(thumbnails.GetTexture("thumb_park"));
+}
+
+// A failed download says in one line which URL (without its query) failed, how and why; a
+// picture body that ends early is refused even when its length matches the response.
+TEST_F(DownloadTest, EveryFailedDownloadLogsItsUrlKindAndReason) {
+  const struct {
+    const char* name;
+    std::string url;
+    const char* lineSays;
+  } cases[] = {
+      {"half a JPEG", server.Url("/peeklet/backgrounds/half.jpg?token=secret"),
+       "/peeklet/backgrounds/half.jpg (bad picture: damaged: Premature end of JPEG file)"},
+      {"status 503", server.Url("/busy.jpg?v=2"), "/busy.jpg (status 503: "},
+      {"no server", "http://127.0.0.1:9/peeklet/backgrounds/space_2.jpg", "space_2.jpg (connection: "},
+      {"not a picture", server.Url("/hostile/icon.xpm"), "/hostile/icon.xpm (body: not a PNG or JPEG"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogLines log;
+    auto out = FetchImage(c.url, "failed.jpg");
+    ASSERT_TRUE(out.result);
+    EXPECT_TRUE(out.result->IsError);
+    const std::string line = log.With("download failed: ");
+    EXPECT_NE(line.find(c.lineSays), std::string::npos) << line;
+    EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+    EXPECT_EQ(line.find("v=2"), std::string::npos) << line;
+    EXPECT_FALSE(peeklet::test::OnDisk(dir / "failed.jpg"));
+  }
+  LogLines log;
+  std::optional<DownloadResponse<ReleaseModel>> patch;
+  JsonDownloader<ReleaseModel> json{&client};
+  runner->StartRoutine(
+      json.Download(server.Url("/malformed.json?k=1"), [&](auto r) { patch = std::move(r); }));
+  ASSERT_TRUE(StepUntil([&] { return patch.has_value(); }));
+  EXPECT_NE(log.With("download failed: ").find("/malformed.json (bad document: "), std::string::npos);
+}
+
+TEST(WebRequestExtTest, PathOnlyKeepsSchemeHostAndPath) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"https://cdn.example/a/b.jpg?sig=1#x", "https://cdn.example/a/b.jpg"},
+      {"https://user:pw@cdn.example/a.jpg", "https://cdn.example/a.jpg"},
+      {"http://h/p@q.jpg?u=a@b", "http://h/p@q.jpg"},
+      {"plain/name.jpg", "plain/name.jpg"},
+  };
+  for (auto [in, out] : cases) EXPECT_EQ(Kibero::WebRequestExt::PathOnly(in), out) << in;
 }
 
 TEST_F(DownloadTest, FailedPictureWritesNothing) {

@@ -197,6 +197,65 @@ TEST(ImageCodecTest, UndecodableBytesAndEmptyPicturesAreErrors) {
   EXPECT_FALSE(EncodeJpeg(Picture{4, 4, {}}));
 }
 
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A picture is good only when its decoder got to the end without a warning: a JPEG that ends
+// early (half of a served background) or a PNG without IEND or with a wrong CRC is refused, with
+// the reason.
+TEST(ImageCodecTest, DamagedPicturesAreRefusedWithTheReason) {
+  const auto space =
+      FileBytes(std::filesystem::path(PEEKLET_SOURCE_DIR) / "cdn/peeklet/backgrounds/space_1.jpg");
+  ASSERT_GT(space.size(), 1000u);
+  const auto png = *EncodePng(Gradient(16, 16));
+  auto flip = [](std::vector<std::uint8_t> b, std::size_t at) {
+    b[at] ^= 0x55;
+    return b;
+  };
+  auto cut = [](std::vector<std::uint8_t> b, std::size_t size) {
+    b.resize(size);
+    return b;
+  };
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* errorSays;
+  } cases[] = {
+      {"half of space_1.jpg", cut(space, space.size() / 2), "Premature end"},
+      {"JPEG without its last two bytes", cut(space, space.size() - 2), "Premature end"},
+      {"PNG without IEND", cut(png, png.size() - 12), "before its IEND"},
+      {"PNG cut inside a chunk", cut(png, png.size() - 20), "are present"},
+      {"PNG with a flipped pixel byte", flip(png, png.size() - 20), "wrong CRC"},
+      {"PNG with a flipped CRC byte", flip(png, 30), "chunk IHDR has a wrong CRC"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_FALSE(DecodePicture(c.bytes, &error));
+    EXPECT_NE(error.find(c.errorSays), std::string::npos) << error;
+  }
+  EXPECT_TRUE(DecodePicture(space));
+  EXPECT_TRUE(DecodePicture(png));
+}
+
+// The strict rule refuses none of the pictures the game ships or its content server serves.
+TEST(ImageCodecTest, EveryShippedAndServedPictureDecodesWithoutAWarning) {
+  int pictures = 0;
+  for (const char* folder : {"assets", "cdn"}) {
+    for (const auto& e :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(PEEKLET_SOURCE_DIR) / folder)) {
+      const std::string ext = e.path().extension().string();
+      if (ext != ".png" && ext != ".jpg" && ext != ".jpeg") continue;
+      std::string error;
+      EXPECT_TRUE(DecodePicture(FileBytes(e.path()), &error)) << e.path() << ": " << error;
+      ++pictures;
+    }
+  }
+  EXPECT_GT(pictures, 50);
+}
+
 }  // namespace
 
 namespace {

@@ -111,7 +111,8 @@ std::optional<Picture> DecodePicture(std::span<const std::uint8_t> bytes, std::s
     const DecodeResult result = header->format == PictureFormat::Png
                                     ? DecodePngInto(bytes, p.width, p.height, p.rgba.data())
                                     : DecodeJpegInto(bytes, p.width, p.height, p.rgba.data());
-    if (!result.ok) {
+    // a picture the decoder worked past damage in (an early end, corrupt data) is no picture
+    if (!result.ok || result.warnings > 0) {
       PixelBuffers::Return(std::move(p.rgba));
       if (error) *error = result.message;
       return std::nullopt;

@@ -13,7 +13,9 @@
 namespace platform {
 
 // Decodes PNG or JPEG bytes into RGBA. Only those two decoders run, chosen by signature, and only
-// after ProbePicture accepts the bytes under limits; running out of memory is an error value.
+// after ProbePicture accepts the bytes under limits; running out of memory is an error value. A
+// picture is good only when the decoder reached its end without a warning (JPEG: no premature
+// end, no corrupt data; PNG: every chunk's CRC right up to IEND).
 std::optional<Picture> DecodePicture(std::span<const std::uint8_t> bytes, std::string* error = nullptr,
                                      const PictureLimits& limits = DefaultPictureLimits());
 

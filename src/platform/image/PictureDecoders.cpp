@@ -10,10 +10,20 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/image/PictureProbe.h"
+
 namespace platform {
 
 DecodeResult DecodePngInto(std::span<const std::uint8_t> bytes, int width, int height, std::uint8_t* out) {
   DecodeResult result;
+  if (bytes.size() < 8) {
+    result.message = "decode: too short for a PNG";
+    return result;
+  }
+  if (std::string fault = PngChunkFault(bytes); !fault.empty()) {
+    result.message = "damaged: " + fault;
+    return result;
+  }
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -42,6 +52,7 @@ struct JpegError {
   jpeg_error_mgr manager;
   std::jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
+  char warning[JMSG_LENGTH_MAX];  // the first warning
 };
 
 void OnJpegError(j_common_ptr info) {
@@ -49,7 +60,11 @@ void OnJpegError(j_common_ptr info) {
   (*info->err->format_message)(info, e->message);
   std::longjmp(e->jump, 1);
 }
-void OnJpegOutput(j_common_ptr) {}  // warnings are counted in num_warnings, not printed
+// Warnings are counted in num_warnings; the first is kept, none is printed.
+void OnJpegOutput(j_common_ptr info) {
+  auto* e = reinterpret_cast<JpegError*>(info->err);
+  if (e->warning[0] == '\0') (*info->err->format_message)(info, e->warning);
+}
 
 // Adobe CMYK JPEGs store their inks inverted.
 void CmykToRgba(const std::uint8_t* in, std::uint8_t* out, int width) {
@@ -121,7 +136,10 @@ DecodeResult DecodeJpegInto(std::span<const std::uint8_t> bytes, int width, int 
   std::vector<std::uint8_t> row;
   result.ok = DecodeJpeg(info, error, bytes, width, height, out, row);
   result.warnings = static_cast<int>(error.manager.num_warnings);
-  if (!result.ok) result.message = std::string("decode: ") + error.message;
+  if (!result.ok)
+    result.message = std::string("decode: ") + error.message;
+  else if (result.warnings > 0)
+    result.message = std::string("damaged: ") + error.warning;
   jpeg_destroy_decompress(&info);
   return result;
 }

@@ -1,6 +1,7 @@
 #include "platform/image/PictureProbe.h"
 
 #include <fmt/format.h>
+#include <zlib.h>
 
 #include <cstring>
 
@@ -113,6 +114,9 @@ PictureFormat DetectPictureFormat(std::span<const std::uint8_t> bytes) {
 std::optional<PictureHeader> ProbePicture(std::span<const std::uint8_t> bytes, std::string* error,
                                           const PictureLimits& limits) {
   std::optional<PictureHeader> h;
+  if (bytes.size() > limits.maxFileBytes)
+    return Refuse(error, fmt::format("picture file of {} bytes is over the limit of {}", bytes.size(),
+                                     limits.maxFileBytes));
   switch (DetectPictureFormat(bytes)) {
     case PictureFormat::Png:
       h = ProbePng(bytes, error);
@@ -136,6 +140,39 @@ std::optional<PictureHeader> ProbePicture(std::span<const std::uint8_t> bytes, s
   if (pixels > limits.maxPixels)
     return Refuse(error, fmt::format("{} picture of {}x{} is over the limit of {} pixels",
                                      ToString(h->format), h->width, h->height, limits.maxPixels));
+  return h;
+}
+
+std::string PngChunkFault(std::span<const std::uint8_t> bytes) {
+  std::size_t at = sizeof kPngSignature;
+  if (bytes.size() < at) return "too short for a PNG";
+  while (bytes.size() - at >= 12) {
+    const std::uint32_t length = Be32(bytes.data() + at);
+    if (length > bytes.size() - at - 12) return "a chunk runs past the end of the file (it ends early)";
+    const std::uint8_t* type = bytes.data() + at + 4;
+    const auto crc = static_cast<std::uint32_t>(crc32(0, type, static_cast<uInt>(length) + 4));
+    const std::string name(reinterpret_cast<const char*>(type), 4);
+    if (crc != Be32(type + 4 + length)) return "chunk " + name + " has a wrong CRC";
+    if (name == "IEND") return {};
+    at += 12 + length;
+  }
+  return "no IEND chunk (the file ends early)";
+}
+
+std::optional<PictureHeader> ProbeWholePicture(std::span<const std::uint8_t> bytes, std::string* error,
+                                               const PictureLimits& limits) {
+  std::optional<PictureHeader> h = ProbePicture(bytes, error, limits);
+  if (!h) return h;
+  if (h->format == PictureFormat::Png) {
+    if (std::string fault = PngChunkFault(bytes); !fault.empty())
+      return Refuse(error, "damaged PNG: " + fault);
+    return h;
+  }
+  // a JPEG's last marker is its end of image (some writers pad after it)
+  std::size_t end = bytes.size();
+  while (end > 2 && bytes[end - 1] == 0) --end;
+  if (end < 4 || bytes[end - 2] != 0xFF || bytes[end - 1] != 0xD9)
+    return Refuse(error, "damaged JPEG: no end-of-image marker (the file ends early)");
   return h;
 }
 

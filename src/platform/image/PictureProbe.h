@@ -17,6 +17,7 @@ const char* ToString(PictureFormat format);
 // ProbePicture and DecodePicture use.
 struct PictureLimits {
   std::uint64_t maxPixels = 4096ull * 4096ull;
+  std::uint64_t maxFileBytes = 32ull << 20;  // a cached file over it is refused from its size, unread
 };
 const PictureLimits& DefaultPictureLimits();
 void SetPictureLimits(const PictureLimits& limits);
@@ -35,5 +36,15 @@ PictureFormat DetectPictureFormat(std::span<const std::uint8_t> bytes);
 // (JPEG) every segment before the frame header within them. nullopt and an error otherwise.
 std::optional<PictureHeader> ProbePicture(std::span<const std::uint8_t> bytes, std::string* error = nullptr,
                                           const PictureLimits& limits = DefaultPictureLimits());
+
+// ProbePicture, and the file is whole to its end: a PNG's chunks all carry the right CRC up to
+// IEND, a JPEG ends with its end-of-image marker. Still no pixel is decoded (cached pictures are
+// checked with it before they are used; damage inside a JPEG shows only when it is decoded).
+std::optional<PictureHeader> ProbeWholePicture(std::span<const std::uint8_t> bytes,
+                                               std::string* error = nullptr,
+                                               const PictureLimits& limits = DefaultPictureLimits());
+
+// Empty when every chunk of the PNG is whole and its CRC right up to IEND; otherwise why not.
+std::string PngChunkFault(std::span<const std::uint8_t> bytes);
 
 }  // namespace platform

@@ -47,10 +47,14 @@ const std::shared_ptr<Texture>& Texture::White() {
   return white;
 }
 
-std::shared_ptr<Texture> Texture::Decode(const void* bytes, std::size_t size, std::string name) {
-  if (!bytes || size == 0) return nullptr;
+std::shared_ptr<Texture> Texture::Decode(const void* bytes, std::size_t size, std::string name,
+                                         std::string* error) {
+  if (!bytes || size == 0) {
+    if (error) *error = "empty file";
+    return nullptr;
+  }
   ++g_decodes;
-  std::optional<Picture> p = DecodePicture(std::span(static_cast<const std::uint8_t*>(bytes), size));
+  std::optional<Picture> p = DecodePicture(std::span(static_cast<const std::uint8_t*>(bytes), size), error);
   if (!p) return nullptr;
   return std::make_shared<Texture>(std::move(*p), std::move(name));
 }

@@ -32,7 +32,8 @@ class Texture {
   // The shared 1x1 white texture used by untextured quads.
   static const std::shared_ptr<Texture>& White();
   // Decodes PNG or JPEG bytes with DecodePicture; null when they are not a picture it accepts.
-  static std::shared_ptr<Texture> Decode(const void* bytes, std::size_t size, std::string name = {});
+  static std::shared_ptr<Texture> Decode(const void* bytes, std::size_t size, std::string name = {},
+                                         std::string* error = nullptr);
   // How many pictures were decoded so far (tests and benchmarks).
   static std::uint64_t DecodeCount();
   // A built-in picture resource by name without extension (.png, .jpg), decoded once per run

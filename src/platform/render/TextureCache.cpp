@@ -75,7 +75,7 @@ std::optional<std::string> FileKey(std::string_view fileName) {
 
 template <typename LoadBytes>
 TexturePtr Find(Entries& entries, const std::string& key, std::string_view name, LoadBytes loadBytes,
-                bool logMissing) {
+                bool logMissing, std::string* error = nullptr) {
   auto it = entries.find(key);
   if (it != entries.end()) {
     if (it->second.missing) return nullptr;
@@ -85,7 +85,10 @@ TexturePtr Find(Entries& entries, const std::string& key, std::string_view name,
     }
   }
   TexturePtr texture;
-  if (auto bytes = loadBytes()) texture = Texture::Decode(bytes->data(), bytes->size(), std::string(name));
+  if (auto bytes = loadBytes())
+    texture = Texture::Decode(bytes->data(), bytes->size(), std::string(name), error);
+  else if (error)
+    *error = "missing or unreadable";
   if (!texture) {
     // a data file may appear later (a download); a built-in resource cannot
     if (!logMissing) {
@@ -122,11 +125,11 @@ TexturePtr TextureCache::Resource(std::string_view name) {
       true);
 }
 
-TexturePtr TextureCache::DataFile(std::string_view fileName) {
+TexturePtr TextureCache::DataFile(std::string_view fileName, std::string* error) {
   auto key = FileKey(fileName);
   if (!key) return nullptr;
   return Find(
-      FileEntries(), *key, fileName, [&] { return DataFolder::ReadBytes(fileName); }, false);
+      FileEntries(), *key, fileName, [&] { return DataFolder::ReadBytes(fileName); }, false, error);
 }
 
 bool TextureCache::EvictResource(std::string_view name) {

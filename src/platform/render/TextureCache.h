@@ -25,8 +25,8 @@ class TextureCache {
 
   // A built-in picture resource; null when there is none (logged once per name).
   static TexturePtr Resource(std::string_view name);
-  // A picture file in the data folder; null when it is missing or not a picture.
-  static TexturePtr DataFile(std::string_view fileName);
+  // A picture file in the data folder; null when it is missing or not a picture (error: why).
+  static TexturePtr DataFile(std::string_view fileName, std::string* error = nullptr);
 
   static bool EvictResource(std::string_view name);
   static bool EvictDataFile(std::string_view fileName);
