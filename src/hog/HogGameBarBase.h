@@ -5,6 +5,7 @@
 #include "content/GameObjectModel.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace Velgra::Hog {
 
@@ -12,11 +13,9 @@ class HogGameController;
 
 class HogGameBarBase : public platform::Component {
  public:
-  HogGameController* GameController = nullptr;
+  platform::Ref<HogGameController> GameController;
 
-  virtual void InitBar(HogGameController& gc, const std::vector<GameObjectModel>& /*items*/) {
-    GameController = &gc;
-  }
+  virtual void InitBar(HogGameController& gc, const std::vector<GameObjectModel>& items);
   virtual void UpdateBar(float /*dt*/) {}
   // World position of the entry that stands for the object; false when it has none.
   virtual bool EntryPosition(int /*id*/, platform::Vec3& /*out*/) const { return false; }

@@ -7,6 +7,7 @@
 #include "hog/IGameControllerObject.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/World.h"
 
 namespace Velgra::Hog {
@@ -19,19 +20,19 @@ class HogGameBarCreator : public platform::Component, public IGameControllerObje
   };
 
   // Scene data.
-  platform::RectTransform* parentBar = nullptr;
+  platform::Ref<platform::RectTransform> parentBar;
   std::vector<BarVariant> variants;
 
   void InitControllerObj(HogGameController& gc) override;
   void UpdateControllerObj(float dt) override;
 
-  HogGameBarBase* Bar() const { return _bar; }
+  HogGameBarBase* Bar() const { return _bar.Get(); }
 
  private:
   void CreateBar(const std::vector<GameObjectModel>& items);
 
-  HogGameController* _gc = nullptr;
-  HogGameBarBase* _bar = nullptr;
+  platform::Ref<HogGameController> _gc;
+  platform::Ref<HogGameBarBase> _bar;
 };
 
 }  // namespace Velgra::Hog

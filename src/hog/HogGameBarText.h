@@ -8,6 +8,8 @@
 #include "hog/HogGameBarBase.h"
 #include "hog/HogGameBarTextItem.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/scene/Links.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/World.h"
 #include "ui/CTapHandler.h"
 
@@ -20,7 +22,7 @@ namespace Velgra::Hog {
 class HogGameBarText : public HogGameBarBase {
  public:
   // Scene data.
-  platform::RectTransform* parentItem = nullptr;
+  platform::Ref<platform::RectTransform> parentItem;
   platform::Template itemTemplate;  // builds an object whose root component is a HogGameBarTextItem
   std::string particleFound;
 
@@ -33,8 +35,8 @@ class HogGameBarText : public HogGameBarBase {
  private:
   void OnObjectFound(HogGameObject& obj);
 
-  std::vector<HogGameBarTextItem*> _items;
-  Kibero::TwoDee::KParticlePool* _particlePool = nullptr;
+  std::vector<platform::Child<HogGameBarTextItem>> _items;
+  platform::Ref<Kibero::TwoDee::KParticlePool> _particlePool;
   std::vector<std::unique_ptr<Kibero::UI::CTapHandler>> _taps;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 
 namespace Velgra::Hog {
 
@@ -16,10 +17,11 @@ class HogGameObject;
 class HogGameBarTextItem : public platform::Component {
  public:
   // Scene data.
-  platform::Image* imgBase = nullptr;
-  platform::Text* txt = nullptr;
-  platform::Image* imgCheck = nullptr;
-  platform::Image* imgBonus = nullptr;  // a bonus object's mark beside its colour, hidden otherwise
+  platform::Child<platform::Image> imgBase = nullptr;
+  platform::Child<platform::Text> txt = nullptr;
+  platform::Child<platform::Image> imgCheck = nullptr;
+  platform::Child<platform::Image> imgBonus =
+      nullptr;  // a bonus object's mark beside its colour, hidden otherwise
   platform::Color colBonus{1.0f, 0.55f, 0.0f, 1.0f};
 
   const GameObjectModel& Model() const { return _model; }

@@ -5,6 +5,8 @@
 #include "hog/IGameControllerObject.h"
 #include "platform/gui/Image.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
+#include "platform/scene/Ref.h"
 #include "tween/Tweener.h"
 #include "ui/CTapHandler.h"
 
@@ -15,14 +17,14 @@ class HogGameBtnHint : public platform::Component, public IGameControllerObject 
   static constexpr float DimmedAlpha = 0.7f;
 
   // Scene data.
-  platform::Image* img = nullptr;
+  platform::Child<platform::Image> img = nullptr;
 
   void InitControllerObj(HogGameController& gc) override;
   void UpdateControllerObj(float dt) override;
   void Tap();
 
  private:
-  HogGameController* _gc = nullptr;
+  platform::Ref<HogGameController> _gc;
   std::unique_ptr<Kibero::Tween::Tweener> _twTap;
   std::unique_ptr<Kibero::UI::CTapHandler> _tap;
 };

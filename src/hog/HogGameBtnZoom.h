@@ -6,6 +6,7 @@
 #include "platform/gui/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 #include "tween/Tweener.h"
 #include "ui/CTapHandler.h"
 
@@ -14,7 +15,7 @@ namespace Velgra::Hog {
 class HogGameBtnZoom : public platform::Component, public IGameControllerObject {
  public:
   // Scene data.
-  platform::Image* img = nullptr;
+  platform::Child<platform::Image> img = nullptr;
   platform::SpritePtr spriteZoomIn, spriteZoomOut;
 
   void InitControllerObj(HogGameController& gc) override;

@@ -23,7 +23,7 @@ Kibero::Core::KEngine* HogGameController::Engine() const {
   return SceneStarter ? SceneStarter->Engine() : nullptr;
 }
 
-bool HogGameController::HasNextLevel() const { return HogSystem && HogSystem->HasNextLevel(); }
+bool HogGameController::HasNextLevel() const { return _hogSystem && _hogSystem->HasNextLevel(); }
 
 void HogGameController::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) {
   SceneStarter = &sceneStarter;
@@ -34,11 +34,11 @@ void HogGameController::InitSceneController(Kibero::Core::ISceneStarter& sceneSt
     _sceneLoader = engine->GetSystem<Kibero::Tasks::KTaskQueue>(false);
     if (auto* audio = engine->GetSystem<Kibero::Audio::KAudioSystem>(false))
       _sfxManager = audio->GetManager<Kibero::Audio::KSfxManager>();
-    HogSystem = engine->GetSystem<::Velgra::Hog::HogSystem>(false);
+    _hogSystem = engine->GetSystem<::Velgra::Hog::HogSystem>(false);
     _ads = engine->GetSystem<Kibero::Ads::KAdSystem>(false);
   }
 
-  _curLevel = HogSystem ? HogSystem->SelectedLevel() : nullptr;
+  _curLevel = _hogSystem ? _hogSystem->SelectedLevel() : nullptr;
   if (!_curLevel) platform::Log::Error("HogGameController: no level selected");
   if (!_curLevel || !BuildRules()) {
     // Nothing to play: back to the level menu instead of a level without rules.
@@ -52,7 +52,7 @@ void HogGameController::InitSceneController(Kibero::Core::ISceneStarter& sceneSt
   if (maxTime != Consts::UnlimitedTime) _timerGameplay.emplace(static_cast<float>(maxTime));
 
   _items = GameObjectModel::ListOf(*_curLevel);
-  for (GameObjectModel& item : _items) item.Sprite = HogSystem->hiddenObjectPool->GetSprite(item.Model);
+  for (GameObjectModel& item : _items) item.Sprite = _hogSystem->hiddenObjectPool->GetSprite(item.Model);
   if (GameplayAdapter->BarConfig.ItemTransformer) GameplayAdapter->BarConfig.ItemTransformer(_items);
 
   _hiddenObjects.reserve(_items.size());
@@ -75,7 +75,9 @@ void HogGameController::InitSceneController(Kibero::Core::ISceneStarter& sceneSt
     _remainingObjects.push_back(obj);
   }
 
-  for (platform::GameObject* root : rootControllerObjs) {
+  for (const platform::Ref<platform::GameObject>& ref : rootControllerObjs) {
+    platform::GameObject* root = ref.Get();
+    if (!root) continue;
     for (IGameControllerObject* c : platform::FindComponents<IGameControllerObject>(root)) {
       if (std::find(_controllerObjects.begin(), _controllerObjects.end(), c) != _controllerObjects.end())
         continue;
@@ -85,12 +87,12 @@ void HogGameController::InitSceneController(Kibero::Core::ISceneStarter& sceneSt
   }
 
   OnInitItems.Invoke(_items);
-  HogSystem->NextLevelBgExists(false);
+  _hogSystem->NextLevelBgExists(false);
 }
 
 bool HogGameController::BuildRules() {
-  HogPtr hog = HogSystem->SelectedHog();
-  GameplayPtr gameplay = HogSystem->SelectedGameplay();
+  HogPtr hog = _hogSystem->SelectedHog();
+  GameplayPtr gameplay = _hogSystem->SelectedGameplay();
   if (!hog || !gameplay) {
     platform::Log::Error("HogGameController: no scene pack or gameplay mode selected");
     return false;
@@ -102,20 +104,20 @@ bool HogGameController::BuildRules() {
     return false;
   }
   // The level's own copy of the rules: the tables keep their limits.
-  if (HogSystem->PlaysWithoutClock()) GameModeConfig->MaxTime = Consts::UnlimitedTime;
+  if (_hogSystem->PlaysWithoutClock()) GameModeConfig->MaxTime = Consts::UnlimitedTime;
   return true;
 }
 
 void HogGameController::ShowBackground() {
   if (fg) fg->gameObject()->SetActive(false);
   bool needsBg = true, needsFg = !_curLevel->fg.empty() && fg;
-  if (platform::SpritePtr sprite = HogSystem->bgPool->GetSprite(_curLevel->bg)) {
-    ShowPictureSprite(bg, std::move(sprite));
+  if (platform::SpritePtr sprite = _hogSystem->bgPool->GetSprite(_curLevel->bg)) {
+    ShowPictureSprite(bg.Get(), std::move(sprite));
     needsBg = false;
   }
   if (needsFg) {
-    if (platform::SpritePtr sprite = HogSystem->bgPool->GetSprite(_curLevel->fg)) {
-      ShowPictureSprite(fg, std::move(sprite));
+    if (platform::SpritePtr sprite = _hogSystem->bgPool->GetSprite(_curLevel->fg)) {
+      ShowPictureSprite(fg.Get(), std::move(sprite));
       needsFg = false;
     }
   }
@@ -127,19 +129,19 @@ platform::Routine HogGameController::DownloadPictures(bool needsBg, bool needsFg
   const std::string bgName = _curLevel->bg, fgName = _curLevel->fg;
   if (needsBg) {
     HogSystem::TextureCallback showBg = [self, bgName](platform::TexturePtr texture) {
-      if (self) self->ShowPicture(self->bg, texture, bgName);
+      if (self) self->ShowPicture(self->bg.Get(), texture, bgName);
     };
-    platform::Routine download = HogSystem->DownloadBg(bgName, std::move(showBg));
+    platform::Routine download = _hogSystem->DownloadBg(bgName, std::move(showBg));
     co_await download;
   }
   if (!needsFg) co_return;
   // The downloader takes one picture at a time and drops a request while it is busy.
-  while (self && HogSystem->IsDownloading()) co_await platform::NextFrame{};
+  while (self && _hogSystem->IsDownloading()) co_await platform::NextFrame{};
   if (!self) co_return;
   HogSystem::TextureCallback showFg = [self, fgName](platform::TexturePtr texture) {
-    if (self) self->ShowPicture(self->fg, texture, fgName);
+    if (self) self->ShowPicture(self->fg.Get(), texture, fgName);
   };
-  platform::Routine download = HogSystem->DownloadBg(fgName, std::move(showFg));
+  platform::Routine download = _hogSystem->DownloadBg(fgName, std::move(showFg));
   co_await download;
 }
 
@@ -223,7 +225,7 @@ void HogGameController::NextLevel() {
     return;
   }
   // The child asked for the next level of the pack: it comes at once, without an ad.
-  if (HogSystem->SetNextLevel())
+  if (_hogSystem->SetNextLevel())
     LeaveTo(Settings::SceneGame, false);
   else
     LeaveTo(Settings::SceneMenu);
@@ -231,8 +233,8 @@ void HogGameController::NextLevel() {
 
 void HogGameController::TryNextLevel() {
   // Once per leaving: a second tap while the next picture downloads must not move the selection.
-  if (_isLeaving || _waitingForNextBg || !HogSystem) return;
-  if (HogSystem->NextLevelBgExists(true)) {
+  if (_isLeaving || _waitingForNextBg || !_hogSystem) return;
+  if (_hogSystem->NextLevelBgExists(true)) {
     NextLevel();
     return;
   }
@@ -243,19 +245,19 @@ void HogGameController::WaitForNextBackground() {
   _waitingForNextBg = true;
   if (_listensForNextBg) return;
   _listensForNextBg = true;
-  const auto& levels = HogSystem->SelectedGameplay()->levels;
-  const std::size_t next = static_cast<std::size_t>(HogSystem->SelectedLevelIndex() + 1);
+  const auto& levels = _hogSystem->SelectedGameplay()->levels;
+  const std::size_t next = static_cast<std::size_t>(_hogSystem->SelectedLevelIndex() + 1);
   const std::string nextBg = next < levels.size() && levels[next] ? levels[next]->bg : std::string();
   // Only the next level's own picture leads on. Another picture ending the wait (this level's own,
   // still on its way, while the request for the next one was dropped) means asking again.
-  Listen(HogSystem->OnBgDownloaded, [this, nextBg](const std::string& name) {
+  Listen(_hogSystem->OnBgDownloaded, [this, nextBg](const std::string& name) {
     if (!_waitingForNextBg) return;
     if (name == nextBg)
       NextLevel();
     else
       _askAgainForNextBg = true;
   });
-  Listen(HogSystem->OnBgDownloadFailed, [this, nextBg](const std::string& name) {
+  Listen(_hogSystem->OnBgDownloadFailed, [this, nextBg](const std::string& name) {
     if (!_waitingForNextBg) return;
     // Its own failure: the alert is up and the end screen stays, so the player may ask again.
     if (name == nextBg)
@@ -263,14 +265,14 @@ void HogGameController::WaitForNextBackground() {
     else
       _askAgainForNextBg = true;
   });
-  Listen(HogSystem->OnBgDownloadTimeout, [this] {
+  Listen(_hogSystem->OnBgDownloadTimeout, [this] {
     if (_waitingForNextBg) BackToMenu();
   });
 }
 
 void HogGameController::AskAgainForNextBackground() {
   _askAgainForNextBg = false;
-  if (!_waitingForNextBg || _isLeaving || HogSystem->IsWaitingForBg()) return;
+  if (!_waitingForNextBg || _isLeaving || _hogSystem->IsWaitingForBg()) return;
   _waitingForNextBg = false;
   TryNextLevel();
 }

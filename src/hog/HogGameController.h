@@ -22,6 +22,8 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/World.h"
 #include "util/KObservable.h"
 
@@ -52,7 +54,6 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
 
   std::shared_ptr<HogGameplayAdapter> GameplayAdapter;
   std::shared_ptr<HogGameModeConfig> GameModeConfig;
-  ::Velgra::Hog::HogSystem* HogSystem = nullptr;
   Kibero::Core::ISceneStarter* SceneStarter = nullptr;
 
   platform::Event<HogGameController, int> OnTick;
@@ -67,14 +68,14 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
   GameOverEv OnGameOver;
 
   // Scene data.
-  platform::Camera* renderCamera = nullptr;
-  platform::Image* bg = nullptr;
+  platform::Ref<platform::Camera> renderCamera;
+  platform::Ref<platform::Image> bg;
   // Drawn above the objects when the level names a foreground; kept inactive until it is shown.
-  platform::Image* fg = nullptr;
-  std::vector<platform::GameObject*> rootControllerObjs;
-  platform::RectTransform* rootObject = nullptr;
+  platform::Ref<platform::Image> fg;
+  std::vector<platform::Ref<platform::GameObject>> rootControllerObjs;
+  platform::Ref<platform::RectTransform> rootObject;
   platform::Template objectTemplate;  // builds an object carrying a HogGameObject
-  Kibero::UI::KScreenManager* screenManager = nullptr;
+  platform::Ref<Kibero::UI::KScreenManager> screenManager;
 
   void InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) override;
   void UpdateSceneController(float dt) override;
@@ -91,7 +92,7 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
 
   HogGameplayConfig& GameplayConfig() const { return GameplayAdapter->GameplayConfig; }
   const BarConfig& GameBarConfig() const { return GameplayAdapter->BarConfig; }
-  platform::Camera* RenderCamera() const { return renderCamera; }
+  platform::Camera* RenderCamera() const { return renderCamera.Get(); }
   Kibero::Core::KEngine* Engine() const;
   bool HasNextLevel() const;
   bool HasWon() const { return _foundObjects.size() == _hiddenObjects.size(); }
@@ -107,6 +108,8 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
   // The running time limit; none without a limit and once it has run out.
   const std::optional<Kibero::Chrono::Timer>& GameplayTimer() const { return _timerGameplay; }
   Kibero::Audio::KSfxManager* SfxManager() const { return _sfxManager; }
+  // The content system (found at initialisation); null before it and in a bare scene.
+  ::Velgra::Hog::HogSystem* HogSystem() const { return _hogSystem; }
 
  private:
   bool BuildRules();
@@ -120,17 +123,18 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
   void AskAgainForNextBackground();
   void RequestInterstitial();
 
-  Kibero::Tasks::KTaskQueue* _sceneLoader = nullptr;
-  Kibero::Audio::KSfxManager* _sfxManager = nullptr;
+  platform::Lasting<::Velgra::Hog::HogSystem> _hogSystem = nullptr;
+  platform::Lasting<Kibero::Tasks::KTaskQueue> _sceneLoader = nullptr;
+  platform::Lasting<Kibero::Audio::KSfxManager> _sfxManager = nullptr;
   LevelPtr _curLevel;
   std::vector<IGameControllerObject*> _controllerObjects;
   bool _gameEnded = false;
   std::optional<Kibero::Chrono::Timer> _timerGameplay;
-  std::vector<HogGameObject*> _hiddenObjects;
-  std::vector<HogGameObject*> _remainingObjects;
+  std::vector<platform::Child<HogGameObject>> _hiddenObjects;
+  std::vector<platform::Child<HogGameObject>> _remainingObjects;
   std::map<const HogGameObject*, HogGameObject*> _foundObjects;
   std::unique_ptr<Kibero::Chrono::ObservableTimer> _delayShowEnd;
-  Kibero::Ads::KAdSystem* _ads = nullptr;
+  platform::Lasting<Kibero::Ads::KAdSystem> _ads = nullptr;
 
   std::vector<GameObjectModel> _items;
   bool _isPlayable = false;

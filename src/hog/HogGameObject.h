@@ -9,6 +9,8 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
+#include "platform/scene/Ref.h"
 #include "ui/CTapHandler.h"
 
 namespace Velgra::Hog {
@@ -21,7 +23,7 @@ class HogGameObject : public platform::Component {
   GameObjectModel GameModel;
 
   // Scene data: the object's picture; its rectangle is the object's rectangle.
-  platform::Image* img = nullptr;
+  platform::Child<platform::Image> img = nullptr;
 
   virtual void InitHiddenObject(HogGameController* c, const GameObjectModel& model);
   virtual void UpdateHiddenObject(float /*dt*/) {}
@@ -40,7 +42,7 @@ class HogGameObject : public platform::Component {
   void Tap();
 
  private:
-  HogGameController* _controller = nullptr;
+  platform::Ref<HogGameController> _controller;
   HiddenObjectModel _model;
   std::unique_ptr<Kibero::UI::CTapHandler> _tap;
 };

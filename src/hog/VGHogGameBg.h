@@ -12,6 +12,8 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
+#include "platform/scene/Ref.h"
 
 namespace Kibero::Audio {
 class KSfxManager;
@@ -37,7 +39,7 @@ class VGHogGameBg : public platform::Component,
   static constexpr float InertiaStopSpeed = 20.0f;
 
   // Scene data.
-  VGAnims* animWrong = nullptr;
+  platform::Ref<VGAnims> animWrong;
   float bottomOffset = 0;
 
   void InitControllerObj(HogGameController& gc) override;
@@ -67,10 +69,10 @@ class VGHogGameBg : public platform::Component,
   bool LocalPoint(const platform::PointerEventData& ed, platform::Vec2& out) const;
   void PublishZoomState();
 
-  HogGameController* _gc = nullptr;
-  platform::RectTransform* _parent = nullptr;
-  platform::RectTransform* _rt = nullptr;
-  Kibero::Audio::KSfxManager* _sfx = nullptr;
+  platform::Ref<HogGameController> _gc;
+  platform::Ref<platform::RectTransform> _parent;
+  platform::Child<platform::RectTransform> _rt = nullptr;
+  platform::Lasting<Kibero::Audio::KSfxManager> _sfx = nullptr;
   platform::Vec2 _parentSize;
   std::unique_ptr<Kibero::Anim::InterpolationFloat> _tweener;
   bool _isDragging = false;

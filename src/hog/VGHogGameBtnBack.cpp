@@ -9,7 +9,7 @@
 namespace Velgra::Hog {
 
 void VGHogGameBtnBack::InitControllerObj(HogGameController& gc) {
-  InitTappable(gc.renderCamera);
+  InitTappable(gc.RenderCamera());
   if (Kibero::Core::KEngine* engine = gc.Engine()) {
     _alert = engine->GetSystem<VGAlertSystem>(false);
     _taskLoader = engine->GetSystem<Kibero::Tasks::KTaskQueue>(false);

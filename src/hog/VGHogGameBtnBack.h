@@ -3,6 +3,7 @@
 #include <string>
 
 #include "hog/IGameControllerObject.h"
+#include "platform/scene/Links.h"
 #include "ui/KTappable.h"
 
 namespace Velgra {
@@ -25,8 +26,8 @@ class VGHogGameBtnBack : public Kibero::UI::KTappable, public IGameControllerObj
   void ToMenu();
 
  private:
-  VGAlertSystem* _alert = nullptr;
-  Kibero::Tasks::KTaskQueue* _taskLoader = nullptr;
+  platform::Lasting<VGAlertSystem> _alert = nullptr;
+  platform::Lasting<Kibero::Tasks::KTaskQueue> _taskLoader = nullptr;
 };
 
 }  // namespace Velgra::Hog

@@ -8,6 +8,7 @@
 #include "platform/gui/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 #include "ui/CTapHandler.h"
 
 namespace Kibero::Audio {
@@ -23,7 +24,7 @@ class VGHogGameBtnSound : public platform::Component, public IGameControllerObje
 
   // Scene data.
   Type type = Type::Sfx;
-  platform::Image* img = nullptr;
+  platform::Child<platform::Image> img = nullptr;
   platform::SpritePtr sprOn, sprOff;
 
   bool IsOn() const { return _isOn; }
@@ -34,8 +35,8 @@ class VGHogGameBtnSound : public platform::Component, public IGameControllerObje
   void Tap();
 
  private:
-  Kibero::Audio::KBgmManager* _bgm = nullptr;
-  Kibero::Audio::KSfxManager* _sfx = nullptr;
+  platform::Lasting<Kibero::Audio::KBgmManager> _bgm = nullptr;
+  platform::Lasting<Kibero::Audio::KSfxManager> _sfx = nullptr;
   std::map<Type, std::function<void(bool)>> _handlers;
   bool _isOn = true;
   std::unique_ptr<Kibero::UI::CTapHandler> _tap;

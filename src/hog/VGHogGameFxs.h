@@ -4,6 +4,8 @@
 #include "anim/VGAnims.h"
 #include "hog/IGameControllerObject.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
+#include "platform/scene/Ref.h"
 
 namespace Kibero::Audio {
 class KSfxManager;
@@ -17,15 +19,15 @@ class VGHogGameFxs : public platform::Component, public IGameControllerObject {
   static constexpr const char* AnimFoundBonusObj = "bonus";
 
   // Scene data.
-  VGAnims* animHint = nullptr;
-  VGAnims* animFound = nullptr;
+  platform::Ref<VGAnims> animHint;
+  platform::Ref<VGAnims> animFound;
 
   void InitControllerObj(HogGameController& gc) override;
   void UpdateControllerObj(float dt) override;
   int HintCounter() const { return _hintCounter; }
 
  private:
-  Kibero::Audio::KSfxManager* _sfx = nullptr;
+  platform::Lasting<Kibero::Audio::KSfxManager> _sfx = nullptr;
   int _hintCounter = 0;
 };
 

@@ -23,7 +23,7 @@ void PLHogGameBar::InitBar(HogGameController& gc, const std::vector<GameObjectMo
     entry->SetModel(item);
     _items.push_back(entry);
   }
-  if (imgHand && gc.HogSystem && gc.HogSystem->SelectedLevelIndex() == 0 && !_items.empty()) {
+  if (imgHand && gc.HogSystem() && gc.HogSystem()->SelectedLevelIndex() == 0 && !_items.empty()) {
     // The entries are laid out by the next frame; the hand moves onto the first one then.
     _placeHand = true;
     imgHand->gameObject()->SetActive(false);

@@ -31,7 +31,7 @@ void PLHogGameEnd::OnGameOver(bool win) {
   for (platform::GameObject* go : winOnly) go->SetActive(win);
   // The way into the bonus game, when there is one and this is not it.
   const bool offerBonus =
-      !InBonusGame() && _gc && _gc->HogSystem && !_gc->HogSystem->GetHogs(BonusId).empty();
+      !InBonusGame() && _gc && _gc->HogSystem() && !_gc->HogSystem()->GetHogs(BonusId).empty();
   for (platform::GameObject* go : bonusWay) go->SetActive(offerBonus);
   if (imgTitle) {
     imgTitle->SetSprite(win ? sprWin : sprLose);
@@ -59,7 +59,7 @@ void PLHogGameEnd::OnGameOver(bool win) {
 }
 
 bool PLHogGameEnd::InBonusGame() const {
-  auto hog = _gc && _gc->HogSystem ? _gc->HogSystem->SelectedHog() : nullptr;
+  auto hog = _gc && _gc->HogSystem() ? _gc->HogSystem()->SelectedHog() : nullptr;
   return hog && hog->id == BonusId;
 }
 
@@ -68,7 +68,7 @@ void PLHogGameEnd::HideSidebar() {
 }
 
 void PLHogGameEnd::MarkDone() {
-  if (_gc && _gc->HogSystem) _gc->HogSystem->SetDoneCurrentLevel();
+  if (_gc && _gc->HogSystem()) _gc->HogSystem()->SetDoneCurrentLevel();
 }
 
 void PLHogGameEnd::Restart() {
@@ -85,7 +85,7 @@ void PLHogGameEnd::ToNextLevel() {
 
 void PLHogGameEnd::ToGameModeMenu() {
   HideSidebar();
-  if (!_gc || !_gc->HogSystem) return;
+  if (!_gc || !_gc->HogSystem()) return;
   if (InBonusGame()) {
     ToNextLevel();
     return;
@@ -96,17 +96,17 @@ void PLHogGameEnd::ToGameModeMenu() {
 
 void PLHogGameEnd::ToMainMenu() {
   HideSidebar();
-  if (!_gc || !_gc->HogSystem) return;
+  if (!_gc || !_gc->HogSystem()) return;
   MarkDone();
-  _gc->HogSystem->SetSelectedGameplay(nullptr);
-  _gc->HogSystem->SetSelectedLevelIndex(0);
+  _gc->HogSystem()->SetSelectedGameplay(nullptr);
+  _gc->HogSystem()->SetSelectedLevelIndex(0);
   _gc->BackToMenu();
 }
 
 void PLHogGameEnd::ToBonus() {
   HideSidebar();
-  if (!_gc || !_gc->HogSystem) return;
-  auto* system = _gc->HogSystem;
+  if (!_gc || !_gc->HogSystem()) return;
+  auto* system = _gc->HogSystem();
   auto packs = system->GetHogs(BonusId);
   if (packs.empty() || !system->SelectLevel(BonusId, packs.front()->id, BonusId, BonusId, 0)) return;
   _gc->BackToMenu();

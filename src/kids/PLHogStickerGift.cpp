@@ -11,7 +11,7 @@ void PLHogStickerGift::InitControllerObj(Velgra::Hog::HogGameController& gc) {
   Listen(gc.OnGameOver, [&gc](bool win, int) {
     Kibero::Core::KEngine* engine = gc.Engine();
     auto* book = engine ? engine->GetSystem<PLStickerBook>(false) : nullptr;
-    const Velgra::Hog::HogSystem* content = gc.HogSystem;
+    const Velgra::Hog::HogSystem* content = gc.HogSystem();
     if (!win || !book || !content || !content->SelectedHog() || !content->SelectedGameplay() ||
         !gc.CurLevel())
       return;
