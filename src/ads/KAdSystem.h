@@ -14,6 +14,7 @@
 #include "core/KEngine.h"
 #include "platform/base/Event.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 
 namespace Kibero::Ads {
 
@@ -59,7 +60,7 @@ class KAdSystem : public platform::Component, public Core::ISystem, public IAdSy
 
  private:
   Generic::KObservable<bool> _isDisabled{false};
-  std::vector<KAdsProviderBase*> _adsProviders;
+  std::vector<platform::Child<KAdsProviderBase>> _adsProviders;
   std::map<AdType, AdPool> _adPools;
   float m_runTime = 0;
   float m_lastInterstitialAt = 0;

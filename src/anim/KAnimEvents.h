@@ -5,6 +5,7 @@
 
 #include "platform/base/Event.h"
 #include "platform/gui/Animator.h"
+#include "platform/scene/Ref.h"
 
 namespace Kibero::Anim {
 
@@ -24,7 +25,7 @@ class KAnimEvents : public platform::Component, public platform::IAnimationEvent
   void Awake() override;
 
  private:
-  platform::Animator* _animator = nullptr;
+  platform::Ref<platform::Animator> _animator;
 };
 
 }  // namespace Kibero::Anim

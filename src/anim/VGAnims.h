@@ -8,6 +8,7 @@
 #include "anim/CAnimations.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class Image;
@@ -28,7 +29,7 @@ class VGAnims : public platform::Component {
 
   const std::string& AnimId() const { return _animId; }
 
-  platform::Image* Img = nullptr;
+  platform::Ref<platform::Image> Img;
   std::vector<HogAnimData> Anims;
 
  private:

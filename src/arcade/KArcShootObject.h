@@ -9,6 +9,8 @@
 #include "platform/base/Math.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
+#include "platform/scene/Ref.h"
 #include "ui/CGestureHandler.h"
 
 namespace Kibero::ArcadeShooting {
@@ -36,11 +38,11 @@ class KArcShootObject : public platform::Component {
   void SetPos(platform::Vec2 p) { RectTransform()->SetAnchoredPosition(p); }
   platform::RectTransform* RectTransform() const { return _rectTransform; }
   platform::Vec2 InitPos() const { return _initPos; }
-  KArcShootObjectContainer* Container() const { return m_container; }
+  KArcShootObjectContainer* Container() const { return m_container.Get(); }
 
  private:
-  KArcShootObjectContainer* m_container = nullptr;
-  platform::RectTransform* _rectTransform = nullptr;
+  platform::Ref<KArcShootObjectContainer> m_container;
+  platform::Child<platform::RectTransform> _rectTransform = nullptr;
   platform::Vec2 _initPos;
   bool _isActive = false;
   std::unique_ptr<UI::CGestureHandler> m_press;

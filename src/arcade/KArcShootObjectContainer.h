@@ -8,6 +8,7 @@
 #include "platform/base/Math.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/World.h"
 
@@ -36,7 +37,7 @@ class KArcShootObjectContainer : public platform::Component, public IGameObject 
   void OnTappedObject(KArcShootObject& obj);
   void DeactivateObject(KArcShootObject& obj);
 
-  KArcShootGameController* GameController() const { return m_controller; }
+  KArcShootGameController* GameController() const { return m_controller.Get(); }
   float Width() const { return _rectTransform->Width(); }
   float Height() const { return _rectTransform->Height(); }
   platform::Vec2 Pos() const { return _rectTransform->AnchoredPosition(); }
@@ -48,10 +49,10 @@ class KArcShootObjectContainer : public platform::Component, public IGameObject 
  private:
   KArcShootObject* ActivateObject();
 
-  KArcShootGameController* m_controller = nullptr;
-  platform::RectTransform* _rectTransform = nullptr;
-  std::vector<KArcShootObject*> _poolObjects;  // first in, first out; never reallocates
-  std::vector<KArcShootObject*> _activeObjects;
+  platform::Ref<KArcShootGameController> m_controller;
+  platform::Child<platform::RectTransform> _rectTransform = nullptr;
+  std::vector<platform::Child<KArcShootObject>> _poolObjects;  // first in, first out; never reallocates
+  std::vector<platform::Child<KArcShootObject>> _activeObjects;
   int _direction = 1;
   platform::Vec2 _startEdgePos, _endEdgePos;
 };

@@ -8,6 +8,7 @@
 #include "arcade/KArcShootGameController.h"
 #include "platform/gui/Image.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Links.h"
 #include "platform/scene/Ref.h"
 #include "ui/KScreenManager.h"
 
@@ -50,9 +51,9 @@ class PLSplatGame : public Kibero::ArcadeShooting::KArcShootGameController {
   void OnEnd();
   void PlaySfx(std::string_view name);
 
-  Kibero::Audio::KSfxManager* _sfx = nullptr;
-  Kibero::Tasks::KTaskQueue* _sceneLoader = nullptr;
-  Kibero::TwoDee::KParticlePool* _particlePool = nullptr;
+  platform::Lasting<Kibero::Audio::KSfxManager> _sfx = nullptr;
+  platform::Lasting<Kibero::Tasks::KTaskQueue> _sceneLoader = nullptr;
+  platform::Ref<Kibero::TwoDee::KParticlePool> _particlePool;
 };
 
 }  // namespace Velgra::Peeklet

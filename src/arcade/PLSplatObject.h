@@ -10,6 +10,7 @@
 #include "platform/gui/Image.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Links.h"
 #include "platform/scene/Ref.h"
 
 namespace Kibero::Audio {
@@ -57,7 +58,7 @@ class PLSplatObject : public Kibero::ArcadeShooting::KArcShootObject {
 
   platform::Ref<platform::Image> _img;
   int _curModelIdx = -1;
-  Kibero::Audio::KSfxManager* _sfx = nullptr;
+  platform::Lasting<Kibero::Audio::KSfxManager> _sfx = nullptr;
 };
 
 PEEKLET_JSON_RECORD(PLSplatObject::ObjectModel, sprite, model, hitSfx, facing)

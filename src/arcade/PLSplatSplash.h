@@ -31,7 +31,7 @@ class PLSplatSplash : public platform::Component, public Kibero::ArcadeShooting:
 
   platform::Ref<platform::Image> _img;
   std::unique_ptr<Kibero::Anim::InterpolationFloat> _tweener;
-  Kibero::TwoDee::KParticlePool* _particlePool = nullptr;
+  platform::Ref<Kibero::TwoDee::KParticlePool> _particlePool;
 };
 
 }  // namespace Velgra::Peeklet

@@ -8,6 +8,7 @@
 #include "arcade/IGameObject.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 #include "platform/scene/Ref.h"
 
 namespace Kibero::Audio {
@@ -33,7 +34,7 @@ class PLSplatTxtCountdown : public platform::Component, public Kibero::ArcadeSho
 
   platform::Ref<platform::Text> _txt;
   int _cur = -1;
-  Kibero::Audio::KSfxManager* _sfx = nullptr;
+  platform::Lasting<Kibero::Audio::KSfxManager> _sfx = nullptr;
   std::unique_ptr<Kibero::Anim::InterpolationFloat> _tweener;
 };
 

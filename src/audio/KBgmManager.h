@@ -8,6 +8,7 @@
 #include "audio/IAudioManager.h"
 #include "audio/KSound.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 
 namespace Kibero::Audio {
 
@@ -25,7 +26,7 @@ class KBgmManager : public platform::Component, public IAudioManager {
   };
 
   // Scene data.
-  KSound* soundSource = nullptr;
+  platform::Child<KSound> soundSource = nullptr;
   std::vector<BgmsData> bgms;
   std::string path = "audio/bgm";
 

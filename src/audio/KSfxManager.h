@@ -11,6 +11,7 @@
 #include "audio/IAudioManager.h"
 #include "audio/KSound.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 #include "platform/scene/World.h"
 
 namespace Kibero::Audio {
@@ -58,9 +59,9 @@ class KSfxManager : public platform::Component, public IAudioManager {
  private:
   std::shared_ptr<platform::AudioClip> FindClip(const std::string& name);
 
-  std::vector<KSound*> _sources;
-  std::vector<KSound*> _currentPlaying;
-  std::vector<KSound*> _updating;  // scratch copy: voices leave _currentPlaying while updated
+  std::vector<platform::Child<KSound>> _sources;
+  std::vector<platform::Child<KSound>> _currentPlaying;
+  std::vector<platform::Child<KSound>> _updating;  // scratch copy: voices leave _currentPlaying while updated
   std::map<std::string, std::shared_ptr<platform::AudioClip>, std::less<>> _audioClips;
   float _volume = 1;
   std::array<PlayedSound, PlayedKept> m_played;

@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Event.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 
 namespace Kibero::Audio {
 
@@ -38,7 +39,7 @@ class KSound : public platform::Component {
  private:
   void StartPlaying();
 
-  platform::AudioSource* _audioSource = nullptr;
+  platform::Child<platform::AudioSource> _audioSource = nullptr;
   std::optional<Kibero::Chrono::Timer> _delayTimer;
   float _maxVolume = 1;
   int _loopCount = 0;

@@ -6,6 +6,7 @@
 #include "core/ISceneStarter.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Links.h"
 #include "platform/scene/Ref.h"
 
 namespace Kibero::Core {
@@ -32,7 +33,7 @@ class SceneStarter : public platform::Component, public ISceneStarter {
 
   std::vector<platform::Ref<platform::GameObject>> m_sceneControllerObjs;
   std::vector<ControllerEntry> m_controllers;
-  KEngine* m_engine = nullptr;
+  platform::Lasting<KEngine> m_engine = nullptr;
   StartSceneController m_onStartSceneController;
 };
 

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "platform/base/Check.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/World.h"
 
 namespace Kibero {
 
 struct GameObjectListConfig {
-  platform::GameObject* root = nullptr;
+  platform::Ref<platform::GameObject> root;
   platform::Template templ;
 
   // A clone of the template under root, as its component T (searched in the clone's subtree).
@@ -17,7 +18,7 @@ struct GameObjectListConfig {
   T* Clone() const {
     if (!PEEKLET_CHECK(root, "", "a game object list needs a root to clone its template under"))
       return nullptr;
-    platform::GameObject* go = root->world().Instantiate(templ, root);
+    platform::GameObject* go = root->world().Instantiate(templ, root.Get());
     return go ? go->GetComponentInChildren<T>(true) : nullptr;
   }
 };

@@ -7,6 +7,7 @@
 #include "effects/IPoolObject.h"
 #include "platform/base/Math.h"
 #include "platform/gui/ParticleEmitter.h"
+#include "platform/scene/Links.h"
 #include "platform/scene/Ref.h"
 
 namespace Kibero::TwoDee {
@@ -31,7 +32,7 @@ class KParticleObject : public Kibero::Generic::IPoolObject {
 
  private:
   platform::Ref<platform::ParticleEmitter> _particle;
-  std::vector<platform::ParticleEmitter*> m_emitters;  // the root emitter and those below it
+  std::vector<platform::Child<platform::ParticleEmitter>> m_emitters;  // the root emitter and those below it
   std::string _id;
   Kibero::Generic::KObjectPool* _pool = nullptr;
   bool _playing = false;

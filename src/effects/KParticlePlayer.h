@@ -17,8 +17,8 @@ namespace Kibero::TwoDee {
 class KParticlePlayer : public platform::Component, public Kibero::Core::ISceneController {
  public:
   // Scene data.
-  platform::Camera* renderCamera = nullptr;
-  Kibero::UI::KTouchSurface* touchSurface = nullptr;
+  platform::Ref<platform::Camera> renderCamera;
+  platform::Ref<Kibero::UI::KTouchSurface> touchSurface;
   std::string swipeParticleId;
 
   void InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) override;
@@ -27,12 +27,12 @@ class KParticlePlayer : public platform::Component, public Kibero::Core::ISceneC
   void PlayParticle(const std::string& particleId, platform::Vec2 screenPos);
   void PlayParticle(const std::string& particleId, platform::Vec3 worldPos);
 
-  KParticlePool* ParticlePool() const { return m_particlePool; }
+  KParticlePool* ParticlePool() const { return m_particlePool.Get(); }
 
  private:
   void OnStart(Kibero::Core::ISceneStarter& starter);
 
-  KParticlePool* m_particlePool = nullptr;
+  platform::Ref<KParticlePool> m_particlePool;
   platform::Ref<Kibero::UI::KTouchSurface> m_subscribed;
 };
 

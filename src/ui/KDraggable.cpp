@@ -17,7 +17,7 @@ void KDraggable::Unfocus(const platform::PointerEventData& e) {
 }
 
 void KDraggable::Report(const platform::PointerEventData& e) {
-  platform::Vec3 world = platform::RectTransformUtility::ScreenToWorldPoint(_camera, e.position);
+  platform::Vec3 world = platform::RectTransformUtility::ScreenToWorldPoint(_camera.Get(), e.position);
   OnDragging.Invoke(world.xy() + offset);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/gui/Camera.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace Kibero::TwoDee {
 
@@ -40,7 +41,7 @@ class KDraggable : public platform::Component,
   void Unfocus(const platform::PointerEventData& e);
   void Report(const platform::PointerEventData& e);
 
-  platform::Camera* _camera = nullptr;
+  platform::Ref<platform::Camera> _camera;
   bool _isFocus = false;
 };
 

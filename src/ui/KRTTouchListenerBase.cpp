@@ -18,7 +18,7 @@ void KRTTouchListenerBase::InitTouchListener(KTouchSurface* surface, platform::C
 }
 
 bool KRTTouchListenerBase::IsInside(platform::Vec2 screenPos) const {
-  return _rt && platform::RectTransformUtility::RectangleContainsScreenPoint(*_rt, screenPos, _camera);
+  return _rt && platform::RectTransformUtility::RectangleContainsScreenPoint(*_rt, screenPos, _camera.Get());
 }
 
 void KRTTouchListenerBase::StartTouch(const Touch& touch) {

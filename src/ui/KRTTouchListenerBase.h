@@ -5,6 +5,7 @@
 #include "platform/gui/Camera.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 #include "platform/scene/Ref.h"
 #include "ui/KTouchSurface.h"
 
@@ -20,16 +21,16 @@ class KRTTouchListenerBase : public platform::Component {
   virtual void InitTouchListener(KTouchSurface* surface, platform::Camera* cam);
   bool IsInside(platform::Vec2 screenPos) const;
   bool IsFocus() const { return _isFocus; }
-  platform::RectTransform* ParentRect() const { return _parent; }
+  platform::RectTransform* ParentRect() const { return _parent.Get(); }
 
  private:
   void StartTouch(const Touch& touch);
   void EndTouch(const Touch& touch);
 
-  platform::Camera* _camera = nullptr;
+  platform::Ref<platform::Camera> _camera;
   platform::Ref<KTouchSurface> _touchSurface;
-  platform::RectTransform* _rt = nullptr;
-  platform::RectTransform* _parent = nullptr;
+  platform::Child<platform::RectTransform> _rt = nullptr;
+  platform::Ref<platform::RectTransform> _parent;
   bool _isFocus = false;
   platform::Subscription m_onStart, m_onEnd;
 };

@@ -24,7 +24,7 @@ void KTappable::InitTappable(platform::Camera* cam) {
 }
 
 bool KTappable::IsInside(platform::Vec2 screenPos) const {
-  return _rt && platform::RectTransformUtility::RectangleContainsScreenPoint(*_rt, screenPos, _cam);
+  return _rt && platform::RectTransformUtility::RectangleContainsScreenPoint(*_rt, screenPos, _cam.Get());
 }
 
 void KTappable::OnPointerDown(const platform::PointerEventData& eventData) {

@@ -6,6 +6,8 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
+#include "platform/scene/Ref.h"
 
 namespace Kibero::UI {
 
@@ -34,8 +36,8 @@ class KTappable : public platform::Component,
   bool IsInside(platform::Vec2 screenPos) const;
 
  private:
-  platform::RectTransform* _rt = nullptr;
-  platform::Camera* _cam = nullptr;
+  platform::Child<platform::RectTransform> _rt = nullptr;
+  platform::Ref<platform::Camera> _cam;
 };
 
 }  // namespace Kibero::UI

@@ -1,6 +1,7 @@
 #pragma once
 // A label that shows an integer.
 #include "platform/gui/Text.h"
+#include "platform/scene/Ref.h"
 
 namespace Velgra {
 
@@ -13,7 +14,7 @@ class NumericTxt {
 
  private:
   int _value = 0;
-  platform::Text* _text;
+  platform::Ref<platform::Text> _text;
 };
 
 }  // namespace Velgra

@@ -5,6 +5,7 @@
 #include "platform/base/Check.h"
 #include "platform/base/Event.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/World.h"
 #include "ui/ITab.h"
 #include "ui/TabGroup.h"
@@ -12,9 +13,9 @@
 namespace Velgra {
 
 struct TabConfig {
-  platform::GameObject* rootBar = nullptr;
+  platform::Ref<platform::GameObject> rootBar;
   platform::Template templateBar;
-  platform::GameObject* rootContent = nullptr;
+  platform::Ref<platform::GameObject> rootContent;
   platform::Template templateContent;
 };
 
@@ -30,9 +31,9 @@ class TabController {
   TabController(Kibero::Core::ISceneStarter* sceneStarter, TabConfig config, int count)
       : _config(std::move(config)) {
     for (int i = 0; i < count; ++i) {
-      auto* bar = Clone<ITabBar<TModel>>(_config.templateBar, _config.rootBar);
+      auto* bar = Clone<ITabBar<TModel>>(_config.templateBar, _config.rootBar.Get());
       if (bar) bar->InitTab(sceneStarter, this, i);
-      auto* content = Clone<ITabContent<TModel>>(_config.templateContent, _config.rootContent);
+      auto* content = Clone<ITabContent<TModel>>(_config.templateContent, _config.rootContent.Get());
       if (content) content->InitTab(sceneStarter, this, i);
       _tabGroups.emplace_back(bar, content);
     }

@@ -12,6 +12,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/scene/Links.h"
 #include "ui/CTapHandler.h"
 #include "ui/KAlertSystem.h"
 
@@ -20,13 +21,13 @@ namespace Velgra {
 class VGAlertSystem : public Kibero::UI::KAlertSystem {
  public:
   // Scene data.
-  platform::Text* txtTitle = nullptr;
-  platform::Text* txtContent = nullptr;
-  platform::Image* imgYes = nullptr;
-  platform::Image* imgNo = nullptr;
-  platform::RectTransform* box = nullptr;
-  platform::CanvasGroup* canvasGroup = nullptr;
-  std::vector<platform::GameObject*> closeTriggers;
+  platform::Child<platform::Text> txtTitle = nullptr;
+  platform::Child<platform::Text> txtContent = nullptr;
+  platform::Child<platform::Image> imgYes = nullptr;
+  platform::Child<platform::Image> imgNo = nullptr;
+  platform::Child<platform::RectTransform> box = nullptr;
+  platform::Child<platform::CanvasGroup> canvasGroup = nullptr;
+  std::vector<platform::Child<platform::GameObject>> closeTriggers;
 
   void Show(const ShowOptions& options) override;
   void Hide() override;
@@ -46,7 +47,7 @@ class VGAlertSystem : public Kibero::UI::KAlertSystem {
 
   std::unique_ptr<Kibero::Anim::Vec2Sequence> _showLerp;
   std::shared_ptr<Kibero::Anim::InterpolationFloat> _hideLerp;
-  Kibero::Audio::KSfxManager* _sfx = nullptr;
+  platform::Lasting<Kibero::Audio::KSfxManager> _sfx = nullptr;
   static constexpr const char* _sfxTap = "tap";
   std::vector<std::unique_ptr<Kibero::UI::CTapHandler>> m_taps;
 };

@@ -2,6 +2,7 @@
 // An on/off button: a tap released inside flips IsOn, and the picture follows the value.
 #include "platform/gui/Image.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Links.h"
 #include "ui/KTappable.h"
 #include "util/KObservable.h"
 
@@ -16,7 +17,7 @@ class VGBtnToggle : public Kibero::UI::KTappable {
   void InitTappable(platform::Camera* cam) override;
 
  private:
-  platform::Image* _img = nullptr;
+  platform::Child<platform::Image> _img = nullptr;
   bool m_wired = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/gui/CanvasScaler.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace Velgra {
 
@@ -8,7 +9,7 @@ namespace Velgra {
 // than its reference resolution.
 class VGCanvasScalerAdjuster : public platform::Component {
  public:
-  platform::CanvasScaler* canvasScaler = nullptr;
+  platform::Ref<platform::CanvasScaler> canvasScaler;
 
  protected:
   void Awake() override;

@@ -2,6 +2,8 @@
 #include "platform/base/Math.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
+#include "platform/scene/Ref.h"
 
 namespace Velgra {
 
@@ -17,8 +19,8 @@ class VGFitToParent : public platform::Component {
   void Start() override;
 
  private:
-  platform::RectTransform* _rt = nullptr;
-  platform::RectTransform* _parent = nullptr;
+  platform::Child<platform::RectTransform> _rt = nullptr;
+  platform::Ref<platform::RectTransform> _parent;
   platform::Vec2 _size;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Image.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 
 namespace Velgra {
 
@@ -16,11 +17,11 @@ class VGLoader : public platform::Component, public Kibero::Core::ISystem {
   VGLoader();
 
   // Scene data.
-  platform::Canvas* loadingCanvas = nullptr;
-  std::vector<platform::Image*> icons;
+  platform::Child<platform::Canvas> loadingCanvas = nullptr;
+  std::vector<platform::Child<platform::Image>> icons;
   // Shown and hidden with the indicator: a full-screen tap blocker over the scene, so nothing
   // is tapped twice during a download (it sits below the alert and the parental gate).
-  platform::GameObject* tapBlocker = nullptr;
+  platform::Child<platform::GameObject> tapBlocker = nullptr;
 
   void InitSystem() override { Show(false); }
   void StartSystem(Kibero::Core::KEngine&) override {}

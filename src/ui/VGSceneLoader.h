@@ -8,13 +8,14 @@
 #include "core/KTaskQueue.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Links.h"
 
 namespace Velgra {
 
 class VGSceneLoader : public Kibero::Tasks::KTaskQueue {
  public:
   // Scene data: the curtain.
-  platform::CanvasGroup* canvasGroup = nullptr;
+  platform::Child<platform::CanvasGroup> canvasGroup = nullptr;
 
   void InitSystem() override;
   void UpdateSystem(float dt) override;

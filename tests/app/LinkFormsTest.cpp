@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kCheckedFolders = {"src/hog"};
+const std::vector<std::string> kCheckedFolders = {"src/core",    "src/anim", "src/audio", "src/ui",
+                                                  "src/effects", "src/ads",  "src/hog",   "src/arcade"};
 
 std::string Read(const fs::path& p) {
   std::ifstream in(p);
@@ -51,7 +52,7 @@ std::set<std::string> ComponentTypes() {
         bases[(*it)[1]].push_back(LastSegment(std::regex_replace(base, access, "")));
     }
   }
-  std::set<std::string> types = {"Component", "GameObject", "Transform"};
+  std::set<std::string> types = {"Component", "GameObject"};
   for (bool grew = true; grew;) {
     grew = false;
     for (const auto& [name, of] : bases)

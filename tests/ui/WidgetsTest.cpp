@@ -196,7 +196,7 @@ TEST_F(WidgetsTest, TabsOutliveTheirDestroyedBarsAndContents) {
                            }};
   Velgra::TabController<std::string> tabs(nullptr, config, 2);
   world.Destroy(config.rootBar->Child(1));
-  world.Destroy(config.rootContent);
+  world.Destroy(config.rootContent.Get());
   Frames(1);
   std::vector<std::string> models{"fruit", "toys"};
   tabs.Activate(models);
