@@ -5,6 +5,7 @@
 #include "kids/PLStickerSlot.h"
 #include "platform/gui/LayoutGroup.h"
 #include "platform/gui/RectTransform.h"
+#include "promo/VGSidebarCover.h"
 #include "scenes/MenuLook.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Label.h"
@@ -37,7 +38,8 @@ GameObject* StickerSlot(GameObject* parent) {
 void StickerBookScreen(GameObject* screens, PLMenuController* menu) {
   auto* screen = kit::Screen<PLStickerBookScreen>(screens, menu->ScreenStickers, kit::Fill());
   GameObject* go = screen->gameObject();
-  go->SetActive(false);  // hidden until asked for
+  go->SetActive(false);                               // hidden until asked for
+  go->AddComponent<Velgra::Promo::VGSidebarCover>();  // the book has the screen to itself
   kit::Solid(go, "Shade", kit::Fill(), menu_look::kShade, true);
   kit::IconButton(go, "BtnBack", kit::At(kit::kTopLeft, {50, -50}, {150, 150}), "sprites/ui/icon_back",
                   [menu] { menu->ToScreenMain(); })

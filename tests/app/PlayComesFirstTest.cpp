@@ -155,8 +155,17 @@ TEST_P(PlayComesFirst, ThirtyLevelsWithNothingForGrownUpsOverPlay) {
       game.Settle();
       game.ClosePrompts();
       game.Step(200);
+      EXPECT_TRUE(game.State()["showing"]["sidebar"] == true);
+      // the sticker book has the screen to itself
+      game.Tap("Canvas/Screens/Screen_main/BtnStickers");
+      game.Step(40);
+      EXPECT_FALSE(game.State()["showing"]["sidebar"] == true);
+      game.Tap("Canvas/Screens/Screen_stickers/BtnBack");
+      game.Step(40);
+      EXPECT_TRUE(game.State()["showing"]["sidebar"] == true);
       game.Tap("Canvas/Screens/Screen_main/Buttons/BtnArcade");
       game.Step(60);
+      EXPECT_FALSE(game.State()["showing"]["sidebar"] == true);  // the mini-game choice
       game.Tap("Canvas/Screens/Screen_select_mini/CardSplat");
       game.Settle();
       ASSERT_EQ(game.State()["scene"], "Splat");
