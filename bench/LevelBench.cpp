@@ -226,7 +226,7 @@ void BM_LevelLoadFloor(benchmark::State& state) {
   boot.world.LoadSceneNow("GameHiddenObjects");
   boot.app.StepFrames(2, kDt);
   auto* gc = boot.Gc();
-  const platform::Image* bg = gc ? gc->bg : nullptr;
+  const platform::Image* bg = gc ? gc->bg.Get() : nullptr;
   if (!bg || !bg->GetSprite() || !bg->GetSprite()->GetTexture())
     return state.SkipWithError("the level shows no background");
   const std::string background = bg->GetSprite()->GetTexture()->Name();
