@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "ads/KAdSystem.h"
@@ -172,9 +173,10 @@ void BM_LevelSceneLoad(benchmark::State& state) {
 BENCHMARK(BM_LevelSceneLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A level whose background is not decoded, in a running session: each iteration comes from the
-// "Menu" scene and loads the other of two levels with different backgrounds (the cache's budget
-// keeps no full-screen picture nobody holds), up to its first drawn frame. Counted: decodes and
-// uploads per load.
+// "Menu" scene and loads the next of the gameplay's levels in turn, as many with backgrounds of their
+// own as it has: more than the cache's budget keeps once nothing holds them, so the background
+// wanted is always the one used longest ago, gone. Timed up to the first drawn frame; counted:
+// decodes and uploads per load.
 void BM_LevelLoadUncached(benchmark::State& state) {
   LevelBoot boot;
   auto* rateUs = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGRateUs>();
@@ -182,17 +184,22 @@ void BM_LevelLoadUncached(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   double build = 0, frame = 0, render = 0;
   std::uint64_t decodes = 0, uploads = 0;
-  const int levels[2] = {3, 4};
-  std::string backgrounds[2];
-  int next = 0;
+  std::vector<int> levels;
+  std::set<std::string> backgrounds;
+  const auto& all = boot.content->SelectedGameplay()->levels;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (all[i] && backgrounds.insert(all[i]->bg).second) levels.push_back(static_cast<int>(i));
+  const std::int64_t screen = std::int64_t(1920) * 1080 * 4;
+  if (static_cast<std::int64_t>(levels.size()) * screen <= platform::TextureCache::BudgetBytes() + screen)
+    return state.SkipWithError("too few backgrounds to go past the cache's budget");
+  std::size_t next = 0;
   for (auto _ : state) {
     state.PauseTiming();
     boot.world.LoadSceneNow("Menu");
     boot.app.StepFrames(2, kDt);
     boot.app.Render();
     boot.content->SelectLevel("traditional", "traditional", "normal", "challenge", levels[next]);
-    backgrounds[next] = boot.content->SelectedLevel()->bg;
-    next = 1 - next;
+    next = (next + 1) % levels.size();
     const auto decodesBefore = platform::Texture::DecodeCount();
     const auto uploadsBefore = boot.app.Backend()->TextureUploads();
     state.ResumeTiming();
@@ -215,7 +222,7 @@ void BM_LevelLoadUncached(benchmark::State& state) {
   state.counters["render_ms"] = render / n;
   state.counters["decodes"] = static_cast<double>(decodes) / n;
   state.counters["uploads"] = static_cast<double>(uploads) / n;
-  if (backgrounds[0] == backgrounds[1]) state.SkipWithError("the two levels share their background");
+  state.counters["backgrounds"] = static_cast<double>(levels.size());
 }
 BENCHMARK(BM_LevelLoadUncached)->Unit(benchmark::kMillisecond)->Iterations(20);
 

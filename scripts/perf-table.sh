@@ -18,6 +18,7 @@ trap 'rm -rf "$out"' EXIT
 
 # The benchmarks of the table; a name is matched up to its first '/' (or its argument).
 main_filter='^(BM_LevelSteadyFrame|BM_SplatSteadyFrame|BM_MenuStartupProcess|BM_MenuFirstFrameDecodeFloor|'
+main_filter+='BM_MenuStartupFloorProcess|BM_LevelLoadUncached|BM_LevelLoadFloor|BM_LevelFirstOfRun|'
 main_filter+='BM_LevelSceneLoad|BM_ParseMinimalPacksOnWorker/20000|BM_ParseMinimalPacks/20000|'
 main_filter+='BM_MergeMinimalPacksIntoCatalogue/20000|'
 main_filter+='BM_MergeMinimalPacksIntoProgress/20000|BM_TweenFloat10k|BM_TweenFloatPlainLoop10k|'
@@ -64,50 +65,81 @@ def verdict(ok):
 rows = []
 missing = "not run (benchmark missing)"
 
-def frame_row(figure, name):
+def frame_row(figure, name, limit_us, target):
     b = get(name)
     if not b:
-        return rows.append((figure, "≤ 333 µs, no allocation", missing, cmd(f"^{name}/")))
+        return rows.append((figure, target, missing, cmd(f"^{name}/")))
     us = ms(b, "cpu_time") * 1e3
     allocs = b.get("allocs_per_frame", 0.0)
-    ok = us <= 333 and allocs == 0
-    rows.append((figure, "≤ 333 µs per frame, no heap allocation",
-                 f"{us:.1f} µs CPU, {allocs:.3g} allocations per frame: {verdict(ok)}", cmd(f"^{name}/")))
+    ok = us <= limit_us and allocs == 0
+    rows.append((figure, target, f"{us:.1f} µs CPU, {allocs:.3g} allocations per frame: {verdict(ok)}",
+                 cmd(f"^{name}/")))
 
-frame_row("Steady level frame (15 objects, hint running, zoomed)", "BM_LevelSteadyFrame")
-frame_row("Arcade frame (about 60 pictures in flight)", "BM_SplatSteadyFrame")
+frame_row("Steady level frame (15 objects, hint running, zoomed)", "BM_LevelSteadyFrame/15", 16,
+          "≤ 16 µs per frame, no heap allocation")
+f15, f30 = get("BM_LevelSteadyFrame/15"), get("BM_LevelSteadyFrame/30")
+if f15 and f30:
+    per = (ms(f30, "cpu_time") - ms(f15, "cpu_time")) * 1e3 / 15
+    rows.append(("... each object beyond 15 (the same level at 30 objects)", "≤ 0.6 µs per object",
+                 f"{per:.2f} µs per object ({ms(f30, 'cpu_time') * 1e3:.1f} µs at 30): {verdict(per <= 0.6)}",
+                 cmd("^BM_LevelSteadyFrame/")))
+frame_row("Arcade frame (about 60 pictures in flight)", "BM_SplatSteadyFrame", 333,
+          "≤ 333 µs per frame, no heap allocation")
 
-start, floor = get("BM_MenuStartupProcess"), get("BM_MenuFirstFrameDecodeFloor")
-if start and floor:
-    s, f = ms(start, "real_time"), ms(floor, "cpu_time")
-    rows.append(('Start-up to the first interactive "Menu" frame (process spawn to the tap\'s answer)',
-                 "≤ 150 ms and ≤ 2× its decode floor",
-                 f"{s:.0f} ms wall, {s / f:.1f}× the floor: {verdict(s <= 150 and s <= 2 * f)}",
-                 cmd("^BM_MenuStartupProcess/")))
-    rows.append(("Its decode floor (the pictures that frame draws)", "the floor",
-                 f"{f:.1f} ms ({floor.get('pictures', 0):.0f} pictures)", cmd("^BM_MenuFirstFrameDecodeFloor/")))
+floor = get("BM_MenuStartupFloorProcess")
+f = ms(floor, "real_time") if floor else None
+for figure, name, limit in (('Start-up to the first interactive "Menu" frame (process spawn to the tap\'s answer), '
+                             'built-in catalogue', "BM_MenuStartupProcess/0", 100),
+                            ("... the same with 500 built-in scene packs", "BM_MenuStartupProcess/500", 120)):
+    b = get(name)
+    target = f"≤ {limit} ms and ≤ 1.5× its floor"
+    if not b or not f:
+        rows.append((figure, target, missing, cmd(f"^{name}/")))
+        continue
+    t = ms(b, "real_time")
+    rows.append((figure, target, f"{t:.0f} ms wall, {t / f:.2f}× the floor: {verdict(t <= limit and t <= 1.5 * f)}",
+                 cmd(f"^{name}/")))
+if floor:
+    rows.append(("Its floor: a program with the game's libraries started the same way, decoding and drawing the "
+                 "pictures of that frame once", "the floor",
+                 f"{f:.0f} ms wall ({floor.get('pictures', 0):.0f} pictures)", cmd("^BM_MenuStartupFloorProcess/")))
+decode = get("BM_MenuFirstFrameDecodeFloor")
+if decode:
+    rows.append(("... of which decoding those pictures (bytes already read)", "part of the floor",
+                 f"{ms(decode, 'cpu_time'):.1f} ms CPU", cmd("^BM_MenuFirstFrameDecodeFloor/")))
+
+uncached, level_floor = get("BM_LevelLoadUncached"), get("BM_LevelLoadFloor")
+def parts(b):
+    return (f"scene objects {b.get('scene_ms', 0.0):.1f}, first frame {b.get('first_frame_ms', 0.0):.1f}, "
+            f"drawing {b.get('render_ms', 0.0):.1f}")
+if uncached and level_floor:
+    t, fl = ms(uncached, "real_time"), ms(level_floor, "real_time")
+    rows.append(("Level load, its background not decoded, in a session (from the menu to its first drawn frame)",
+                 "≤ 20 ms and ≤ 1.5× its floor",
+                 f"{t:.1f} ms wall, {t / fl:.2f}× the floor ({parts(uncached)}; "
+                 f"{uncached.get('decodes', 0.0):.1f} decodes): {verdict(t <= 20 and t <= 1.5 * fl)}",
+                 cmd("^BM_LevelLoad(Uncached|Floor)/")))
+    rows.append(("Its floor: the background's file read, decoded, made a texture and drawn once", "the floor",
+                 f"{fl:.1f} ms wall", cmd("^BM_LevelLoadFloor/")))
 else:
-    rows.append(('Start-up to the first interactive "Menu" frame', "≤ 150 ms and ≤ 2× its decode floor",
-                 missing, cmd("^BM_Menu")))
-
-def load_row(figure, b):
-    scene, first = b.get("scene_ms", 0.0), b.get("first_frame_ms", 0.0)
-    render = b.get("render_ms", 0.0)
-    total = scene + first + render
+    rows.append(("Level load, its background not decoded", "≤ 20 ms and ≤ 1.5× its floor", missing,
+                 cmd("^BM_LevelLoad(Uncached|Floor)/")))
+first = get("BM_LevelFirstOfRun")
+if first:
+    t = ms(first, "real_time")
+    rows.append(("The first level of a run (fresh engine, menus shown, then the level to its first drawn frame)",
+                 "≤ 30 ms", f"{t:.1f} ms wall: {verdict(t <= 30)}", cmd("^BM_LevelFirstOfRun/")))
+for figure, name in (("Level load again, its pictures decoded (scene objects, first frame, its drawing)",
+                      "BM_LevelSceneLoad/0"),
+                     ("... the same with the rate-us prompt open over it", "BM_LevelSceneLoad/1")):
+    b = get(name)
+    if not b:
+        rows.append((figure, "≤ 30 ms to the first drawn frame", missing, cmd("^BM_LevelSceneLoad/")))
+        continue
+    total = b.get("scene_ms", 0.0) + b.get("first_frame_ms", 0.0) + b.get("render_ms", 0.0)
     rows.append((figure, "≤ 30 ms to the first drawn frame",
-                 f"{total:.1f} ms: scene objects {scene:.1f}, first frame {first:.1f}, drawing {render:.1f} "
-                 f"(software renderer, headless): {verdict(total <= 30)}", cmd(f"^{b['run_name'].split('/')[0]}/")))
-
-loads = [(f, get(n)) for f, n in (("Level load (scene objects, first frame, its drawing)", "BM_LevelSceneLoad/0"),
-                                  ("... the same with the rate-us prompt open over it", "BM_LevelSceneLoad/1"))]
-if any(b for _, b in loads):
-    for figure, b in loads:
-        if b:
-            load_row(figure, b)
-elif get("BM_LevelSceneLoad"):
-    load_row("Level load (scene objects, first frame, its drawing)", get("BM_LevelSceneLoad"))
-else:
-    rows.append(("Level load", "≤ 30 ms to the first drawn frame", missing, cmd("^BM_LevelSceneLoad/")))
+                 f"{total:.1f} ms: {parts(b)} (software renderer, headless): {verdict(total <= 30)}",
+                 cmd("^BM_LevelSceneLoad/")))
 
 mem = get("BM_LevelPeakMemory")
 if mem:
