@@ -14,6 +14,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 #include "promo/IPromoController.h"
 #include "promo/PromoGroupModel.h"
 
@@ -23,11 +24,11 @@ class VGPromoPopup : public platform::Component, public IPromoController {
  public:
   bool IsReady = false;
   // Scene data.
-  platform::RectTransform* rectContainer = nullptr;  // the card, scaled by the opening pulse
-  platform::Image* imgThumb = nullptr;
-  platform::Image* imgIcon = nullptr;
-  platform::Text* txtTitle = nullptr;
-  platform::CanvasGroup* canvasGroup = nullptr;
+  platform::Child<platform::RectTransform> rectContainer = nullptr;  // the card, scaled by the opening pulse
+  platform::Child<platform::Image> imgThumb = nullptr;
+  platform::Child<platform::Image> imgIcon = nullptr;
+  platform::Child<platform::Text> txtTitle = nullptr;
+  platform::Child<platform::CanvasGroup> canvasGroup = nullptr;
   std::string thumbId = "thumb";
   std::string iconId = "icon";
   int sceneChangesCount = 3;
@@ -58,11 +59,11 @@ class VGPromoPopup : public platform::Component, public IPromoController {
   void OnGroup(Kibero::Promo::PromoGroupModel& group);
   void OnSceneChange(const std::string& sceneName);
 
-  VGPromoSystem* _system = nullptr;
-  Kibero::Audio::KSfxManager* _sfx = nullptr;
+  platform::Lasting<VGPromoSystem> _system = nullptr;
+  platform::Lasting<Kibero::Audio::KSfxManager> _sfx = nullptr;
   std::unique_ptr<Kibero::Anim::Vec2Sequence> _twShow;
   std::shared_ptr<Kibero::Anim::InterpolationFloat> _twHide;
-  platform::RectTransform* _rt = nullptr;
+  platform::Child<platform::RectTransform> _rt = nullptr;
   std::vector<Kibero::Promo::PromoLinkModel> _links;
   int _curShowingIdx = -1;
   int _counterSceneChanges = 0;

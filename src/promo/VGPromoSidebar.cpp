@@ -5,6 +5,7 @@
 #include "core/KEngine.h"
 #include "platform/scene/GameObject.h"
 #include "promo/VGPromoSystem.h"
+#include "promo/VGSidebarCover.h"
 #include "promo/VGSidebarItemBase.h"
 #include "util/StringExt.h"
 

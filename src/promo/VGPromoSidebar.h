@@ -7,6 +7,8 @@
 
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/World.h"
 #include "promo/IPromoController.h"
 #include "promo/PromoGroupModel.h"
@@ -27,7 +29,7 @@ class VGPromoSidebar : public platform::Component, public IPromoController {
   // Scene data.
   std::string type = "icon";
   platform::Template itemTemplate;  // builds one icon: an object with a VGSidebarItemBase
-  platform::RectTransform* parentItem = nullptr;
+  platform::Ref<platform::RectTransform> parentItem;
   float moveDuration = 0.5f;
 
   void InitPromoController(VGPromoSystem& system) override;
@@ -53,9 +55,9 @@ class VGPromoSidebar : public platform::Component, public IPromoController {
   void UpdateVisibility(const std::string& sceneName);
   void ApplyToItems();
 
-  VGPromoSystem* _system = nullptr;
-  std::vector<VGSidebarItemBase*> _items;
-  std::vector<const VGSidebarCover*> m_covers;
+  platform::Lasting<VGPromoSystem> _system = nullptr;
+  std::vector<platform::Child<VGSidebarItemBase>> _items;
+  std::vector<platform::Ref<const VGSidebarCover>> m_covers;
 };
 
 }  // namespace Velgra::Promo

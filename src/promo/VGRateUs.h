@@ -11,6 +11,7 @@
 #include "core/ISystem.h"
 #include "platform/gui/Canvas.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 #include "platform/scene/Ref.h"
 #include "ui/CTapHandler.h"
 #include "util/KObservable.h"
@@ -25,11 +26,11 @@ namespace Velgra {
 class VGRateUs : public platform::Component, public Kibero::Core::ISystem {
  public:
   // Scene data.
-  platform::Canvas* rootCanvas = nullptr;
+  platform::Child<platform::Canvas> rootCanvas = nullptr;
   int showCounter = 7;
-  std::vector<platform::GameObject*> closeTriggers;
-  std::vector<platform::GameObject*> loveTriggers;
-  std::vector<platform::GameObject*> hateTriggers;
+  std::vector<platform::Child<platform::GameObject>> closeTriggers;
+  std::vector<platform::Child<platform::GameObject>> loveTriggers;
+  std::vector<platform::Child<platform::GameObject>> hateTriggers;
   Kibero::PlatformBasedString url;
   std::vector<std::string> showInScenes = {"Menu", "MenuHiddenObjects"};
 
@@ -58,7 +59,7 @@ class VGRateUs : public platform::Component, public Kibero::Core::ISystem {
 
   int _showCounter = 0;
   bool m_isDue = false;
-  Kibero::Audio::KSfxManager* _sfx = nullptr;
+  platform::Lasting<Kibero::Audio::KSfxManager> _sfx = nullptr;
   platform::Ref<Kibero::Core::KEngine> m_engine;
   std::vector<std::unique_ptr<Kibero::UI::CTapHandler>> m_taps;
 };

@@ -9,6 +9,8 @@
 #include "core/ObservableTimer.h"
 #include "platform/gui/Image.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
+#include "platform/scene/Ref.h"
 #include "promo/PromoLinkModel.h"
 #include "ui/CTapHandler.h"
 
@@ -23,7 +25,7 @@ class VGSidebarItemBase : public platform::Component {
   static constexpr float MinPulseWait = 1.0f, MaxPulseWait = 3.0f;
 
   // Scene data.
-  platform::Image* img = nullptr;
+  platform::Child<platform::Image> img = nullptr;
 
   const Kibero::Promo::PromoLinkModel* Model() const { return _model ? &*_model : nullptr; }
   // Stores the link and shows its picture.
@@ -49,7 +51,7 @@ class VGSidebarItemBase : public platform::Component {
   std::unique_ptr<Kibero::Anim::KSmoothPingPong> _pulser;
   std::unique_ptr<Kibero::Chrono::ObservableTimer> _timer;
   bool _pulseOver = false;
-  VGPromoSidebar* _controller = nullptr;
+  platform::Ref<VGPromoSidebar> _controller;
   std::unique_ptr<Kibero::UI::CTapHandler> m_tap;
 };
 

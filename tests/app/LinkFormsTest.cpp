@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kCheckedFolders = {"src/core",    "src/anim", "src/audio", "src/ui",
-                                                  "src/effects", "src/ads",  "src/hog",   "src/arcade"};
+const std::vector<std::string> kCheckedFolders = {"src/core",    "src/anim",  "src/audio", "src/ui",
+                                                  "src/effects", "src/ads",   "src/hog",   "src/arcade",
+                                                  "src/promo",   "src/scenes"};
 
 std::string Read(const fs::path& p) {
   std::ifstream in(p);

@@ -6,6 +6,7 @@
 #include "platform/gui/Animator.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class RectTransform;
@@ -31,7 +32,7 @@ class ShowcaseButton : public platform::Component,
   void Update(float dt) override;
 
  private:
-  platform::Text* m_label = nullptr;
+  platform::Ref<platform::Text> m_label;
   int m_taps = 0;
   bool m_pressed = false;
   float m_pop = 0;
@@ -45,7 +46,7 @@ class ShowcaseBounceCounter : public platform::Component, public platform::IAnim
   int Count() const { return m_count; }
 
  private:
-  platform::Text* m_label = nullptr;
+  platform::Ref<platform::Text> m_label;
   int m_count = 0;
 };
 

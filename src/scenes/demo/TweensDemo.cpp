@@ -19,12 +19,12 @@ using platform::Vec2;
 void TweensDemo::Start() {
   for (std::size_t i = 0; i < m_runners.size(); ++i) {
     const Runner& r = m_runners[i];
-    const Vec2 home = platform::RectTransform::Of(r.sprite)->AnchoredPosition();
+    const Vec2 home = platform::RectTransform::Of(r.sprite.Get())->AnchoredPosition();
     // Across in 1.5 s, a short rest, and back the same way.
     std::vector<MoveData> path{MoveData({r.endX, home.y}, 1.5f, TweenType::To, static_cast<Easing>(i), 0.0f),
                                MoveData({r.endX, home.y}, 0.5f)};
     auto tween = std::make_unique<CTweenMove>(EasingName(static_cast<Easing>(i)), TargetType::RectTransform,
-                                              r.sprite, std::move(path), LoopData(-1, Loop::Yoyo));
+                                              r.sprite.Get(), std::move(path), LoopData(-1, Loop::Yoyo));
     tween->Play();
     m_rowTweens.push_back(std::move(tween));
   }
@@ -33,12 +33,12 @@ void TweensDemo::Start() {
     PlayStep(0);
   }
   if (m_pulseTarget) {
-    m_pulse = std::make_unique<Tweener>(Tweener::Pulse(m_pulseTarget, 1.15f, 0.35f, -1));
+    m_pulse = std::make_unique<Tweener>(Tweener::Pulse(m_pulseTarget.Get(), 1.15f, 0.35f, -1));
     m_pulse->Play();
   }
   if (m_counter) {
     auto count = std::make_unique<CTweenNumber>(
-        "count", TargetType::Text, m_counter,
+        "count", TargetType::Text, m_counter.Get(),
         NumberData(0, 100, Easing::OutQuad, std::make_shared<Kibero::TimeData>(3.0f, 0.5f)), LoopData(-1));
     count->Play();
     m_count = std::move(count);
@@ -46,7 +46,7 @@ void TweensDemo::Start() {
 }
 
 void TweensDemo::BuildChain() {
-  GameObject* go = m_chainTarget;
+  GameObject* go = m_chainTarget.Get();
   const Vec2 home = platform::RectTransform::Of(go)->AnchoredPosition();
   const platform::Color tint = go->GetComponent<platform::Image>()->GetColor();
   auto make = [&](auto tween) -> ITween* {

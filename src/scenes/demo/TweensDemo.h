@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "tween/CTweenChainer.h"
 #include "tween/Tweener.h"
 
@@ -30,7 +31,7 @@ class TweensDemo : public platform::Component {
   void PlayStep(std::size_t step);
 
   struct Runner {
-    platform::GameObject* sprite;
+    platform::Ref<platform::GameObject> sprite;
     float endX;
   };
   std::vector<Runner> m_runners;
@@ -40,9 +41,9 @@ class TweensDemo : public platform::Component {
   Kibero::Tween::CTweenChainer m_chain{Kibero::Tween::TweenerType::StepByStep};
   std::unique_ptr<Kibero::Tween::Tweener> m_pulse;
   std::unique_ptr<Kibero::Tween::ITween> m_count;
-  platform::GameObject* m_chainTarget = nullptr;
-  platform::GameObject* m_pulseTarget = nullptr;
-  platform::GameObject* m_counter = nullptr;
+  platform::Ref<platform::GameObject> m_chainTarget;
+  platform::Ref<platform::GameObject> m_pulseTarget;
+  platform::Ref<platform::GameObject> m_counter;
 };
 
 }  // namespace scenes::tweens

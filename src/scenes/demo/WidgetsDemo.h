@@ -11,6 +11,8 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
+#include "platform/scene/Ref.h"
 #include "ui/CTapHandler.h"
 #include "ui/ITab.h"
 #include "ui/KScreenManager.h"
@@ -31,9 +33,9 @@ struct TabModel {
 // A tab button; tapping it makes its tab current.
 class TabBar : public platform::Component, public Velgra::ITabBar<TabModel> {
  public:
-  platform::Image* background = nullptr;
+  platform::Ref<platform::Image> background;
   platform::SpritePtr idle, current;
-  platform::Text* label = nullptr;
+  platform::Ref<platform::Text> label;
 
   void InitTab(Kibero::Core::ISceneStarter*, Velgra::TabController<TabModel>* controller, int idx) override;
   void SetTabData(const TabModel* model) override;
@@ -47,8 +49,8 @@ class TabBar : public platform::Component, public Velgra::ITabBar<TabModel> {
 // A tab page: a title and a row of pictures.
 class TabContent : public platform::Component, public Velgra::ITabContent<TabModel> {
  public:
-  platform::Text* label = nullptr;
-  std::vector<platform::Image*> pictures;
+  platform::Ref<platform::Text> label;
+  std::vector<platform::Ref<platform::Image>> pictures;
 
   void InitTab(Kibero::Core::ISceneStarter*, Velgra::TabController<TabModel>*, int) override {}
   void SetTabData(const TabModel* model) override;
@@ -62,13 +64,13 @@ class TabContent : public platform::Component, public Velgra::ITabContent<TabMod
 class WidgetsDemo : public platform::Component, public Kibero::Core::ISceneController {
  public:
   // Scene data.
-  Kibero::UI::KScreenManager* screens = nullptr;
-  Kibero::UI::KTouchSurface* touchSurface = nullptr;
-  Kibero::TwoDee::KParticlePlayer* particles = nullptr;
-  Velgra::VGBtnToggle* musicToggle = nullptr;
+  platform::Ref<Kibero::UI::KScreenManager> screens;
+  platform::Ref<Kibero::UI::KTouchSurface> touchSurface;
+  platform::Ref<Kibero::TwoDee::KParticlePlayer> particles;
+  platform::Ref<Velgra::VGBtnToggle> musicToggle;
   Velgra::TabConfig tabConfig;
   std::vector<TabModel> tabModels;
-  platform::Text* status = nullptr;
+  platform::Ref<platform::Text> status;
   std::string burstParticleId = "burst";
 
   void InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) override;
@@ -84,10 +86,10 @@ class WidgetsDemo : public platform::Component, public Kibero::Core::ISceneContr
  private:
   void SetStatus(const std::string& text);
 
-  Velgra::VGAlertSystem* m_alert = nullptr;
-  Velgra::VGLoader* m_loader = nullptr;
-  Velgra::VGSceneLoader* m_sceneLoader = nullptr;
-  Kibero::Audio::KSfxManager* m_sfx = nullptr;
+  platform::Lasting<Velgra::VGAlertSystem> m_alert = nullptr;
+  platform::Lasting<Velgra::VGLoader> m_loader = nullptr;
+  platform::Lasting<Velgra::VGSceneLoader> m_sceneLoader = nullptr;
+  platform::Lasting<Kibero::Audio::KSfxManager> m_sfx = nullptr;
   std::unique_ptr<Velgra::TabController<TabModel>> m_tabs;
   float m_loaderLeft = 0;
   bool m_onA = true;
