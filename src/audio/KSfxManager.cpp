@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/res/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "util/Print.h"
+#include "util/Texts.h"
 
 namespace Kibero::Audio {
 
@@ -43,9 +45,26 @@ std::shared_ptr<platform::AudioClip> KSfxManager::FindClip(const std::string& na
   return clip;
 }
 
+std::string KSfxManager::LocalName(const std::string& audioClipName) {
+  const std::string& lang = Kibero::Texts::Language();
+  if (lang == Kibero::Texts::kEnglish || audioClipName.empty()) return audioClipName;
+  std::string local = lang + "/" + audioClipName;
+  auto it = _audioClips.find(local);
+  if (it == _audioClips.end()) {
+    // a clip the language lacks is remembered as missing, so it is looked up once
+    if (!platform::Resources::Resolve(path + "/" + local, {".ogg", ".wav"})) {
+      _audioClips.emplace(local, nullptr);
+      return audioClipName;
+    }
+    return local;
+  }
+  return it->second ? local : audioClipName;
+}
+
 void KSfxManager::PlaySound(const std::string& audioClipName, const KSound::PlayOptions* options,
                             std::function<void()> onStopCallback) {
-  auto clip = FindClip(audioClipName);
+  const std::string name = LocalName(audioClipName);
+  auto clip = FindClip(name);
   if (!clip) {
     if (!audioClipName.empty()) Kibero::Print::LogColor("yellow", "sfx: " + audioClipName + " not found");
     return;
@@ -55,7 +74,7 @@ void KSfxManager::PlaySound(const std::string& audioClipName, const KSound::Play
   KSound* voice = *free;
   voice->PlaySound(std::move(clip), options, std::move(onStopCallback));
   PlayedSound& played = m_played[m_playedCount++ % PlayedKept];
-  played.name = audioClipName;
+  played.name = name;  // the clip heard: "de/good_job" in German
   played.time = m_time;
   if (std::find(_currentPlaying.begin(), _currentPlaying.end(), voice) == _currentPlaying.end())
     _currentPlaying.push_back(voice);

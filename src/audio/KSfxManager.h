@@ -1,5 +1,7 @@
 #pragma once
 // Sound effects by clip name on a fixed pool of voices. A request finding no free voice is dropped.
+// A clip spoken in the current language, "<lang>/<name>" below the folder, plays in place of the
+// English one of that name.
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -44,7 +46,7 @@ class KSfxManager : public platform::Component, public IAudioManager {
   KSound* GetPlayingSound(const std::string& audioClipName) const;
 
   // The record of sounds started (the newest PlayedKept), with the audio time they started at: the
-  // frame time summed by UpdateAudio.
+  // frame time summed by UpdateAudio. The name is the clip heard, as LocalName gives it.
   struct PlayedSound {
     std::string name;
     double time = 0;
@@ -55,6 +57,8 @@ class KSfxManager : public platform::Component, public IAudioManager {
 
   const std::vector<KSound*>& Sources() const { return _sources; }
   const std::vector<KSound*>& CurrentPlaying() const { return _currentPlaying; }
+  // The clip a name plays in the current language, below the folder ("de/good_job" or "good_job").
+  std::string LocalName(const std::string& audioClipName);
 
  private:
   std::shared_ptr<platform::AudioClip> FindClip(const std::string& name);

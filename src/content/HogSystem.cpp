@@ -12,6 +12,7 @@
 #include "platform/json/JsonText.h"
 #include "platform/res/Resources.h"
 #include "util/Print.h"
+#include "util/Texts.h"
 
 namespace Velgra::Hog {
 
@@ -68,6 +69,7 @@ void HogSystem::InitSystem() {
   if (!error.empty())
     platform::Log::Errorf("built-in catalogue {} not loaded: {}", Settings::PathPatches, error);
   _appModel.MergeRelease(builtIn);
+  AddPatchWords(builtIn);
   _progressModel.MergePatch(builtIn);
   SaveProgress();
 }
@@ -137,10 +139,18 @@ void HogSystem::CombinePatches(const ReleaseModel& release) {
       OnHogDownloaded.Invoke(*hog);
     }
   }
+  AddPatchWords(release);
   _progressModel.MergePatch(release);
   SaveProgress();
   platform::Log::Infof("patch file merged: {} packs in the catalogue", _appModel.hogs.size());
   OnPatchMerged.Invoke();
+}
+
+void HogSystem::AddPatchWords(const ReleaseModel& release) {
+  for (const PatchPtr& patch : release.patches)
+    if (patch)
+      for (const auto& [lang, words] : patch->words)
+        for (const auto& [name, word] : words) Kibero::Texts::AddWord(lang, name, word);
 }
 
 void HogSystem::RedownloadPatch() {
@@ -301,6 +311,13 @@ ProgressGameplayModel* HogSystem::CurProgressGameplay() {
 
 void HogSystem::SetDoneCurrentLevel() {
   _progressModel.SetDoneLevel(*this);
+  SaveProgress();
+}
+
+void HogSystem::ResetProgress() {
+  for (auto& hog : _progressModel.progressHogs)
+    for (auto& game : hog.games)
+      for (auto& gameplay : game.gameplays) gameplay.levels.assign(gameplay.levels.size(), false);
   SaveProgress();
 }
 

@@ -113,6 +113,8 @@ class HogSystem : public platform::Component, public Kibero::Core::ISystem, publ
   ProgressGameplayModel* CurProgressGameplay();
   void SetDoneCurrentLevel();
   void SaveProgress();
+  // Every level not done again (the tree keeps its entries), and saved.
+  void ResetProgress();
 
   // Pictures. A callback handed in with an owner runs only while that owner lives.
   bool CheckBgExistsReturnTexture(const std::string& bgName, bool autoDownload = true, bool showLoader = true,
@@ -131,6 +133,8 @@ class HogSystem : public platform::Component, public Kibero::Core::ISystem, publ
   // Fetches and merges the patch file again (only once start-up has ended).
   void RedownloadPatch();
   void PlaySound(const std::string& id);
+  // Words for objects in other languages that the patches carry go into the words tables.
+  static void AddPatchWords(const ReleaseModel& release);
 
  protected:
   HogSystem();

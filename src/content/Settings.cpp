@@ -119,6 +119,13 @@ std::shared_ptr<HogGameplayAdapter> Settings::MakeGameplayAdapter(std::string_vi
   return it == table.end() ? nullptr : it->second();
 }
 
+bool Settings::IsTimed(std::string_view hogId, std::string_view gameplayMode) {
+  HogModel hog;
+  hog.id = std::string(hogId);
+  auto rules = MakeGameModeConfig(hog, GameplayModel(std::string(gameplayMode)));
+  return rules && rules->MaxTime != Consts::UnlimitedTime;
+}
+
 bool Settings::HasRules(std::string_view gameplayMode) {
   return GameModeConfigs().count(gameplayMode) != 0 && GameBarConfigs().count(gameplayMode) != 0;
 }

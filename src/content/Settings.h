@@ -35,6 +35,8 @@ class Settings {
                                                                const GameplayModel& gameplay);
   static std::shared_ptr<HogGameplayAdapter> MakeGameplayAdapter(std::string_view gameplayMode);
   static bool HasRules(std::string_view gameplayMode);
+  // Whether a level of the pack in the gameplay mode has a time limit by the tables.
+  static bool IsTimed(std::string_view hogId, std::string_view gameplayMode);
 
   // The word clean-up run on a word level's objects: bonus marking, the fix-up table, then every
   // character that is neither a letter nor white space removed.

@@ -1,21 +1,13 @@
 #include "hog/HogGameBarTextItem.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/GameObject.h"
+#include "util/StringExt.h"
 
 namespace Velgra::Hog {
 
 std::string HogGameBarTextItem::Capitalize(const std::string& text) {
-  std::string out = text;
-  bool start = true;
-  for (char& c : out) {
-    if (start && c != ' ') c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    start = c == ' ';
-  }
-  return out;
+  return Kibero::StringExt::Capitalize(text);
 }
 
 void HogGameBarTextItem::SetModel(const GameObjectModel& model) {

@@ -16,6 +16,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "ui/KScreenManager.h"
+#include "util/Texts.h"
 
 namespace Velgra::Hog {
 
@@ -24,6 +25,13 @@ Kibero::Core::KEngine* HogGameController::Engine() const {
 }
 
 bool HogGameController::HasNextLevel() const { return _hogSystem && _hogSystem->HasNextLevel(); }
+
+void HogGameController::ShowWordsInLanguage(std::vector<GameObjectModel>& items) {
+  // The clean-up ran on the English names; another language shows its table's word for the name.
+  const std::string& lang = Kibero::Texts::Language();
+  if (lang == Kibero::Texts::kEnglish) return;
+  for (GameObjectModel& item : items) item.Text = Kibero::Texts::WordOr(item.Name(), item.Text);
+}
 
 void HogGameController::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) {
   SceneStarter = &sceneStarter;
@@ -54,6 +62,7 @@ void HogGameController::InitSceneController(Kibero::Core::ISceneStarter& sceneSt
   _items = GameObjectModel::ListOf(*_curLevel);
   for (GameObjectModel& item : _items) item.Sprite = _hogSystem->hiddenObjectPool->GetSprite(item.Model);
   if (GameplayAdapter->BarConfig.ItemTransformer) GameplayAdapter->BarConfig.ItemTransformer(_items);
+  ShowWordsInLanguage(_items);
 
   _hiddenObjects.reserve(_items.size());
   _remainingObjects.reserve(_items.size());

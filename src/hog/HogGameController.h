@@ -113,6 +113,7 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
 
  private:
   bool BuildRules();
+  static void ShowWordsInLanguage(std::vector<GameObjectModel>& items);
   void ShowBackground();
   platform::Routine DownloadPictures(bool needsBg, bool needsFg);
   void ShowPicture(platform::Image* image, const platform::TexturePtr& texture, const std::string& name);

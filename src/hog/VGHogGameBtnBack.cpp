@@ -5,6 +5,7 @@
 #include "hog/HogGameController.h"
 #include "platform/gui/RectTransform.h"
 #include "ui/VGAlertSystem.h"
+#include "util/Texts.h"
 
 namespace Velgra::Hog {
 
@@ -25,8 +26,8 @@ void VGHogGameBtnBack::InitControllerObj(HogGameController& gc) {
 void VGHogGameBtnBack::AskToQuit() {
   if (!_alert) return;
   Kibero::UI::KAlertSystem::ShowOptions options;
-  options.Title = "Quit Game";
-  options.Content = "Do you want to quit the game?";
+  options.Title = Kibero::Texts::Get("quit.title");
+  options.Content = Kibero::Texts::Get("quit.ask");
   options.YesOption =
       Kibero::UI::KAlertSystem::ActionOptions{"Yes", [self = platform::Ref<VGHogGameBtnBack>(this)] {
                                                 if (self) self->ToMenu();

@@ -29,6 +29,10 @@ void PLHogGameEnd::InitControllerObj(Velgra::Hog::HogGameController& gc) {
 void PLHogGameEnd::OnGameOver(bool win) {
   _isWon = win;
   for (platform::GameObject* go : winOnly) go->SetActive(win);
+  if (!win && loseLead) {
+    loseLead->gameObject()->SetAsFirstSibling();
+    loseLead->SetSizeDelta(loseLeadSize);
+  }
   // The way into the bonus game, when there is one and this is not it.
   const bool offerBonus =
       !InBonusGame() && _gc && _gc->HogSystem() && !_gc->HogSystem()->GetHogs(BonusId).empty();

@@ -39,6 +39,9 @@ class PLHogGameEnd : public Kibero::UI::KScreen, public Velgra::Hog::IGameContro
   // Objects shown only where the bonus game can be started (the bonus button): not in the bonus
   // game itself, nor without a bonus pack.
   std::vector<platform::GameObject*> bonusWay;
+  // After a loss the gentle way on (replay) leads its row: first, at loseLeadSize.
+  platform::RectTransform* loseLead = nullptr;
+  platform::Vec2 loseLeadSize{220, 220};
 
   void InitControllerObj(Velgra::Hog::HogGameController& gc) override;
   void UpdateControllerObj(float dt) override { _tweener.Update(dt); }

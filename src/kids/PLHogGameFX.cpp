@@ -48,7 +48,7 @@ void PLHogGameFX::InitControllerObj(Velgra::Hog::HogGameController& gc) {
     if (_system) _system->SaveProgress();
   });
   Listen(gc.OnTapBarWord, [this](const GameObjectModel& model) {
-    if (_sfxManager) _voice.Say(*_sfxManager, model.Text);
+    if (_sfxManager) _voice.Say(*_sfxManager, model.Name());
   });
 }
 

@@ -1,14 +1,13 @@
 #include "kids/PLHogGamePopup.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "audio/KSfxManager.h"
 #include "content/Consts.h"
 #include "hog/HogGameController.h"
 #include "kids/PLHogGameBarItem.h"
 #include "platform/scene/GameObject.h"
 #include "util/StringExt.h"
+#include "util/Texts.h"
+#include "util/Unicode.h"
 
 namespace Velgra::Peeklet::Hog {
 
@@ -42,19 +41,22 @@ void PLHogGamePopup::Deactivate() {
 }
 
 std::string PLHogGamePopup::DisplayName(const std::string& text) const {
-  std::string lower = text;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  auto hacked = _hackedWords.find(lower);
+  auto hacked = _hackedWords.find(Kibero::Unicode::ToLower(text));
   if (hacked != _hackedWords.end()) return hacked->second;
-  std::string trimmed = Kibero::StringExt::RemoveNonLetters(text);
-  std::transform(trimmed.begin(), trimmed.end(), trimmed.begin(),
-                 [](unsigned char c) { return std::toupper(c); });
-  return trimmed;
+  return Kibero::Unicode::ToUpper(Kibero::StringExt::RemoveNonLetters(text));
+}
+
+std::string PLHogGamePopup::DisplayName(const Velgra::Hog::GameObjectModel& model) const {
+  // Another language's word is shown as its table writes it (hyphens kept), in capitals.
+  const std::string& lang = Kibero::Texts::Language();
+  if (lang != Kibero::Texts::kEnglish && Kibero::Texts::HasWord(lang, model.Name()))
+    return Kibero::Unicode::ToUpper(model.Text);
+  return DisplayName(model.Text);
 }
 
 void PLHogGamePopup::OnTapHudObject(const Velgra::Hog::GameObjectModel& model) {
   if (_sfxManager) _sfxManager->PlaySound(Consts::SfxTap);
-  if (txtTitle) txtTitle->SetText(DisplayName(model.Text));
+  if (txtTitle) txtTitle->SetText(DisplayName(model));
   if (imgObj) {
     imgObj->SetSprite(model.Sprite);
     platform::Vec2 native = model.Sprite ? model.Sprite->PixelSize() : platform::Vec2{};

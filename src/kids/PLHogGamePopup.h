@@ -45,6 +45,7 @@ class PLHogGamePopup : public platform::Component, public Velgra::Hog::IGameCont
 
   // The name shown for a catalogue text: the correction table, else letters and blanks only, upper-cased.
   std::string DisplayName(const std::string& text) const;
+  std::string DisplayName(const Velgra::Hog::GameObjectModel& model) const;
 
  private:
   void OnTapHudObject(const Velgra::Hog::GameObjectModel& model);

@@ -4,6 +4,7 @@
 
 #include "anim/VGTweens.h"
 #include "effects/KParticlePool.h"
+#include "kids/PLClockBadge.h"
 #include "platform/gui/Image.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/scene/Ref.h"
@@ -18,6 +19,7 @@ class PLHogMenuGameplayItem : public Kibero::UI::KTappable, public platform::IPo
   // Scene data.
   std::string id;
   platform::Ref<platform::Image> imgSelected, imgDone;
+  platform::Ref<PLClockBadge> clockBadge;  // for the selected pack in this card's mode
 
   void InitItem(PLHogMenuSelectGameplay& controller);
   bool IsSelected() const { return _isSelected; }

@@ -13,6 +13,10 @@ void PLHogMenuHogItem::InitItem(PLHogMenuSelectHog& controller, Velgra::Hog::Hog
   SetSprite(std::move(sprite));
   if (auto* check = imgCheck.Get()) check->gameObject()->SetActive(isDone);
   Model = std::move(model);
+  if (auto* clock = clockBadge.Get()) {
+    clock->hogId = Model ? Model->id : std::string();
+    clock->Refresh();
+  }
   _controller = &controller;
   if (!m_wired) {
     m_wired = true;

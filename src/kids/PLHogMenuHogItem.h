@@ -4,6 +4,7 @@
 
 #include "anim/Interpolations.h"
 #include "content/HogModel.h"
+#include "kids/PLClockBadge.h"
 #include "platform/gui/Image.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/scene/Ref.h"
@@ -18,6 +19,7 @@ class PLHogMenuHogItem : public Kibero::UI::KTappable, public platform::IPointer
   Velgra::Hog::HogPtr Model;
   // Scene data.
   platform::Ref<platform::Image> imgContent, imgCheck;
+  platform::Ref<PLClockBadge> clockBadge;
 
   void InitItem(PLHogMenuSelectHog& controller, Velgra::Hog::HogPtr model, platform::SpritePtr sprite,
                 int idx, bool isDone);

@@ -32,6 +32,7 @@ void PLHogMenuSelectGameplay::Show(bool flag, bool force) {
     if (auto* i = item.Get()) {
       i->SetDone(false).SetSelected(false);
       i->OnShow(flag);
+      if (auto* clock = i->clockBadge.Get()) clock->Refresh();
     }
   RefreshDoneStat();
   if (flag) TrySetBg(PLHogMenu::GameplayNormal);

@@ -8,10 +8,10 @@
 
 namespace Velgra::Peeklet::Hog {
 
-std::string PLHogWordVoice::ClipId(std::string_view word) {
+std::string PLHogWordVoice::ClipId(std::string_view name) {
   std::string id = std::string(Folder) + "/";
   bool blank = false;
-  for (char c : word) {
+  for (char c : name) {
     auto u = static_cast<unsigned char>(c);
     if (std::isspace(u)) {
       blank = id.back() != '/';
@@ -24,11 +24,11 @@ std::string PLHogWordVoice::ClipId(std::string_view word) {
   return id;
 }
 
-bool PLHogWordVoice::Say(Kibero::Audio::KSfxManager& sfx, std::string_view word) {
-  std::string id = ClipId(word);
+bool PLHogWordVoice::Say(Kibero::Audio::KSfxManager& sfx, std::string_view name) {
+  std::string id = ClipId(name);
   if (_missing.count(id)) return false;
-  if (!platform::Resources::Resolve(sfx.path + "/" + id, {".ogg", ".wav"})) {
-    platform::Log::Warningf("no voice clip for the word \"{}\" ({})", std::string(word), id);
+  if (!platform::Resources::Resolve(sfx.path + "/" + sfx.LocalName(id), {".ogg", ".wav"})) {
+    platform::Log::Warningf("no voice clip for the word \"{}\" ({})", std::string(name), id);
     _missing.insert(id);
     return false;
   }

@@ -1,6 +1,7 @@
 #pragma once
-// The spoken words of the object names: one clip per word under "audio/sfx/words", named by the
-// word in lower case with blanks as underscores. A word without a clip is silent and logged once.
+// The spoken words of the objects: one clip per catalogue name, named by the name in lower case with
+// blanks as underscores, under "audio/sfx/words" (English) and "audio/sfx/<lang>/words". A word
+// without a clip is silent and logged once.
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,9 +17,9 @@ class PLHogWordVoice {
   static constexpr const char* Folder = "words";
 
   // "Hot Air Balloon" -> "words/hot_air_balloon".
-  static std::string ClipId(std::string_view word);
-  // Says the word; false when it has no clip.
-  bool Say(Kibero::Audio::KSfxManager& sfx, std::string_view word);
+  static std::string ClipId(std::string_view name);
+  // Says the object's word in the current language; false when it has no clip.
+  bool Say(Kibero::Audio::KSfxManager& sfx, std::string_view name);
 
  private:
   std::set<std::string, std::less<>> _missing;

@@ -9,6 +9,7 @@
 #include "kids/PLStickerSlot.h"
 #include "platform/gui/LayoutGroup.h"
 #include "platform/scene/GameObject.h"
+#include "util/Texts.h"
 
 namespace Velgra::Peeklet {
 
@@ -52,7 +53,9 @@ void PLStickerBookScreen::ShowPage(int page) {
   std::vector<PLStickerBook::StickerModel> stickers;
   if (hog && _book) stickers = _book->StickersOf(hog->id);
   if (auto* t = txtCount.Get())
-    t->SetText(hog ? std::to_string(std::min<int>(stickers.size(), count)) + " of " + std::to_string(count)
+    t->SetText(hog ? Kibero::Texts::Format(
+                         "stickers.count",
+                         {std::to_string(std::min<int>(stickers.size(), count)), std::to_string(count)})
                    : "");
 
   if (auto* root = slotRoot.Get())

@@ -1,5 +1,7 @@
 #include "kids/PLSystem.h"
 
+#include <algorithm>
+
 #include "audio/KAudioSystem.h"
 #include "platform/base/Log.h"
 #include "platform/io/DataFolder.h"
@@ -28,8 +30,15 @@ bool PLSystem::IsSfxOn() const {
   return sfx && sfx->Volume() > 0;
 }
 
-void PLSystem::SetIsSfxOn(bool on) {
-  if (auto* sfx = _sfx.Get()) sfx->SetVolume(on ? 1.0f : 0.0f);
+void PLSystem::SetIsSfxOn(bool on) { SetSfxVolume(on ? 1.0f : 0.0f); }
+
+float PLSystem::SfxVolume() const {
+  const auto* sfx = _sfx.Get();
+  return sfx ? sfx->Volume() : 0.0f;
+}
+
+void PLSystem::SetSfxVolume(float volume) {
+  if (auto* sfx = _sfx.Get()) sfx->SetVolume(std::clamp(volume, 0.0f, 1.0f));
 }
 
 bool PLSystem::IsBgmOn() const {
@@ -37,8 +46,15 @@ bool PLSystem::IsBgmOn() const {
   return bgm && bgm->Volume() > 0;
 }
 
-void PLSystem::SetIsBgmOn(bool on) {
-  if (auto* bgm = _bgm.Get()) bgm->SetVolume(on ? 1.0f : 0.0f);
+void PLSystem::SetIsBgmOn(bool on) { SetBgmVolume(on ? 1.0f : 0.0f); }
+
+float PLSystem::BgmVolume() const {
+  const auto* bgm = _bgm.Get();
+  return bgm ? bgm->Volume() : 0.0f;
+}
+
+void PLSystem::SetBgmVolume(float volume) {
+  if (auto* bgm = _bgm.Get()) bgm->SetVolume(std::clamp(volume, 0.0f, 1.0f));
 }
 
 void PLSystem::StartSystem(Kibero::Core::KEngine& gameEngine) {

@@ -58,6 +58,11 @@ class PLSystem : public platform::Component, public Kibero::Core::ISystem {
   void SetIsSfxOn(bool on);
   bool IsBgmOn() const;
   void SetIsBgmOn(bool on);
+  // The volumes, 0 to 1, as the grown-ups' corner sets them; not saved either.
+  float SfxVolume() const;
+  void SetSfxVolume(float volume);
+  float BgmVolume() const;
+  void SetBgmVolume(float volume);
 
   void InitSystem() override {}
   void StartSystem(Kibero::Core::KEngine& gameEngine) override;

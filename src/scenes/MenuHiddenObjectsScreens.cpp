@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/GameplayModes.h"
+#include "kids/PLClockBadge.h"
 #include "kids/PLHogMenu.h"
 #include "kids/PLHogMenuAnimBird.h"
 #include "kids/PLHogMenuBonusItem.h"
@@ -53,6 +54,16 @@ TScreen* MenuScreen(GameObject* screens, const std::string& name) {
   return screen;
 }
 
+// A clock in a card's top-left corner while the card's levels have a time limit.
+PLClockBadge* ClockBadge(GameObject* card, const std::string& hogId, const std::string& gameplayMode) {
+  auto* badge = card->AddComponent<PLClockBadge>();
+  badge->img =
+      kit::Picture(card, "Clock", kit::At(kit::kTopLeft, {-28, 28}, {120, 120}), "sprites/ui/icon_clock");
+  badge->hogId = hogId;
+  badge->gameplayMode = gameplayMode;
+  return badge;
+}
+
 // One card of the pack list; the list fills in the pack and its thumbnail.
 GameObject* PackCard(GameObject* parent) {
   GameObject* go = kit::Node(parent, "Pack", kit::Center({0, 0}, kPackSize));
@@ -71,6 +82,7 @@ GameObject* PackCard(GameObject* parent) {
                                    "sprites/ui/panel", {.slice = kit::kPanelSlice})
                           ->gameObject();
   count->txtCount = kit::Label(plate, "Count", kit::Fill(6), "", {.size = 40, .minSize = 24});
+  item->clockBadge = ClockBadge(content, "", "word");
   return go;
 }
 
@@ -107,6 +119,7 @@ void SelectHogScreen(GameObject* screens, PLHogMenu* menu) {
   kit::Picture(bonus, "Thumbnail", kit::Fill(30), "sprites/thumbnails/thumb_bonus",
                {.fit = kit::Fit::Aspect});
   kit::Picture(bonus, "Icon", kit::At(kit::kTopRight, {30, 30}, {130, 130}), "sprites/ui/icon_bonus");
+  ClockBadge(bonus, "", PLHogMenu::GameplayBonus);  // bonus levels are timed in every pack
   kit::ButtonOn(bonus, kit::SoundsItself([menu] { menu->ToBonusLevel(); }));  // the bonus page plays the tap
 }
 
@@ -163,6 +176,7 @@ void SelectGameplayScreen(GameObject* screens, PLHogMenu* menu) {
     item->imgSelected = kit::Picture(card, "Selected", kit::Fill(-12), "sprites/ui/card_selected");
     item->imgDone =
         kit::Picture(card, "Done", kit::At(kit::kTopRight, {30, 30}, {110, 110}), "sprites/ui/check");
+    item->clockBadge = ClockBadge(card, "", mode);
     screen->items.emplace_back(item);
   }
 }
@@ -187,6 +201,7 @@ void SelectBonusScreen(GameObject* screens, PLHogMenu* menu) {
         kit::Picture(slot, "Thumbnail", kit::Fill(28), platform::SpritePtr(), {.fit = kit::Fit::Aspect});
     item->imgCheck =
         kit::Picture(slot, "Done", kit::At(kit::kTopRight, {26, 26}, {110, 110}), "sprites/ui/check");
+    ClockBadge(slot, "", PLHogMenu::GameplayBonus);
     screen->items.emplace_back(item);
   }
   // the page's refresh plays the tap

@@ -2,11 +2,13 @@
 
 #include "core/SceneStarter.h"
 #include "effects/KParticlePool.h"
+#include "kids/PLGrownUpsScreen.h"
 #include "kids/PLMenuController.h"
 #include "kids/PLMenuScrMain.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/World.h"
 #include "promo/VGSidebarCover.h"
+#include "scenes/MenuGrownUps.h"
 #include "scenes/MenuLook.h"
 #include "scenes/MenuStickerBook.h"
 #include "scenes/engine/BuildEngine.h"
@@ -52,6 +54,9 @@ void MainScreen(GameObject* screens, PLMenuController* menu) {
   // the sticker book, big, beside the logo; the grown-ups' corner, small, in the top-left corner
   kit::IconButton(go, "BtnStickers", kit::At(kit::kLeft, {110, 60}, {260, 260}), "sprites/ui/icon_stickers",
                   [menu] { menu->ToScreenStickers(); })
+      ->sfx = "";
+  kit::IconButton(go, "BtnGrownUps", kit::At(kit::kTopLeft, {40, -40}, {120, 120}), "sprites/ui/grownups",
+                  [menu] { menu->ToGrownUps(); })
       ->sfx = "";
   RectTransform::Of(btnMore->gameObject())->SetAnchoredPosition({420, 5});
   screen->animatedObjects = {RectTransform::Of(btnPlay->gameObject()),
@@ -107,7 +112,10 @@ void BuildMenu(World& world) {
   MainScreen(screens->gameObject(), menu);
   MiniScreen(screens->gameObject(), menu);
   StickerBookScreen(screens->gameObject(), menu);
+  Velgra::Peeklet::PLGrownUpsScreen* corner = GrownUpsScreen(screens->gameObject(), menu);
   menu_look::SoundSwitches(canvas, menu->btnBgm, menu->btnSfx);
+  corner->btnBgm = menu->btnBgm;
+  corner->btnSfx = menu->btnSfx;
 
   GameObject* particles =
       kit::ParticlePool(canvas, "Particles", {menu_look::StarBurst("star_burst")})->gameObject();

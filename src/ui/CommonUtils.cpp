@@ -1,5 +1,7 @@
 #include "ui/CommonUtils.h"
 
+#include "util/Texts.h"
+
 namespace Velgra {
 
 namespace {
@@ -21,13 +23,14 @@ void CommonUtils::Warning(Kibero::UI::KAlertSystem* alert, const std::string& ti
 }
 
 void CommonUtils::ComingSoon(Kibero::UI::KAlertSystem* alert, std::function<void()> onOk) {
-  Warning(alert, "Coming Soon", "Coming Soon", std::move(onOk));
+  Warning(alert, Kibero::Texts::Get("alert.soon.title"), Kibero::Texts::Get("alert.soon.text"),
+          std::move(onOk));
 }
 
 void CommonUtils::SomethingWentWrong(Kibero::UI::KAlertSystem* alert, std::function<void()> onOk) {
   if (!alert) return;
-  auto options =
-      WarningOptions("Alert", "Something went wrong when downloading, Please try again", std::move(onOk));
+  auto options = WarningOptions(Kibero::Texts::Get("alert.download.title"),
+                                Kibero::Texts::Get("alert.download.text"), std::move(onOk));
   options.KeepOnSceneChange = true;
   // one failure can be reported twice (the wait's time-out, then the transfer's own end)
   const auto& shown = alert->CurrentShowOptions();

@@ -165,6 +165,12 @@ std::string Texts::WordIn(std::string_view lang, std::string_view objectName) {
   return Lookup(S().words, "data/words", "word", lang, objectName);
 }
 
+std::string Texts::WordOr(std::string_view objectName, std::string_view fallback) {
+  if (const std::string* v = Find(TableOf(S().words, "data/words", S().language), objectName)) return *v;
+  LogMissOnce("word", S().language, objectName);
+  return std::string(fallback);
+}
+
 bool Texts::HasWord(std::string_view lang, std::string_view objectName) {
   return Find(TableOf(S().words, "data/words", lang), objectName) != nullptr;
 }

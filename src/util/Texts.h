@@ -48,6 +48,8 @@ class Texts {
   // has none; the name itself when English has none either.
   static std::string Word(std::string_view objectName);
   static std::string WordIn(std::string_view lang, std::string_view objectName);
+  // The word in the current language, or fallback when its table has none (logged once).
+  static std::string WordOr(std::string_view objectName, std::string_view fallback);
   static bool HasWord(std::string_view lang, std::string_view objectName);
   static std::vector<std::string> WordNames(std::string_view lang);
   // Adds or replaces a word (words for new objects carried by the start-up patch).

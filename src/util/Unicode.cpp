@@ -124,6 +124,23 @@ std::string Unicode::ToLower(std::string_view s) {
   return out;
 }
 
+std::string Unicode::ToUpper(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    char32_t cp = 0;
+    const std::size_t len = Decode(s, i, cp);
+    if (cp == kReplacement && len == 1)
+      out += s[i];  // not UTF-8: kept as it is
+    else if (cp == 0x00DF)
+      out += "SS";
+    else
+      Append(out, ToUpper(cp));
+    i += len;
+  }
+  return out;
+}
+
 std::string Unicode::UpperFirst(std::string_view s) {
   if (s.empty()) return {};
   char32_t cp = 0;

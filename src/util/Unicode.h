@@ -29,6 +29,8 @@ class Unicode {
   static char32_t ToUpper(char32_t cp);
 
   static std::string ToLower(std::string_view s);
+  // Every code point upper-cased; ß (which has no single capital) becomes "SS".
+  static std::string ToUpper(std::string_view s);
   // The first code point upper-cased, the rest unchanged.
   static std::string UpperFirst(std::string_view s);
   // Without leading and trailing white space.

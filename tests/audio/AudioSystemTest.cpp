@@ -16,6 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/res/Resources.h"
 #include "platform/scene/World.h"
+#include "util/Texts.h"
 
 using namespace Kibero::Audio;
 using platform::GameObject;
@@ -218,6 +219,27 @@ TEST_F(AudioSystemTest, MissingClipIsLookedUpOnceAndLazyClipsLoadOnFirstUse) {
   EXPECT_EQ(Busy(), 0);
   sfx->PlaySound("pop");  // lazy: loaded now from audio/sfx/pop
   EXPECT_TRUE(sfx->IsSoundPlaying("pop"));
+}
+
+TEST_F(AudioSystemTest, AClipOfTheCurrentLanguagePlaysInPlaceOfTheEnglishOneAndIsRecorded) {
+  fs::create_directories(m_root / "audio/sfx/de/words");
+  WriteWav(m_root / "audio/sfx/de/pop.wav", 0.5f);
+  fs::create_directories(m_root / "audio/sfx/words");
+  WriteWav(m_root / "audio/sfx/words/duck.wav", 0.5f);
+  WriteWav(m_root / "audio/sfx/de/words/duck.wav", 0.5f);
+  Start();
+  sfx->PlaySound("pop");
+  Kibero::Texts::SetLanguage("de");
+  sfx->PlaySound("pop");
+  sfx->PlaySound("tap");  // no German clip: the English one
+  sfx->PlaySound("words/duck");
+  EXPECT_TRUE(sfx->IsSoundPlaying("pop"));  // known by its own name in either language
+  Kibero::Texts::SetLanguage("fr");
+  sfx->PlaySound("pop");
+  Kibero::Texts::SetLanguage("en");
+  std::vector<std::string> heard;
+  for (const auto& p : sfx->Played()) heard.push_back(p.name);
+  EXPECT_EQ(heard, (std::vector<std::string>{"pop", "de/pop", "tap", "de/words/duck", "pop"}));
 }
 
 TEST_F(AudioSystemTest, EffectsVolumeIsAppliedToEveryVoiceAndOnEveryStart) {

@@ -20,6 +20,7 @@
 #include "ui/CommonUtils.h"
 #include "ui/KAlertSystem.h"
 #include "ui/VGLoader.h"
+#include "util/Texts.h"
 
 namespace peeklet::test {
 
@@ -72,6 +73,11 @@ class HogSystemFixture : public ::testing::Test {
     const auto assets = m_temp.Path() / "assets";
     WriteFile(assets / "data/patches/patches.json", kBuiltInCatalogue);
     WriteFile(assets / "sprites/backgrounds/bg_1.png", PictureBytes());
+    // the shipped English texts, for the alerts
+    WriteFile(
+        assets / "data/texts/en.json",
+        peeklet::test::ReadFile(std::filesystem::path(PEEKLET_SOURCE_DIR) / "assets/data/texts/en.json"));
+    Kibero::Texts::Reset();
     m_oldRoot = platform::Resources::Root();
     platform::Resources::SetRoot(assets);
     platform::DataFolder::SetPath(m_temp.Path() / "data");

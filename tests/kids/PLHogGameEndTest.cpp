@@ -111,6 +111,12 @@ TEST(PLHogGameEndTest, TheRowShowsOnlyTheWaysThatLeadSomewhere) {
     for (const platform::Rect& other : shown) EXPECT_EQ(other.Intersect(*r).width, 0.0f) << name;
     shown.push_back(*r);
   }
+  // a gentle loss: the replay leads the row, bigger than the ways back
+  const platform::Rect replay = shown.back();
+  for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
+    EXPECT_LT(replay.xMax(), shown[i].xMin());
+    EXPECT_GT(replay.height, shown[i].height * 1.2f);
+  }
 }
 
 // "next" sounds one tap, not the button's and the level's both.

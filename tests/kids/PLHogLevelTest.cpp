@@ -21,6 +21,7 @@
 #include "platform/gui/Text.h"
 #include "platform/res/Resources.h"
 #include "support/LevelFixture.h"
+#include "util/Texts.h"
 
 using namespace Velgra::Peeklet::Hog;
 using peeklet::test::LevelFixture;
@@ -61,6 +62,8 @@ TEST(PLHogLevelTest, SmallRulesOfTheHudBarAndPopup) {
                {"Red Apple!", "RED APPLE"},
                {"Teddy-Bear 2", "TEDDYBEAR"},
                {"ice packs", "ICE PACK"},
+               {"crème brûlée", "CRÈME BRÛLÉE"},
+               {"Fußball", "FUSSBALL"},
                {"", ""}};
   for (auto n : names) EXPECT_EQ(popup.DisplayName(n.text), n.shown) << n.text;
 
@@ -157,7 +160,7 @@ TEST(PLHogLevelTest, ATappedWordIsSaidAloudAndAWordWithoutClipOnlyOnceLogged) {
 }
 
 // Every object name of the bundled catalogue and the server's patch has its clip.
-TEST(PLHogLevelTest, EveryCatalogueWordHasAVoiceClip) {
+TEST(PLHogLevelTest, EveryCatalogueObjectHasAWordAndAVoiceClipInEveryLanguage) {
   LevelFixture f;
   int checked = 0;
   for (const auto& hog : f.Content().App().hogs)
@@ -166,9 +169,13 @@ TEST(PLHogLevelTest, EveryCatalogueWordHasAVoiceClip) {
         for (const auto& level : gameplay->levels)
           for (const auto& item : level->items) {
             ++checked;
-            EXPECT_TRUE(
-                platform::Resources::Resolve("audio/sfx/" + PLHogWordVoice::ClipId(item.name), {".ogg"}))
-                << item.name;
+            for (const std::string& lang : Kibero::Texts::Languages()) {
+              EXPECT_TRUE(Kibero::Texts::HasWord(lang, item.name)) << lang << " " << item.name;
+              EXPECT_TRUE(platform::Resources::Resolve(
+                  "audio/sfx/" + (lang == "en" ? "" : lang + "/") + PLHogWordVoice::ClipId(item.name),
+                  {".ogg"}))
+                  << lang << " " << item.name;
+            }
           }
   EXPECT_GT(checked, 100);
 }

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "content/GameModel.h"
+#include "kids/PLClockBadge.h"
 #include "kids/PLHogMenuBonusItem.h"
 #include "kids/PLHogMenuGameplayItem.h"
 #include "kids/PLHogMenuHogItem.h"
 #include "kids/PLHogMenuSelectBonus.h"
 #include "kids/PLHogMenuSelectGameplay.h"
 #include "kids/PLHogMenuSelectHog.h"
+#include "kids/PLSystem.h"
 #include "platform/gui/RawImage.h"
 #include "scenes/MenuFixture.h"
 #include "ui/VGAlertSystem.h"
@@ -65,6 +68,11 @@ class MenuRoadTest : public MenuFixture {
     Tap(Levels()->gameObject()->Find(name));
     Step(2);
     ASSERT_TRUE(StepUntilServed([&] { return !Hog()->IsWaitingForBg() && !Loader()->IsShown(); }));
+  }
+  // Writes the frame when PEEKLET_SHOTS names a folder (the developer's look).
+  void Shot(const std::string& what) {
+    if (const char* dir = std::getenv("PEEKLET_SHOTS"))
+      app.SaveScreenshot((fs::path(dir) / (what + ".png")).string());
   }
   std::string Banner() {
     auto sprite = Levels()->imgBanner->GetSprite();
@@ -193,6 +201,51 @@ TEST_F(MenuRoadTest, BonusPagesStopAtBothEndsAndReopenOnTheLevelsPage) {
   EXPECT_EQ(Bonus()->CurStartIdx(), 0);
   Bonus()->Back();
   EXPECT_EQ(Bonus()->CurStartIdx(), 0);
+}
+
+// A card whose levels run against a clock says so with a clock badge: the timed pack, its
+// gameplay cards and every bonus card; none once the grown-ups play without a clock.
+TEST_F(MenuRoadTest, TimedCardsCarryAClockUnlessPlayedWithoutOne) {
+  Offline();
+  Boot();
+  for (bool clockOff : {false, true}) {
+    SCOPED_TRACE(clockOff ? "without a clock" : "with the clock");
+    Kibero::Core::KEngine::Instance()->GetSystem<PLSystem>()->SetPlayWithoutClock(clockOff);
+    if (clockOff) {
+      Tap("Canvas/BtnHome");
+      ASSERT_TRUE(WaitScene("Menu"));
+    }
+    OpenLevelMenu();
+    auto clock = [](const platform::Component* card) {
+      const auto* badge = card->GetComponentInChildren<PLClockBadge>();
+      return badge && badge->Shows();
+    };
+    for (auto& item : Packs()->Items())
+      EXPECT_EQ(clock(item.Get()), !clockOff && item->Model->id == "traditional") << item->Model->id;
+    auto* bonusCard = Packs()->root->gameObject()->Find("Bonus");
+    EXPECT_EQ(bonusCard->GetComponent<PLClockBadge>()->Shows(), !clockOff);
+    if (!clockOff) {
+      ScrollTo(Pack("traditional")->gameObject());
+      Shot("clock_badge_packs");
+    }
+
+    OpenPack("traditional");
+    Step(120);
+    for (auto& card : Levels()->items) EXPECT_EQ(clock(card.Get()), !clockOff) << card->id;
+    if (!clockOff) Shot("clock_badge_gameplay");
+    Tap(Levels()->gameObject()->Find("BtnBack"));
+    ASSERT_TRUE(StepUntil([&] { return ShownScreen() == "select_hog"; }));
+    OpenPack("park");
+    Step(120);
+    for (auto& card : Levels()->items) EXPECT_FALSE(clock(card.Get())) << card->id;
+
+    Tap(Levels()->gameObject()->Find("BtnBack"));
+    ASSERT_TRUE(StepUntil([&] { return ShownScreen() == "select_hog"; }));
+    ScrollTo(bonusCard);
+    Tap(bonusCard);
+    ASSERT_TRUE(StepUntil([&] { return ShownScreen() == "select_bonus"; }));
+    for (auto& slot : Bonus()->items) EXPECT_EQ(clock(slot.Get()), !clockOff);
+  }
 }
 
 // A last page that is not full: its empty slots hide and Next cannot run past the end.

@@ -268,7 +268,9 @@ TEST_P(PromoPanelsTest, PromptsWaitForTheNextMenuAndTheSidebarStaysInUnderThem) 
   gate->Hide();
   Frames(30);
   EXPECT_TRUE(sidebar->IsOut());
-  engine->GetSystem<Velgra::VGAlertSystem>()->Show({.Title = "Oops", .Content = "Try again"});
+  Kibero::UI::KAlertSystem::ShowOptions notice;
+  notice.Title = "Oops";
+  engine->GetSystem<Velgra::VGAlertSystem>()->Show(notice);
   Frames(30);
   EXPECT_FALSE(sidebar->IsOut());
   for (auto* item : sidebar->Items()) EXPECT_FALSE(item->gameObject()->ActiveSelf());

@@ -100,4 +100,24 @@ TEST(TextsPick, ForcedThenSettingThenDeviceThenEnglish) {
     EXPECT_EQ(Texts::PickLanguage(c.forced, c.setting, c.device), c.expected) << c.forced << "/" << c.setting;
 }
 
+// The tables the game ships: every key and every catalogue word in every language, with the same
+// numbered places as the English text.
+TEST(TextTablesTest, EveryKeyAndWordInEveryLanguage) {
+  Texts::Reset();
+  auto places = [](const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; (i = text.find('{', i)) != std::string::npos; ++i) out += text.substr(i, 3);
+    return out;
+  };
+  const auto keys = Texts::Keys("en");
+  EXPECT_FALSE(keys.empty());
+  for (const std::string& lang : Texts::Languages()) {
+    EXPECT_EQ(Texts::Keys(lang), keys) << lang;
+    for (const std::string& key : keys)
+      EXPECT_EQ(places(Texts::GetIn(lang, key)), places(Texts::GetIn("en", key))) << lang << " " << key;
+    EXPECT_EQ(Texts::WordNames(lang), Texts::WordNames("en")) << lang;
+  }
+  Texts::Reset();
+}
+
 }  // namespace

@@ -502,6 +502,9 @@ function interfaceSprites(icons, ctx) {
     icon_more_games: { color: '#ff6b9d', emoji: 'video-game' },
     icon_arcade: { color: '#ffb703', emoji: 'balloon' },
     icon_stickers: { color: '#ef476f', emoji: 'open-book' },
+    icon_more: { color: '#06d6a0', glyph: 'more' },
+    icon_less: { color: '#f4a261', glyph: 'less' },
+    icon_clock: { color: '#6a8dff', emoji: 'alarm-clock' },
   };
   for (const [name, spec] of Object.entries(round)) out.push(renderPng(ui.roundIcon(icons, spec), U(name), 160, 160));
   // Gameplay cards.

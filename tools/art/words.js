@@ -2,8 +2,9 @@
 'use strict';
 // Speaks every object name of the built-in catalogue and the server's patch with espeak-ng, in the
 // voice of the other spoken lines, and writes one OGG clip per word to assets/audio/sfx/words/
-// (file name: the word in lower case, blanks as underscores). The game plays a word when a child
-// taps it in the word bar.
+// (file name: the name in lower case, blanks as underscores); in Spanish, French and German the
+// word of the language's words table, to assets/audio/sfx/<lang>/words/ under the same file name.
+// The game plays a word when a child taps it in the word bar.
 //
 //   node tools/art/words.js [--scratch DIR]
 // The generator's audio step runs it too (makeWords), before it measures the sounds.
@@ -32,29 +33,46 @@ function objectNames(file) {
 // The same id the game derives from a word: lower case, runs of blanks as one underscore.
 const clipId = (word) => word.trim().toLowerCase().split(/\s+/).join('_');
 
+// A word of every catalogue object in each language: English says the name itself (with SAY),
+// the others say the word of assets/data/words/<lang>.json for the name.
+function spokenWords(names) {
+  const { VOICES, OTHER_LANGUAGES } = require('./voices');
+  const out = [];
+  for (const name of names) out.push({ lang: 'en', voice: VOICES.en, id: clipId(name), text: SAY[clipId(name)] || name, dir: OUT });
+  for (const lang of OTHER_LANGUAGES) {
+    const table = JSON.parse(fs.readFileSync(path.join(ROOT, `assets/data/words/${lang}.json`), 'utf8'));
+    const missing = [...names].filter((n) => typeof table[n] !== 'string');
+    if (missing.length) throw new Error(`assets/data/words/${lang}.json has no word for ${missing.join(', ')}`);
+    const dir = path.join(ROOT, 'assets/audio/sfx', lang, 'words');
+    for (const name of names) out.push({ lang, voice: VOICES[lang], id: clipId(name), text: table[name], dir });
+  }
+  return out;
+}
+
 async function makeWords({ jobs = new Jobs(), scratch }) {
   // Required here: lib/audio requires this file for the same step.
   const { level, trim, readWav, writeWav, fixOggSerial } = require('./lib/audio');
   const SCRATCH = path.join(scratch, 'words');
-  const words = new Set();
-  for (const file of CATALOGUES) for (const n of objectNames(file)) words.add(n.trim().toLowerCase());
+  const names = new Set();
+  for (const file of CATALOGUES) for (const n of objectNames(file)) names.add(n.trim().toLowerCase());
+  const words = spokenWords([...names].sort());
   fs.mkdirSync(SCRATCH, { recursive: true });
-  fs.mkdirSync(OUT, { recursive: true });
-  const work = [...words].sort().map(async (word) => {
-    const id = clipId(word);
-    const raw = path.join(SCRATCH, `${id}.raw.wav`);
-    const wav = path.join(SCRATCH, `${id}.wav`);
-    const out = path.join(OUT, `${id}.ogg`);
-    await jobs.run('espeak-ng', ['-v', 'en-us+f3', '-s', '135', '-p', '68', '-a', '160', '-w', raw, SAY[id] || word]);
+  const work = words.map(async ({ lang, voice, id, text, dir }) => {
+    fs.mkdirSync(dir, { recursive: true });
+    const raw = path.join(SCRATCH, `${lang}_${id}.raw.wav`);
+    const wav = path.join(SCRATCH, `${lang}_${id}.wav`);
+    const out = path.join(dir, `${id}.ogg`);
+    await jobs.run('espeak-ng', ['-v', voice, '-s', '135', '-p', '68', '-a', '160', '-w', raw, text]);
     writeWav(wav, level(trim(readWav(raw)), -17));
     await jobs.run('sox', [wav, '-C', '3', out]);
     fixOggSerial(out);
   });
   await Promise.all(work);
   // Clips of words no level uses any more go.
-  const keep = new Set([...words].map((w) => `${clipId(w)}.ogg`));
-  for (const f of fs.readdirSync(OUT)) if (f.endsWith('.ogg') && !keep.has(f)) fs.unlinkSync(path.join(OUT, f));
-  console.log(`words: ${words.size} clips in ${path.relative(ROOT, OUT)}`);
+  const keep = new Set([...names].map((w) => `${clipId(w)}.ogg`));
+  for (const dir of new Set(words.map((w) => w.dir)))
+    for (const f of fs.readdirSync(dir)) if (f.endsWith('.ogg') && !keep.has(f)) fs.unlinkSync(path.join(dir, f));
+  console.log(`words: ${names.size} clips in each of ${new Set(words.map((w) => w.lang)).size} languages`);
 }
 
 module.exports = { makeWords };

@@ -45,9 +45,10 @@ GameObject* BuildAlertSystem(GameObject* parent) {
   GameObject* box =
       kit::Picture(root, "Box", kit::Center({0, 20}, {860, 560}), panel, {.hit = true})->gameObject();
   alert->box = box->GetComponent<RectTransform>();
-  alert->txtTitle =
-      kit::Label(box, "Title", kit::Center({0, 185}, {760, 90}), "", {.size = 64, .color = kit::kCoral});
-  alert->txtContent = kit::Label(box, "Content", kit::Center({0, 40}, {740, 180}), "", {.size = 42});
+  alert->txtTitle = kit::Label(box, "Title", kit::Center({0, 185}, {760, 90}), "",
+                               {.size = 64, .color = kit::kCoral, .minSize = 32});
+  alert->txtContent =
+      kit::Label(box, "Content", kit::Center({0, 40}, {740, 180}), "", {.size = 42, .minSize = 24});
   // a row that centres a lone "OK"
   GameObject* buttons = kit::Node(box, "Buttons", kit::Center({0, -170}, {700, 160}));
   auto* row = buttons->AddComponent<HorizontalLayoutGroup>();

@@ -13,6 +13,8 @@
 #include "scenes/kit/Label.h"
 #include "scenes/kit/Picture.h"
 #include "ui/UiShapes.h"
+#include "util/NumberWords.h"
+#include "util/Texts.h"
 
 namespace scenes {
 
@@ -23,18 +25,9 @@ using Velgra::Peeklet::PLParentalQuestion;
 
 namespace {
 
-// A number written in words, tapped digit by digit on a keypad of ten: a child tapping at random
-// gets one in a thousand right.
-struct GateQuestion {
-  const char* words;
-  std::array<int, 3> digits;
-};
-constexpr GateQuestion kQuestions[] = {
-    {"three hundred and forty-two", {3, 4, 2}},  {"six hundred and seventeen", {6, 1, 7}},
-    {"eight hundred and fifty-nine", {8, 5, 9}}, {"two hundred and sixty-three", {2, 6, 3}},
-    {"five hundred and eighty-one", {5, 8, 1}},  {"nine hundred and twenty-four", {9, 2, 4}},
-    {"one hundred and seventy-six", {1, 7, 6}},  {"seven hundred and thirty-eight", {7, 3, 8}},
-};
+// A number written in words (in the current language), tapped digit by digit on a keypad of ten:
+// a child tapping at random gets one in a thousand right.
+constexpr int kQuestions[] = {342, 617, 859, 263, 581, 924, 176, 738};
 
 constexpr Vec2 kKeySize{150, 130};
 constexpr float kKeyGap = 24;
@@ -59,16 +52,19 @@ GameObject* Keypad(GameObject* question, const std::string& name, int wanted) {
   return pad;
 }
 
-void Question(GameObject* box, int index, const GateQuestion& q) {
+void Question(GameObject* box, int index, int number) {
   GameObject* go = kit::Node(box, "Question" + std::to_string(index), kit::Fill());
   auto* question = go->AddComponent<PLParentalQuestion>();
   kit::TextLabel(go, "Ask", kit::Center({0, 200}, {1100, 60}), "gate.ask", {.size = 44});
-  kit::Label(go, "Words", kit::Center({0, 130}, {1180, 80}), q.words, {.size = 60, .color = kit::kCoral});
+  kit::InLanguage(kit::Label(go, "Words", kit::Center({0, 130}, {1180, 80}), "",
+                             {.size = 60, .color = kit::kCoral, .minSize = 30}),
+                  [number] { return Kibero::NumberWords::Of(number, Kibero::Texts::Language()); });
   Image* slot = kit::Picture(go, "Entered", kit::Center({0, 28}, {380, 110}), UiShapes::RoundedPanel(),
                              {.color = Color::Rgb255(236, 230, 250)});
   question->txtEntered = kit::LabelOn(slot->gameObject(), "", {.size = 64});
-  for (std::size_t d = 0; d < q.digits.size(); ++d)
-    question->steps.push_back(Keypad(go, "Digit" + std::to_string(d + 1), q.digits[d]));
+  const std::array<int, 3> digits{number / 100, number / 10 % 10, number % 10};
+  for (std::size_t d = 0; d < digits.size(); ++d)
+    question->steps.push_back(Keypad(go, "Digit" + std::to_string(d + 1), digits[d]));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "scenes/kit/Label.h"
 #include "scenes/kit/Picture.h"
 #include "ui/UiShapes.h"
+#include "util/Texts.h"
 
 namespace scenes {
 
@@ -49,8 +50,11 @@ void BuildPopup(GameObject* promo) {
                                 {.fit = kit::Fit::Aspect});
   popup->txtTitle = kit::Label(card, "Title", kit::Center({-115, -290}, {440, 110}), "",
                                {.size = 52, .align = TextAnchor::MiddleLeft});
-  kit::PillButton(card, "Get", kit::Center({380, -290}, {300, 120}), "Get it", kit::Pill::Green,
-                  kit::SoundsItself([popup] { popup->OpenURL(); }), 48);
+  Velgra::VGButton* get =
+      kit::PillButton(card, "Get", kit::Center({380, -290}, {300, 120}), Kibero::Texts::Get("promo.get"),
+                      kit::Pill::Green, kit::SoundsItself([popup] { popup->OpenURL(); }), 48);
+  if (GameObject* caption = get->gameObject()->Find("Label"))
+    kit::InLanguage(caption->GetComponent<Text>(), "promo.get");
   kit::IconButton(card, "Close", kit::At(kit::kTopRight, {-28, -28}, {130, 130}), "sprites/ui/icon_close",
                   kit::SoundsItself([popup] { popup->Hide(); }));  // Hide plays the popup's own sound
 }

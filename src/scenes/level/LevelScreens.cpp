@@ -49,7 +49,7 @@ void EndScreen(Kibero::UI::KScreenManager* screens) {
   end->sfxLose = "lose";
   end->particleEnd = "confettis";
   // The ways back on the left, replay and the big "next" on the right; the row closes up when
-  // "next" or "bonus" is hidden.
+  // "next" or "bonus" is hidden. After a loss a big replay leads the row.
   GameObject* buttons = kit::Node(box, "Buttons", kit::Center({0, -10}, {1120, 260}));
   auto* row = buttons->AddComponent<HorizontalLayoutGroup>();
   row->SetChildAlignment(TextAnchor::MiddleCenter);
@@ -61,8 +61,10 @@ void EndScreen(Kibero::UI::KScreenManager* screens) {
                   [end] { end->ToGameModeMenu(); });
   auto* bonus = kit::IconButton(buttons, "BtnBonus", kit::Center({}, small), "sprites/ui/icon_bonus",
                                 [end] { end->ToBonus(); });
-  kit::IconButton(buttons, "BtnReplay", kit::Center({}, small), "sprites/ui/icon_replay",
-                  [end] { end->Restart(); });
+  auto* replay = kit::IconButton(buttons, "BtnReplay", kit::Center({}, small), "sprites/ui/icon_replay",
+                                 [end] { end->Restart(); });
+  end->loseLead = RectTransform::Of(replay->gameObject());
+  end->loseLeadSize = big;
   auto* next = kit::IconButton(buttons, "BtnNext", kit::Center({}, big), "sprites/ui/icon_next",
                                kit::SoundsItself([end] { end->ToNextLevel(); }));  // going on plays the tap
   end->winOnly = {next->gameObject()};

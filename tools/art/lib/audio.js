@@ -308,7 +308,8 @@ async function makeAudio({ seed, jobs, ASSETS, SCRATCH }) {
   const scratch = path.join(SCRATCH, 'audio');
   fs.mkdirSync(scratch, { recursive: true });
   const toOgg = (x, out) => {
-    const wav = path.join(scratch, path.basename(out).replace(/\.ogg$/, '.wav'));
+    // Named by the whole path: clips of two languages share a file name.
+    const wav = path.join(scratch, path.relative(ASSETS, out).split(path.sep).join('_').replace(/\.ogg$/, '.wav'));
     writeWav(wav, x);
     fs.mkdirSync(path.dirname(out), { recursive: true });
     return jobs.run('sox', [wav, '-C', '3', out]).then(() => fixOggSerial(out));
@@ -320,13 +321,18 @@ async function makeAudio({ seed, jobs, ASSETS, SCRATCH }) {
     const shaped = trim(HIGH_PASSED.has(id) ? highPass(x, 350, RATE) : x, 0.03);
     return toOgg(level(shaped, EFFECT_LUFS), path.join(ASSETS, 'audio/sfx', `${id}.ogg`));
   });
-  for (const [id, text] of Object.entries(VOICE)) {
-    const raw = path.join(scratch, `voice_${id}.wav`);
-    await jobs.run('espeak-ng', ['-v', 'en-us+f3', '-s', String(rateOf(id)), '-p', '68', '-a', '160', '-w', raw, text]);
-    let x = trim(readWav(raw));
-    // The voice starts once the jingle's last note has faded.
-    if (WITH_JINGLE.has(id)) x = mix(level(jingle, VOICE_LUFS - 4), level(x, VOICE_LUFS), JINGLE_VOICE_AT);
-    work.push(toOgg(level(x, VOICE_LUFS), path.join(ASSETS, 'audio/sfx', `${id}.ogg`)));
+  // The lines in English, then in each other language (same rules, that language's voice).
+  const { VOICES, LINES } = require('../voices');
+  const spoken = [['en', VOICE, '']].concat(Object.entries(LINES).map(([lang, lines]) => [lang, lines, `${lang}/`]));
+  for (const [lang, lines, folder] of spoken) {
+    for (const [id, text] of Object.entries(lines)) {
+      const raw = path.join(scratch, `voice_${lang}_${id}.wav`);
+      await jobs.run('espeak-ng', ['-v', VOICES[lang], '-s', String(rateOf(id)), '-p', '68', '-a', '160', '-w', raw, text]);
+      let x = trim(readWav(raw));
+      // The voice starts once the jingle's last note has faded.
+      if (WITH_JINGLE.has(id)) x = mix(level(jingle, VOICE_LUFS - 4), level(x, VOICE_LUFS), JINGLE_VOICE_AT);
+      work.push(toOgg(level(x, VOICE_LUFS), path.join(ASSETS, 'audio/sfx', `${folder}${id}.ogg`)));
+    }
   }
   for (const [id, text] of Object.entries(PHRASES)) {
     const raw = path.join(scratch, `phrase_${id}.wav`);

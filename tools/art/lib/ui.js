@@ -24,6 +24,8 @@ const GLYPHS = {
   yes: '<path d="M-28 2 L-8 22 L30 -20" stroke="#fff" stroke-width="16" fill="none" stroke-linecap="round" stroke-linejoin="round"/>',
   plus: '<path d="M-14 0 H14 M0 -14 V14" stroke="#fff" stroke-width="8" stroke-linecap="round"/>',
   minus: '<path d="M-14 0 H14" stroke="#fff" stroke-width="8" stroke-linecap="round"/>',
+  more: '<path d="M-28 0 H28 M0 -28 V28" stroke="#fff" stroke-width="16" stroke-linecap="round"/>',
+  less: '<path d="M-28 0 H28" stroke="#fff" stroke-width="16" stroke-linecap="round"/>',
   // A magnifying glass with a big plus or minus in its lens, readable at small sizes.
   zoom_in: '<circle cx="-8" cy="-8" r="28" stroke="#fff" stroke-width="12" fill="none"/><path d="M13 13 L34 34" stroke="#fff" stroke-width="16" stroke-linecap="round"/>' +
     '<path d="M-22 -8 H6 M-8 -22 V6" stroke="#fff" stroke-width="10" stroke-linecap="round"/>',

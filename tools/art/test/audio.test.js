@@ -49,3 +49,30 @@ test('effects, voices and spoken words lose little through a phone speaker', () 
     assert.ok(loss < 5, `${file}: ${loss.toFixed(1)} LU lost under 400 Hz`);
   }
 });
+
+test('every spoken line and word has a clip in each language, as loud as the English ones', () => {
+  const { OTHER_LANGUAGES, LINES } = require('../voices');
+  const names = (dir) => oggs(dir).map((f) => path.basename(f)).sort();
+  const lines = Object.keys(LINES.es).map((id) => `${id}.ogg`).sort();
+  const words = names('sfx/words');
+  // The loudness range of the English clips of a kind, 1.5 LU wider on each side.
+  const range = (files) => {
+    const l = files.map((f) => lufs(decode(f), RATE));
+    return [Math.min(...l) - 1.5, Math.max(...l) + 1.5];
+  };
+  const lineRange = range(lines.map((f) => path.join(AUDIO, 'sfx', f)));
+  const wordRange = range(words.map((f) => path.join(AUDIO, 'sfx/words', f)));
+  for (const lang of OTHER_LANGUAGES) {
+    assert.deepStrictEqual(names(`sfx/${lang}`), lines, lang);
+    assert.deepStrictEqual(names(`sfx/${lang}/words`), words, `${lang} words`);
+    for (const [dir, [lo, hi]] of [[`sfx/${lang}`, lineRange], [`sfx/${lang}/words`, wordRange]]) {
+      for (const file of oggs(dir)) {
+        const x = decode(file);
+        const peak = x.reduce((p, v) => Math.max(p, Math.abs(v)), 0);
+        if (dir === `sfx/${lang}`) assert.ok(peak < 0.56, `${file}: peak ${peak}`);  // as for the English lines
+        const l = lufs(x, RATE);
+        assert.ok(l >= lo && l <= hi, `${file}: ${l.toFixed(1)} LUFS, English ${lo.toFixed(1)} to ${hi.toFixed(1)}`);
+      }
+    }
+  }
+});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "platform/json/JsonText.h"
@@ -80,13 +81,51 @@ class Game {
   }
   // The main menu's sticker book, opened from its button.
   void OpenBook() {
+    ToMenu();
+    Send({{"cmd", "tap"}, {"path", "Canvas/Screens/Screen_main/BtnStickers"}});
+    Step(40);
+    ASSERT_TRUE(Active("Canvas/Screens/Screen_stickers/Book"));
+  }
+  void Tap(const std::string& path, int frames = 20) {
+    Send({{"cmd", "tap"}, {"path", path}});
+    Step(frames);
+  }
+  // Answers the parental gate as a grown-up does: reads the number written in words and taps
+  // its digits (right, or each one off by one when `right` is false).
+  bool AnswerGate(bool right) {
+    static const std::map<std::string, std::string> numbers = {
+        {"three hundred and forty-two", "342"},  {"six hundred and seventeen", "617"},
+        {"eight hundred and fifty-nine", "859"}, {"two hundred and sixty-three", "263"},
+        {"five hundred and eighty-one", "581"},  {"nine hundred and twenty-four", "924"},
+        {"one hundred and seventy-six", "176"},  {"seven hundred and thirty-eight", "738"}};
+    for (int q = 0; q < 8; ++q) {
+      const std::string question = "Engine/ParentalGate/Box/Question" + std::to_string(q);
+      const OrderedJson words = Find(question + "/Words");
+      if (!words.is_object() || !words.value("active", false)) continue;
+      const auto number = numbers.find(words["text"].get<std::string>());
+      if (number == numbers.end()) return false;
+      for (std::size_t d = 0; d < number->second.size(); ++d) {
+        const int digit = (number->second[d] - '0' + (right ? 0 : 1)) % 10;
+        Tap(question + "/Digit" + std::to_string(d + 1) + "/Key" + std::to_string(digit), 5);
+        if (!right) break;  // a wrong key ends the question
+      }
+      return true;
+    }
+    return false;
+  }
+  // The main menu's grown-ups' corner, through the gate.
+  void OpenCorner() {
+    Tap("Canvas/Screens/Screen_main/BtnGrownUps", 30);
+    ASSERT_TRUE(State()["showing"]["parentalGate"] == true);
+    ASSERT_TRUE(AnswerGate(true));
+    Step(40);
+    ASSERT_TRUE(Active("Canvas/Screens/Screen_grownups/Corner"));
+  }
+  void ToMenu() {
     Send({{"cmd", "load"}, {"scene", "Menu"}});
     Step(200);  // the menu's buttons rise into place
     ASSERT_TRUE(WaitIdle());
     ClosePrompts();
-    Send({{"cmd", "tap"}, {"path", "Canvas/Screens/Screen_main/BtnStickers"}});
-    Step(40);
-    ASSERT_TRUE(Active("Canvas/Screens/Screen_stickers/Book"));
   }
   int Quit() { return m_game.Quit(); }
 
@@ -164,6 +203,62 @@ TEST(StickerBookEndToEndTest, ACorruptStickerFileIsKeptAsideAndTheBookStartsEmpt
   EXPECT_EQ(game.Find(kBook + "Count")["text"], "0 of 5");
   EXPECT_TRUE(game.Active(kBook + "Slots/Slot0/Outline"));
   EXPECT_FALSE(game.Active(kBook + "Slots/Slot0/Sticker"));
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+const std::string kCorner = "Canvas/Screens/Screen_grownups/Corner/";
+
+// The corner opens only on the gate's right answer; its volume steps follow the menu's switches,
+// its clock switch is saved, and its reset (asked again) clears the levels done, the stickers and
+// the best score.
+TEST(GrownUpsCornerEndToEndTest, BehindTheGateVolumesClockAndReset) {
+  peeklet::test::TempFolder data("peeklet-corner-e2e");
+  peeklet::test::WriteFile(data.Path() / "arcadesplat.json", R"({"highScore":42})");
+  Game game(data.Path().string());
+  ASSERT_TRUE(game.WaitIdle());
+  game.Win("park", "word", 0);
+  ASSERT_EQ(game.State()["stickers"].size(), 1u);
+  game.ToMenu();
+
+  // a wrong answer: the gate says so and the corner stays shut
+  game.Tap("Canvas/Screens/Screen_main/BtnGrownUps", 30);
+  ASSERT_TRUE(game.AnswerGate(false));
+  game.Step(40);
+  EXPECT_FALSE(game.Active("Canvas/Screens/Screen_grownups"));
+  game.Tap("Engine/ParentalGate/Box/Close", 40);
+  ASSERT_FALSE(game.State()["showing"]["parentalGate"]);
+  game.OpenCorner();
+
+  // four steps down: silent music, and the menu's music switch shows it off; one up: on again
+  for (int i = 0; i < 4; ++i) game.Tap(kCorner + "Rows/Music/BtnLess", 10);
+  EXPECT_EQ(game.Find("Canvas/BtnMusic")["sprite"], "sprites/ui/icon_music_off");
+  game.Tap(kCorner + "Rows/Music/BtnMore", 10);
+  EXPECT_EQ(game.Find("Canvas/BtnMusic")["sprite"], "sprites/ui/icon_music_on");
+
+  game.Tap(kCorner + "Rows/NoClock/BtnToggle", 10);
+  EXPECT_EQ(game.Find(kCorner + "Rows/NoClock/BtnToggle")["sprite"], "sprites/ui/icon_yes");
+  EXPECT_NE(peeklet::test::ReadFile(data.Path() / "peekletprogress.json").find("\"playWithoutClock\":true"),
+            std::string::npos);
+
+  game.Tap(kCorner + "About/BtnPrivacy", 10);
+  EXPECT_TRUE(game.Active(kCorner + "Info"));
+  EXPECT_NE(game.Find(kCorner + "Info/Text")["text"].get<std::string>().find("child-directed"),
+            std::string::npos);
+  game.Tap(kCorner + "Info/BtnClose", 10);
+  EXPECT_FALSE(game.Active(kCorner + "Info"));
+
+  // reset, asked again: "no" keeps everything, "yes" clears it
+  game.Tap(kCorner + "Rows/Reset/BtnReset", 30);
+  ASSERT_TRUE(game.State()["showing"]["alert"]);
+  game.Tap("Engine/Alert/Box/Buttons/No", 30);
+  EXPECT_EQ(game.State()["stickers"].size(), 1u);
+  game.Tap(kCorner + "Rows/Reset/BtnReset", 30);
+  game.Tap("Engine/Alert/Box/Buttons/Yes", 30);
+  EXPECT_TRUE(game.State()["stickers"].empty());
+  EXPECT_EQ(peeklet::test::ReadFile(data.Path() / "arcadesplat.json"), R"({"highScore":0})");
+  const std::string progress = peeklet::test::ReadFile(data.Path() / "hogprogress.json");
+  EXPECT_EQ(progress.find("true"), std::string::npos) << progress;
+  EXPECT_NE(progress.find("\"park\""), std::string::npos);
   EXPECT_EQ(game.Quit(), 0);
 }
 

@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include "hog/HogGameBarTextItem.h"
+
+using Velgra::Hog::HogGameBarTextItem;
+
+namespace {
+
+TEST(HogGameBarTextItemTest, EveryWordCapitalisedByCodePoint) {
+  struct Case {
+    const char *text, *shown;
+  } cases[] = {
+      {"red apple", "Red Apple"},           {"big RED", "Big RED"}, {"éclair", "Éclair"},
+      {"pomme de terre", "Pomme De Terre"}, {"ñu  öl", "Ñu  Öl"},  // a double blank stays
+  };
+  for (const Case& c : cases) EXPECT_EQ(HogGameBarTextItem::Capitalize(c.text), c.shown) << c.text;
+}
+
+}  // namespace
