@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/base/Math.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/json/JsonText.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
@@ -253,6 +259,124 @@ TEST(GameCommandsTest, ListedPointsFindTheirObjectsZoomedAtEveryScreenShape) {
     EXPECT_EQ(findVisible(), total - zoomed);
     game.Step(60);
     EXPECT_EQ(game.State()["level"]["won"], true);
+  }
+}
+
+// Every built-in level in every gameplay mode, foreground and all, is won by tapping the points
+// objects lists.
+TEST(GameCommandsTest, EveryBuiltInLevelIsWonFromTheObjectsList) {
+  const OrderedJson catalogue =
+      OrderedJson::parse(ReadText(std::string(PEEKLET_SOURCE_DIR) + "/assets/data/patches/patches.json"));
+  peeklet::test::TempFolder data("peeklet-gamecmd-all");
+  Player game(data.Path().string());
+  ASSERT_TRUE(game.WaitIdle());
+  int levels = 0;
+  for (const auto& hog : catalogue["patches"][0]["hogs"]) {
+    for (const auto& gp : hog["games"][0]["gamePlays"]) {
+      for (std::size_t i = 0; i < gp["levels"].size(); ++i) {
+        const std::string where = hog["id"].get<std::string>() + "/" + gp["mode"].get<std::string>() + "/" +
+                                  gp["levels"][i]["name"].get<std::string>();
+        SCOPED_TRACE(where);
+        game.Send({{"cmd", "level"}, {"pack", hog["id"]}, {"gameplay", gp["mode"]}, {"level", i}});
+        game.Step(3);
+        game.ClosePrompts();
+        const int total = game.State()["level"]["total"];
+        ASSERT_EQ(total, static_cast<int>(gp["levels"][i]["items"].size()));
+        for (int found = 1; found <= total; ++found) {
+          const OrderedJson objects = game.Objects();
+          const OrderedJson* next = nullptr;
+          for (const auto& o : objects)
+            if (!next && o["kind"] == "hiddenObject") next = &o;
+          ASSERT_TRUE(next && (*next)["visible"] == true) << "no point reaches " << objects.dump();
+          game.Tap(*next);
+          game.Step(2);
+          ASSERT_EQ(game.State()["level"]["found"], found) << "the listed point missed " << next->dump();
+        }
+        game.Step(40);
+        EXPECT_EQ(game.State()["level"]["won"], true);
+        ++levels;
+      }
+    }
+  }
+  EXPECT_GT(levels, 100);
+}
+
+// On levels with a foreground, a tap where it covers an object is a miss ("wrong": the miss
+// effect plays, nothing is found); the object's listed point still finds it.
+TEST(GameCommandsTest, ATapOnTheForegroundOverAnObjectIsAMiss) {
+  const std::string root = PEEKLET_SOURCE_DIR;
+  const OrderedJson catalogue = OrderedJson::parse(ReadText(root + "/assets/data/patches/patches.json"));
+  auto alpha = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::span<const std::uint8_t> span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    return platform::DecodePicture(span).value_or(platform::Picture{});
+  };
+  struct Case {
+    const char* pack;
+    const char* gameplay;
+    int level;
+  } cases[] = {{"park", "picture", 4},
+               {"kitchen", "word", 3},
+               {"beach", "challenge", 4},
+               {"traditional", "collector", 3}};
+  peeklet::test::TempFolder data("peeklet-gamecmd-fg");
+  Player game(data.Path().string());
+  ASSERT_TRUE(game.WaitIdle());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pack) + " " + c.gameplay);
+    OrderedJson level;
+    for (const auto& hog : catalogue["patches"][0]["hogs"])
+      for (const auto& gp : hog["games"][0]["gamePlays"])
+        if (hog["id"] == c.pack && gp["mode"] == c.gameplay) level = gp["levels"][c.level];
+    ASSERT_TRUE(level.is_object());
+    const platform::Picture fg =
+        alpha(root + "/assets/sprites/backgrounds/" + level["fg"].get<std::string>() + ".png");
+    ASSERT_EQ(fg.width, 1920);
+    game.Send({{"cmd", "level"}, {"pack", c.pack}, {"gameplay", c.gameplay}, {"level", c.level}});
+    game.Step(3);
+    game.ClosePrompts();
+    // An object with a covered part: a point of its picture under opaque foreground, in layer units.
+    const OrderedJson objects = game.Objects();
+    OrderedJson target;
+    platform::Vec2 screen{};
+    for (const auto& it : level["items"]) {
+      const platform::Picture obj =
+          alpha(root + "/assets/sprites/objects/" + it["img"].get<std::string>() + ".png");
+      const float r = it["r"].get<float>() * 3.14159265f / 180, w = it["w"], x = it["x"], y = it["y"];
+      for (const auto& o : objects) {
+        if (o["kind"] != "hiddenObject" || o["name"] != it["name"] || !target.is_null()) continue;
+        const float rw = o["rect"]["width"];
+        const float k = rw / (w * (std::fabs(std::cos(r)) + std::fabs(std::sin(r))));  // screen px per unit
+        const platform::Vec2 centre{o["rect"]["x"].get<float>() + rw / 2,
+                                    o["rect"]["y"].get<float>() + o["rect"]["height"].get<float>() / 2};
+        if (std::fabs(centre.x - (960 + x * k)) > 40) continue;  // another object of the same name
+        for (int v = obj.height - 8; v > obj.height / 2 && target.is_null(); v -= 8) {
+          for (int u = 8; u < obj.width && target.is_null(); u += 8) {
+            if (obj.rgba[(static_cast<std::size_t>(v) * obj.width + u) * 4 + 3] < 250) continue;
+            // the picture's point in layer units (y up), turned counter-clockwise
+            const float dx = (u / static_cast<float>(obj.width) - 0.5f) * w;
+            const float dy = (0.5f - v / static_cast<float>(obj.height)) * w;
+            const float lx = dx * std::cos(r) - dy * std::sin(r), ly = dx * std::sin(r) + dy * std::cos(r);
+            const int px = static_cast<int>(960 + x + lx), py = static_cast<int>(540 - y - ly);
+            if (fg.rgba[(static_cast<std::size_t>(py) * fg.width + px) * 4 + 3] < 250) continue;
+            target = o;
+            screen = centre + platform::Vec2{lx, ly} * k;
+          }
+        }
+      }
+    }
+    ASSERT_FALSE(target.is_null()) << "no object of the level is partly covered";
+    const OrderedJson before = game.Send({{"cmd", "find"}, {"path", "Canvas/Viewport/Panel/Fx/Wrong"}});
+    EXPECT_TRUE(before["object"]["sprite"].is_null());
+    game.Send({{"cmd", "tap"}, {"x", screen.x}, {"y", screen.y}});
+    game.Step(2);
+    EXPECT_EQ(game.State()["level"]["found"], 0) << "the tap on the foreground found " << target.dump();
+    const OrderedJson after = game.Send({{"cmd", "find"}, {"path", "Canvas/Viewport/Panel/Fx/Wrong"}});
+    EXPECT_FALSE(after["object"]["sprite"].is_null()) << "no miss effect";
+    game.Tap(target);
+    game.Step(2);
+    EXPECT_EQ(game.State()["level"]["found"], 1);
   }
 }
 

@@ -235,7 +235,7 @@ TEST_F(DownloadTest, WithoutCallbacksStillCaches) {
 // with a line naming it and why, and fetched again; the good copy is then answered from disk.
 TEST_F(DownloadTest, ABadCachedPictureIsRemovedAndFetchedAgain) {
   const std::string space = SpaceJpeg();
-  ASSERT_EQ(space.size(), 108121u);
+  ASSERT_GT(space.size(), 10000u);  // the generated level picture, whatever its size
   const std::string png = Bytes(platform::EncodePng(Pic()));
   const struct {
     const char* name;

@@ -17,6 +17,8 @@ const { zonesOf, inZone, allowedZones } = require('./lib/zones');
 const { placeScenery, placeThings, overlapsBox, MIN_CONTRAST, SCENERY_BODY } = require('./lib/layout');
 const { IconColours, deltaE, toRgb, lookalikeTable } = require('./lib/look');
 const ui = require('./lib/ui');
+const { planForeground, foregroundSvg, curveOf } = require('./lib/foreground');
+const { alphaOf, visibility } = require('./lib/mask');
 const { lighten, mix } = require('./lib/color');
 
 const ROOT = path.resolve(__dirname, '..', '..');
@@ -88,9 +90,13 @@ function objectTable(icons) {
   return table;
 }
 
-function objectSvg(icons, icon) {
-  return ui.svg(256, 256, icons.place(icon, 128, 128, 228, 0, 'filter="url(#stk)"'));
+// An object's picture: the emoji without a sticker edge, with a soft shadow under things that
+// stand on something (not under those that only fly or swim).
+function objectSvg(icons, icon, stands) {
+  const { contactShadow, SHADOW_DEFS } = require('./lib/foreground');
+  return ui.svg(256, 256, (stands ? contactShadow(128, 244, 228) : '') + icons.place(icon, 128, 128, 228, 0), SHADOW_DEFS);
 }
+const floats = (name) => (recipe.objectZones[name] || ['ground']).every((z) => z === 'sky' || z === 'water');
 
 // --- levels -----------------------------------------------------------------------------------
 function validIcons(icons, list, where) {
@@ -102,6 +108,18 @@ function validIcons(icons, list, where) {
 }
 
 const uprightSet = new Set(recipe.upright);
+// Size range of a thing from the world-size table: big things (furniture, vehicles, trees) at the
+// top of the range, small ones (a leaf, a coin, a bee) at the bottom, the rest in between.
+const sizeClass = {};
+for (const [cls, list] of Object.entries(recipe.worldSize)) for (const n of list) sizeClass[n] = cls;
+function worldSize(nameOrIcon, range) {
+  const [lo, hi] = range, third = (hi - lo) / 3;
+  switch (sizeClass[nameOrIcon]) {
+    case 'small': return [lo, lo + third];
+    case 'large': return [hi - third, hi];
+    default: return [lo + third * 0.5, hi - third * 0.5];
+  }
+}
 const turnOf = (name, icon) => (uprightSet.has(name) || uprightSet.has(icon) ? layer.uprightRotation : layer.maxRotation);
 const iconZones = (objects) => {
   const byIcon = {};
@@ -111,12 +129,13 @@ const iconZones = (objects) => {
 
 // Lays out one picture: scenery, the hidden objects' slots (objects picked in `order`, each in its
 // zones) and the decoys from `decoyList` in theirs.
-function layoutPicture(r, { theme, variant, order, objects, slotCount, decoyList, decoyCount, taken = [], obstacles = [], lookalikes, colours }) {
+function layoutPicture(r, { theme, variant, order, objects, slotCount, decoyList, decoyCount, taken = [], obstacles = [], lookalikes, colours, forcedDecor = [], decoyBounds = null }) {
   const zones = zonesOf(theme, H);
   const horizonY = Math.round(H * theme.horizon);
   // Scenery stands where the ground begins: on the horizon, or on the beach below the sea.
   const standY = (theme.features || []).includes('sea') ? horizonY + 200 : horizonY;
-  const scenery = placeScenery(r.fork('scenery'), { icons: theme.scenery, horizonY: standY, W, H, count: r.int(2, 4), avoid: obstacles });
+  const scenery = placeScenery(r.fork('scenery'), { icons: theme.scenery, horizonY: standY, W, H, count: r.int(2, 4), avoid: obstacles, grounded: new Set(recipe.buildings),
+    sizeOf: (icon) => worldSize(icon, layer.scenerySize) });
   // Drawn buildings are kept clear like anything placed.
   taken = taken.concat(obstacles);
   const colourOf = (icon) => colours.of(icon);
@@ -132,12 +151,13 @@ function layoutPicture(r, { theme, variant, order, objects, slotCount, decoyList
         while (queue.length) {
           const name = queue.shift();
           const near = lookalikes(name);
-          // Nothing in the picture may pass for another hidden object or for scenery.
-          if ([...near].some((i) => sceneryIcons.has(i))) continue;
+          // Nothing in the picture may pass for another hidden object, for scenery or for the
+          // decor the level's title promises.
+          if ([...near].some((i) => sceneryIcons.has(i) || forcedDecor.includes(i))) continue;
           if (placed.some((p) => [...lookalikes(p.name)].some((i) => near.has(i)))) continue;
           const z = allowedZones(theme, zones, recipe.objectZones[name]);
           if (!z.length) continue;
-          return { name, icons: objects[name].pictures.map((p) => p.icon), zones: z };
+          return { name, icons: objects[name].pictures.map((p) => p.icon), zones: z, sizeRange: worldSize(name, layer.objectSize) };
         }
         return null;
       },
@@ -148,20 +168,34 @@ function layoutPicture(r, { theme, variant, order, objects, slotCount, decoyList
   const zonesOfIcon = iconZones(objects);
   const list = decoyList.filter((i) => !excluded.has(i));
   const dr = r.fork('decoys');
-  const decoys = list.length ? placeThings(dr, {
-    ...common, count: dr.int(decoyCount[0], decoyCount[1]),
-    // Across the whole width, but clear of the HUD strip and the bar like the objects.
-    bounds: { left: 20, right: W - 20, top: layer.safe.top, bottom: layer.safe.bottom },
-    taken: taken.concat(slots), tries: 150,
-    next: (placed) => {
-      // No picture more than twice, so the decoys stay varied.
-      const fresh = list.filter((i) => placed.filter((d) => d.icon === i).length < 2);
-      if (!fresh.length) return null;
-      const icon = dr.pick(fresh);
-      const z = allowedZones(theme, zones, zonesOfIcon(icon));
-      return { icon, icons: [icon], zones: z.length ? z : Object.keys(zones), rot: dr.range(-turnOf(null, icon), turnOf(null, icon)) };
-    },
-  }) : [];
+  const forced = forcedDecor.filter((i) => !excluded.has(i));
+  const decoySize = (icon) => worldSize(icon, layer.decoySize);
+  // A crowded picture gets more passes, each with smaller decoys that may overlap a little more,
+  // until the area holds its share.
+  const want = dr.int(decoyCount[0], decoyCount[1]);
+  const decoys = [];
+  for (let pass = 0; pass < 8 && list.length && decoys.length < want; pass++) {
+    const k = 1 - 0.08 * pass;
+    decoys.push(...placeThings(dr, {
+      ...common, count: want - decoys.length,
+      // Where the targets go, spread like them, so the search is everywhere.
+      bounds: decoyBounds || layer.safe,
+      taken, near: slots.concat(decoys), nearOverlap: 0.45 + 0.05 * pass, tries: 300, overlap: 0.5 + 0.05 * pass,
+      next: (placed) => {
+        const icon = forced.length ? forced.shift() : (() => {
+          // No picture more than twice (three times from a short list), so the decoys stay varied.
+          const most = list.length >= 16 ? 2 : 3;
+          const fresh = list.filter((i) => decoys.concat(placed).filter((d) => d.icon === i).length < most);
+          return fresh.length ? dr.pick(fresh) : null;
+        })();
+        if (!icon) return null;
+        const z = allowedZones(theme, zones, zonesOfIcon(icon));
+        const [lo, hi] = decoySize(icon);
+        return { icon, icons: [icon], zones: z.length ? z : Object.keys(zones), rot: dr.range(-turnOf(null, icon), turnOf(null, icon)),
+          sizeRange: [Math.round(lo * k), Math.round(hi * k)], beforeScenery: true };
+      },
+    }));
+  }
   return { zones, scenery, slots, decoys, hidden, excluded };
 }
 
@@ -221,7 +255,8 @@ function planLevel(icons, objects, themeName, bgName, levelIndex, modes, ctx) {
   const zones = zonesOf(theme, H);
   const zonesOfName = (n) => allowedZones(theme, zones, recipe.objectZones[n]);
   // An object may take another object's slot in one of its own zones, on a backdrop it shows on.
-  const fitsAt = (n, slot) => zonesOfName(n).includes(slot.zone) &&
+  const fitsSize = (n, slot) => { const [lo, hi] = worldSize(n, layer.objectSize); return slot.size >= lo - 6 && slot.size <= hi + 6; };
+  const fitsAt = (n, slot) => zonesOfName(n).includes(slot.zone) && fitsSize(n, slot) &&
     objects[n].pictures.every((p) => deltaE(ctx.colours.of(p.icon), toRgb(backdrop(theme, variant, slot.px, slot.py))) >= MIN_CONTRAST);
   // A layout counts when every gameplay mode finds its objects slots that suit them.
   const modeItems = (pic) => {
@@ -261,15 +296,64 @@ function planLevel(icons, objects, themeName, bgName, levelIndex, modes, ctx) {
     const a = r.fork(`layout${attempt}`);
     pic = layoutPicture(a, {
       theme, variant, order: a.shuffle(theme.objects), objects, slotCount: a.int(layer.slots[0], layer.slots[1]), obstacles: spotBoxes(spots),
-      decoyList, decoyCount: layer.decoys, lookalikes: ctx.lookalikes, colours: ctx.colours,
+      decoyList, decoyCount: decoysOf(levelIndex), lookalikes: ctx.lookalikes, colours: ctx.colours,
+      forcedDecor: (recipe.levelDecor || {})[bgName] || [],
     });
     if (pic.slots.length >= layer.slots[0]) items = modeItems(pic);
     if (process.env.ART_DEBUG) console.log(bgName, attempt, pic.slots.length, Boolean(items));
   }
   if (!items) throw new Error(`${bgName}: no layout gives every gameplay mode its objects in their zones`);
   const svg = buildScene({ rng: r.fork('scene'), icons, theme, themeName, variant, scenery: pic.scenery, decoys: pic.decoys, hidden: new Set(pic.hidden), spots });
-  return { bgName, themeName, theme, variant, svg, items, decoys: pic.decoys, scenery: pic.scenery, buildings: spotBoxes(spots), zones: pic.zones, zonesOfName };
+  return { bgName, themeName, theme, variant, svg, items, decoys: pic.decoys, scenery: pic.scenery, buildings: spotBoxes(spots), zones: pic.zones, zonesOfName,
+    slots: pic.slots, levelIndex, fgSeed: r.fork('foreground').s };
 }
+
+// Decoys where the targets go: the fewest on a pack's first level, more on each later one.
+const decoysOf = (levelIndex) => {
+  const k = Math.min(levelIndex, 4), [lo, hi] = layer.decoys;
+  return [lo + 2 * k, Math.min(hi, lo + 2 + 2 * k)];
+};
+
+// --- foregrounds -------------------------------------------------------------------------------
+const fgFile = (p) => path.join(p.server ? path.join(CDN, BUCKET, 'backgrounds') : path.join(ASSETS, 'sprites/backgrounds'), `${p.bgName}_fg.png`);
+const objectAlpha = {};
+const alphaOfObject = (img) => (objectAlpha[img] = objectAlpha[img] || alphaOf(path.join(ASSETS, 'sprites/objects', `${img}.png`)));
+const bandOf = (p) => curveOf(p.levelIndex).minVisible;
+// How much of every object of every gameplay mode shows through the rendered foreground.
+function measure(p) {
+  const fg = alphaOf(fgFile(p));
+  p.seen = {};
+  for (const [mode, items] of Object.entries(p.items)) p.seen[mode] = items.map((it) => visibility(alphaOfObject(it.img), fg, it, W, H));
+}
+// Plans, draws and measures each level's foreground; a slot whose object shows less than the
+// level allows (or whose upper half is touched) gets a shallower piece, until every object fits.
+async function foregrounds(builtInPlans, serverPlans) {
+  for (const p of serverPlans) p.server = true;
+  await Promise.all(builtInPlans.concat(serverPlans).map(async (p) => {
+    const depthScale = {}, guard = {};
+    for (let round = 0; ; round++) {
+      p.fg = planForeground(new Rng(p.fgSeed), { ...p, depthScale, guard });
+      await renderPng(foregroundSvg(new Rng(p.fgSeed).fork('draw'), p.fg), fgFile(p), W, H);
+      measure(p);
+      const failing = new Set();
+      for (const [mode, items] of Object.entries(p.items)) {
+        items.forEach((it, k) => {
+          const v = p.seen[mode][k];
+          if (v.visible >= bandOf(p) && v.upperCovered <= MAX_UPPER_COVER) return;
+          const px = it.x + W / 2, py = H / 2 - it.y;
+          failing.add(p.slots.findIndex((sl) => sl.px === px && sl.py === py));
+        });
+      }
+      if (!failing.size) return;
+      if (round === 5) throw new Error(`${p.bgName}: the foreground still hides too much after ${round} rounds`);
+      for (const i of failing) {
+        depthScale[i] = (depthScale[i] ?? 1) * 0.6;
+        guard[i] = (guard[i] ?? 0) + 0.08;  // and the pieces round it keep further off
+      }
+    }
+  }));
+}
+const MAX_UPPER_COVER = 0.05;
 
 // What a child would notice on a level, counted from the finished placements: objects outside
 // their zones, object/decoy look-alikes, objects on a backdrop of their own colour, objects on
@@ -290,12 +374,22 @@ function levelReport(plan, objects, ctx) {
         plan.buildings.some((b) => overlapsBox(b, px, py, it.w / 2))) covered++;
     }
     const sizes = items.map((it) => it.w);
-    rows.push({ level: plan.bgName, mode, count: items.length, outside, alike, low, covered, under, decoysUnder, min: Math.min(...sizes), max: Math.max(...sizes), decoys: plan.decoys.length });
+    const { safe } = layer;
+    const decoysInArea = plan.decoys.filter((d) => d.px >= safe.left && d.px <= safe.right && d.py >= safe.top && d.py <= safe.bottom).length;
+    // Buildings stand on the ground: their foot below the horizon (the beach below the sea).
+    const groundY = Math.round(H * plan.theme.horizon) + ((plan.theme.features || []).includes('sea') ? 200 : 0);
+    const buildingsOff = plan.scenery.filter((sc) => recipe.buildings.includes(sc.icon) && sc.py + sc.size * 0.46 < groundY + 10).length;
+    const fgUnder = (plan.fg ? plan.fg.pieces : []).filter((pc) => pc.top < layer.hud || pc.base > H - layer.bar).length;
+    const seen = (plan.seen && plan.seen[mode]) || [];
+    const round3 = (v) => Math.round(v * 1000) / 1000;
+    rows.push({ level: plan.bgName, mode, count: items.length, outside, alike, low, covered, under, decoysUnder, min: Math.min(...sizes), max: Math.max(...sizes),
+      decoys: plan.decoys.length, decoysInArea, buildingsOff, fgUnder, band: bandOf(plan),
+      visible: seen.map((v, k) => ({ name: items[k].name, visible: round3(v.visible), upperCovered: round3(v.upperCovered) })) });
   }
   return rows;
 }
 
-const levelModel = (name, bg, items) => ({ name, bg, items });
+const levelModel = (name, bg, fg, items) => ({ name, bg, fg, items });
 
 function packModel(pack, plans, { bgSuffix = '' } = {}) {
   return {
@@ -307,7 +401,7 @@ function packModel(pack, plans, { bgSuffix = '' } = {}) {
       mode: 'normal',
       gamePlays: MODES.map((mode) => ({
         mode,
-        levels: plans.map((p) => levelModel(p.bgName, p.bgName + bgSuffix, p.items[mode])),
+        levels: plans.map((p) => levelModel(p.bgName, p.bgName + bgSuffix, `${p.bgName}_fg` + (bgSuffix ? '.png' : ''), p.items[mode])),
       })),
     }],
     priority: pack.priority,
@@ -319,14 +413,24 @@ function writeReport(rows) {
     'outside their zones, object/decoy look-alike pairs, objects on a backdrop within a colour difference',
     `of ${MIN_CONTRAST} (CIE76), objects on scenery, objects and decoys reaching under the HUD strip (top`,
     `${layer.hud} units) or the bar (bottom ${layer.bar} units), the object sizes in layer units and the decoys.`, '',
-    '| level | mode | objects | outside zones | look-alikes | low contrast | on scenery | under bar/HUD | decoys under bar/HUD | sizes | decoys |',
-    '|---|---|---|---|---|---|---|---|---|---|---|',
-    ...rows.map((r) => `| ${r.level} | ${r.mode} | ${r.count} | ${r.outside} | ${r.alike} | ${r.low} | ${r.covered} | ${r.under} | ${r.decoysUnder} | ${r.min}–${r.max} | ${r.decoys} |`), ''];
+    'Then the decoys inside the area where targets go, buildings standing off the ground, foreground',
+    'pieces under the HUD strip or the bar, and each object\'s visible share through the foreground (measured',
+    'from the rendered pictures: least, and the least the level allows). `levels.json` has every object\'s share.', '',
+    '| level | mode | objects | outside zones | look-alikes | low contrast | on scenery | under bar/HUD | decoys under bar/HUD | sizes | decoys in area | buildings off ground | foreground under bar/HUD | least visible | allowed |',
+    '|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|',
+    ...rows.map((r) => `| ${r.level} | ${r.mode} | ${r.count} | ${r.outside} | ${r.alike} | ${r.low} | ${r.covered} | ${r.under} | ${r.decoysUnder} | ${r.min}–${r.max} | ${r.decoysInArea} | ${r.buildingsOff} | ${r.fgUnder} | ${leastVisible(r)} | ${r.band} |`), ''];
   writeText(path.join(__dirname, 'contact', 'report.md'), lines.join('\n'));
+  writeJson(path.join(__dirname, 'contact', 'levels.json'), rows.map((r) => ({ level: r.level, mode: r.mode, objects: r.count, decoysInArea: r.decoysInArea,
+    lookalikes: r.alike, under: r.under, decoysUnder: r.decoysUnder, buildingsOff: r.buildingsOff, foregroundUnder: r.fgUnder, allowedVisible: r.band, visible: r.visible })));
   const sum = (k) => rows.reduce((a, r) => a + r[k], 0);
+  const least = Math.min(...rows.map((r) => leastVisible(r)));
   console.log(`levels: ${rows.length} level-modes; outside zones ${sum('outside')}, look-alikes ${sum('alike')}, low contrast ${sum('low')}, ` +
     `on scenery ${sum('covered')}, under bar/HUD ${sum('under')} (decoys ${sum('decoysUnder')}); sizes ${Math.min(...rows.map((r) => r.min))}–${Math.max(...rows.map((r) => r.max))}; ` +
-    `objects ${Math.min(...rows.map((r) => r.count))}–${Math.max(...rows.map((r) => r.count))}, decoys ${Math.min(...rows.map((r) => r.decoys))}–${Math.max(...rows.map((r) => r.decoys))}`);
+    `objects ${Math.min(...rows.map((r) => r.count))}–${Math.max(...rows.map((r) => r.count))}, decoys in the target area ${Math.min(...rows.map((r) => r.decoysInArea))}–${Math.max(...rows.map((r) => r.decoysInArea))}; ` +
+    `buildings off the ground ${sum('buildingsOff')}, foreground under bar/HUD ${sum('fgUnder')}; least visible share ${least}`);
+}
+function leastVisible(r) {
+  return r.visible.length ? Math.min(...r.visible.map((v) => v.visible)) : 1;
 }
 
 // --- main -------------------------------------------------------------------------------------
@@ -353,13 +457,12 @@ async function main() {
   });
 
   const allPlans = builtIn.flatMap((b) => b.plans).concat(bonusPlans, newPlans, morePlans);
-  writeReport(allPlans.flatMap((p) => levelReport(p, objects, ctx)));
   ctx.colours.save();
 
   if (only.has('art')) {
     // Hidden-object pictures and their pool.
     for (const o of Object.values(objects)) {
-      for (const p of o.pictures) work.push(renderPng(objectSvg(icons, p.icon), path.join(ASSETS, 'sprites/objects', `${p.img}.png`), 256, 256));
+      for (const p of o.pictures) work.push(renderPng(objectSvg(icons, p.icon, !floats(o.name)), path.join(ASSETS, 'sprites/objects', `${p.img}.png`), 256, 256));
     }
     writeJson(path.join(ASSETS, 'data/pools/hiddenobjects.json'), {
       filePaths: [{ fullPath: 'assets/sprites/objects', resourcePath: 'sprites/objects' }],
@@ -375,8 +478,8 @@ async function main() {
     // Pools and the built-in catalogue.
     writeJson(path.join(ASSETS, 'data/pools/backgrounds.json'), {
       rootPath: 'assets/sprites/backgrounds', resourcePath: 'sprites/backgrounds',
-      sprites: allBuiltIn.map((p) => p.bgName),
-      urlSprites: newPlans.concat(morePlans).map((p) => `${p.bgName}.jpg`),
+      sprites: allBuiltIn.flatMap((p) => [p.bgName, `${p.bgName}_fg`]),
+      urlSprites: newPlans.concat(morePlans).flatMap((p) => [`${p.bgName}.jpg`, `${p.bgName}_fg.png`]),
     });
     writeJson(path.join(ASSETS, 'data/pools/thumbnails.json'), {
       rootPath: 'assets/sprites/thumbnails', resourcePath: 'sprites/thumbnails',
@@ -395,7 +498,7 @@ async function main() {
     });
     const bonusPack = {
       id: recipe.bonus.id, name: recipe.bonus.name, thumbnail: `thumb_${recipe.bonus.id}`, category: 'bonus',
-      games: [{ mode: 'bonus', gamePlays: [{ mode: 'bonus', levels: bonusPlans.map((p) => levelModel(p.bgName, p.bgName, p.items.bonus)) }] }],
+      games: [{ mode: 'bonus', gamePlays: [{ mode: 'bonus', levels: bonusPlans.map((p) => levelModel(p.bgName, p.bgName, `${p.bgName}_fg`, p.items.bonus)) }] }],
       priority: 100,
     };
     writeJson(path.join(ASSETS, 'data/patches/patches.json'), {
@@ -406,7 +509,7 @@ async function main() {
     // Levels merge by position, so the first levels repeat the built-in ones unchanged.
     const extended = packModel(morePack.pack, morePack.plans);
     for (const gp of extended.games[0].gamePlays) {
-      gp.levels = gp.levels.concat(morePlans.map((p) => levelModel(p.bgName, `${p.bgName}.jpg`, p.items[gp.mode])));
+      gp.levels = gp.levels.concat(morePlans.map((p) => levelModel(p.bgName, `${p.bgName}.jpg`, `${p.bgName}_fg.png`, p.items[gp.mode])));
     }
     writeJson(path.join(CDN, BUCKET, 'patches/patches.json'), {
       patches: [{ categories: [], hogs: [packModel(np, newPlans, { bgSuffix: '.jpg' }), extended] }],
@@ -418,8 +521,12 @@ async function main() {
     work.push(...promo(icons));
     writeJson(path.join(ASSETS, 'data/playlists.json'), require('./lib/audio').PLAYLISTS);
     await Promise.all(work);
+    await foregrounds(allBuiltIn, newPlans.concat(morePlans), objects);
     sizeReport();
   }
+  // The report needs the measured foregrounds (made with the art, else read from the files).
+  if (!only.has('art')) for (const p of allPlans) p.fg = p.fg || planForeground(new Rng(p.fgSeed), p);
+  writeReport(allPlans.flatMap((p) => levelReport(p, objects, ctx)));
   if (only.has('audio')) await require('./lib/audio').makeAudio({ recipe, seed, jobs, ASSETS, SCRATCH });
   if (only.has('contact')) {
     const sheets = builtIn.map((b) => ({ id: b.pack.id, plans: b.plans, dir: path.join(ASSETS, 'sprites/backgrounds'), modes: MODES }))
@@ -648,7 +755,7 @@ async function contactSheet(icons, objects, { id, plans, dir, modes }) {
   for (const o of Object.values(objects)) for (const p of o.pictures) icon[p.img] = p.icon;
   let body = `<rect width="${w}" height="${h}" fill="#33334d"/>` +
     `<text x="${pad}" y="30" font-size="26" ${ui.FONT} fill="#fff">${id}: ${modes.join(' | ')}</text>`;
-  const jpgs = {};
+  const jpgs = {}, objs = {}, fgs = {};
   tiles.forEach(({ p, mode }, i) => {
     jpgs[p.bgName] = jpgs[p.bgName] || fs.readFileSync(path.join(dir, `${p.bgName}.jpg`)).toString('base64');
     const x = pad + (i % cols) * (tw + pad), y = head + Math.floor(i / cols) * (th + pad + 28);
@@ -656,12 +763,16 @@ async function contactSheet(icons, objects, { id, plans, dir, modes }) {
     let tile = `<image x="0" y="0" width="${W}" height="${H}" xlink:href="data:image/jpeg;base64,${jpgs[p.bgName]}"/>` +
       `<rect x="${layer.safe.left}" y="${layer.safe.top}" width="${layer.safe.right - layer.safe.left}" height="${layer.safe.bottom - layer.safe.top}" ` +
       `fill="none" stroke="#ffffff" stroke-width="4" stroke-dasharray="20 14" opacity="0.8"/>`;
+    // The objects as the game draws them, then the foreground over them, then their outlines.
+    let outlines = '';
     for (const it of p.items[mode]) {
       const cx = it.x + W / 2, cy = H / 2 - it.y;
-      tile += `<g transform="translate(${cx} ${cy}) rotate(${-it.r})">` +
-        icons.place(icon[it.img], 0, 0, it.w, 0, 'filter="url(#stk)"') +
-        `<rect x="${-it.w / 2}" y="${-it.h / 2}" width="${it.w}" height="${it.h}" fill="none" stroke="#ff2e63" stroke-width="5"/></g>`;
+      objs[it.img] = objs[it.img] || fs.readFileSync(path.join(ASSETS, 'sprites/objects', `${it.img}.png`)).toString('base64');
+      tile += `<g transform="translate(${cx} ${cy}) rotate(${-it.r})"><image x="${-it.w / 2}" y="${-it.h / 2}" width="${it.w}" height="${it.h}" xlink:href="data:image/png;base64,${objs[it.img]}"/></g>`;
+      outlines += `<g transform="translate(${cx} ${cy}) rotate(${-it.r})"><rect x="${-it.w / 2}" y="${-it.h / 2}" width="${it.w}" height="${it.h}" fill="none" stroke="#ff2e63" stroke-width="5"/></g>`;
     }
+    fgs[p.bgName] = fgs[p.bgName] || fs.readFileSync(path.join(dir, `${p.bgName}_fg.png`)).toString('base64');
+    tile += `<image x="0" y="0" width="${W}" height="${H}" xlink:href="data:image/png;base64,${fgs[p.bgName]}"/>` + outlines;
     body += `<g transform="translate(${x} ${y}) scale(${k})">${tile}</g>` +
       `<text x="${x}" y="${y + th + 22}" font-size="20" ${ui.FONT} fill="#fff">${p.bgName} ${mode}: ${p.items[mode].length} objects</text>`;
   });

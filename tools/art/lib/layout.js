@@ -12,13 +12,18 @@ const SCENERY_BODY = 0.42;
 
 // Big scenery along the horizon, one piece in each stretch of the width, kept off drawn buildings
 // (`avoid`: boxes { px, py, rx, ry }) and off each other; a piece without room is left out.
-function placeScenery(rng, { icons, horizonY, W, H, count, avoid = [] }) {
+// Buildings (`grounded`) stand with their foot a little below the horizon, on the grass.
+// `sizeOf(icon)` gives a piece's size range (the world-size table: trees and beds are big).
+function placeScenery(rng, { icons, horizonY, W, H, count, avoid = [], grounded = new Set(), sizeOf = () => [210, 300] }) {
   const out = [];
   const n = Math.min(icons.length, count);
   for (let i = 0; i < n; i++) {
-    const size = rng.range(210, 300);
+    const icon = icons[i % icons.length];
+    const [s0, s1] = sizeOf(icon);
+    const size = rng.range(s0, s1);
     const lo = (i * W) / n, hi = ((i + 1) * W) / n;
-    const py = Math.min(H - size / 2, horizonY - size * 0.36 + rng.range(-10, 20));
+    const py = grounded.has(icon) ? Math.round(horizonY + 45 - size * 0.46 + rng.range(0, 10))
+      : Math.min(H - size / 2, horizonY - size * 0.36 + rng.range(-10, 20));
     let px = null;
     for (let t = 0; t < 12 && px === null; t++) {
       const x = rng.range(Math.max(lo, size / 2 - 60), Math.min(hi, W - size / 2 + 60));
@@ -27,7 +32,7 @@ function placeScenery(rng, { icons, horizonY, W, H, count, avoid = [] }) {
       if (clear || t === 11) px = clear ? x : null;
     }
     if (px === null) continue;
-    out.push({ icon: icons[i % icons.length], px, py, size, rot: rng.range(-3, 3), body: size * SCENERY_BODY });
+    out.push({ icon, px, py, size, rot: rng.range(-3, 3), body: size * SCENERY_BODY });
   }
   return out;
 }
@@ -43,7 +48,10 @@ function overlapsBox(s, px, py, r, gap = 0) {
 // its whole turned box must stay in; `backdrop(px, py)` the colour under a point.
 // Two things keep apart when the upright boxes holding them at any allowed turn do not come within
 // `gap` of each other.
-function placeThings(rng, { next, count, bounds, zones, sizeRange, maxTurn, gap, taken, scenery, backdrop, colourOf, tries = 150, maxCandidates = 400 }) {
+// `overlap` lets things of one run overlap each other by that share of the smaller one (a heap
+// of decoys, one partly behind another), `nearOverlap` the things `near` (decoys a little behind
+// the objects' places); what was `taken` keeps the full gap.
+function placeThings(rng, { next, count, bounds, zones, sizeRange, maxTurn, gap, taken, scenery, backdrop, colourOf, tries = 150, maxCandidates = 400, overlap = 0, near = [], nearOverlap = 0 }) {
   const placed = [];
   for (let c = 0; c < maxCandidates && placed.length < count; c++) {
     const cand = next(placed);
@@ -51,7 +59,8 @@ function placeThings(rng, { next, count, bounds, zones, sizeRange, maxTurn, gap,
     // Of the places that fit, the one closest to what is there already, so the zones fill up.
     let best = null;
     for (let t = 0; t < tries; t++) {
-      const size = Math.round(rng.range(sizeRange[0], sizeRange[1]));
+      const sr = cand.sizeRange || sizeRange;
+      const size = Math.round(rng.range(sr[0], sr[1]));
       // A candidate that comes with its turn needs only the room of that turn.
       const r = Math.ceil(halfExtent(size, size, cand.rot === undefined ? maxTurn : cand.rot).x) + 1;
       const zoneName = rng.pick(cand.zones);
@@ -59,13 +68,17 @@ function placeThings(rng, { next, count, bounds, zones, sizeRange, maxTurn, gap,
       if (!range) continue;
       const px = Math.round(rng.range(bounds.left + r, bounds.right - r));
       const py = Math.round(pickCentre(rng, range));
-      const others = taken.concat(placed);
-      if (others.some((s) => overlapsBox(s, px, py, r, gap))) continue;
-      if (scenery.some((s) => Math.hypot(s.px - px, s.py - py) < s.body + size / 2)) continue;
+      const others = taken.concat(near, placed);
+      if (taken.some((s) => overlapsBox(s, px, py, r, gap))) continue;
+      if (near.some((s) => overlapsBox(s, px, py, r, -nearOverlap * Math.min(r, s.r)))) continue;
+      if (placed.some((s) => overlapsBox(s, px, py, r, overlap ? -overlap * Math.min(r, s.rx ?? s.r) : gap))) continue;
+      if (!cand.beforeScenery && scenery.some((s) => Math.hypot(s.px - px, s.py - py) < s.body + size / 2)) continue;
       if (cand.icons.some((icon) => deltaE(colourOf(icon), backdrop(px, py)) < MIN_CONTRAST)) continue;
       const room = Math.min(px - r - bounds.left, bounds.right - r - px,
         ...others.map((s) => Math.max(Math.abs(s.px - px) - (s.rx ?? s.r), Math.abs(s.py - py) - (s.ry ?? s.r)) - r));
-      if (!best || room < best.room) best = { ...cand, px, py, size, r, zone: zoneName, room };
+      // Overlapping things are spread instead: any free place will do.
+      const fill = overlap ? Math.max(0, room) : room;
+      if (!best || fill < best.room) best = { ...cand, px, py, size, r, zone: zoneName, room: fill };
     }
     if (best) { delete best.room; placed.push(best); }
   }

@@ -4,6 +4,7 @@
 const { mix, lighten, darken, mood } = require('./color');
 const { stickerFilter } = require('./icons');
 const { zonesOf } = require('./zones');
+const { contactShadow, SHADOW_DEFS } = require('./foreground');
 
 const W = 1920, H = 1080;
 
@@ -26,6 +27,10 @@ function hillPath(rng, baseY, amp, step) {
   return d + ` L${W} ${H} Z`;
 }
 
+// Where a sun or moon may stand across the top: between the HUD's left buttons and its timer, or
+// between the timer and its right buttons.
+const clearOfHud = (rng) => Math.round(rng.pick([rng.range(520, 740), rng.range(1180, 1400)]));
+
 function cloud(cx, cy, s, opacity = 0.9) {
   return `<g fill="#ffffff" opacity="${opacity}">` +
     `<ellipse cx="${cx}" cy="${cy}" rx="${70 * s}" ry="${34 * s}"/>` +
@@ -37,7 +42,7 @@ function cloud(cx, cy, s, opacity = 0.9) {
 const features = {
   sun(ctx) {
     if (ctx.hidden.has('sun')) return '';
-    const x = ctx.rng.pick([220, 1700]), y = 120;
+    const x = clearOfHud(ctx.rng), y = 130;
     return `<radialGradient id="sunglow"><stop offset="0" stop-color="#fff6b0" stop-opacity="0.9"/>` +
       `<stop offset="1" stop-color="#fff6b0" stop-opacity="0"/></radialGradient>` +
       `<circle cx="${x}" cy="${y}" r="210" fill="url(#sunglow)"/><circle cx="${x}" cy="${y}" r="78" fill="#ffd84a"/>`;
@@ -63,7 +68,7 @@ const features = {
     }
     s += '</g>';
     if (!ctx.hidden.has('moon')) {
-      const x = ctx.rng.pick([260, 1660]), y = 110;
+      const x = clearOfHud(ctx.rng), y = 120;
       s += `<circle cx="${x}" cy="${y}" r="120" fill="#fff6c0" opacity="0.15"/><circle cx="${x}" cy="${y}" r="62" fill="#fff3b0"/>` +
         `<circle cx="${x + 26}" cy="${y - 14}" r="54" fill="${ctx.sky[0]}"/>`;
     }
@@ -109,7 +114,8 @@ const features = {
     let s = '';
     const n = ctx.rng.int(3, 5);
     for (let i = 0; i < n; i++) {
-      s += cloud(Math.round(ctx.rng.range(100, W - 100)), Math.round(ctx.rng.range(70, ctx.horizonY * 0.55)),
+      // Below the HUD strip's buttons.
+      s += cloud(Math.round(ctx.rng.range(100, W - 100)), Math.round(ctx.rng.range(175, Math.max(180, ctx.horizonY * 0.55))),
         ctx.rng.range(0.7, 1.3), ctx.rng.range(0.6, 0.95));
     }
     return s;
@@ -333,7 +339,7 @@ const features = {
     let s = '';
     let x = -20;
     while (x < W) {
-      const w = ctx.rng.range(120, 220), h = ctx.rng.range(160, 360), y = ctx.horizonY - h;
+      const w = ctx.rng.range(120, 220), h = ctx.rng.range(160, Math.min(360, ctx.horizonY - 150)), y = ctx.horizonY - h;
       const c = ctx.rng.pick(['#f7b267', '#f79d84', '#8ecae6', '#b8e0d2', '#cdb4db', '#ffd6a5']);
       s += `<rect x="${x}" y="${y}" width="${w}" height="${h + 4}" fill="${mix(c, ctx.sky[1], 0.25)}" rx="6"/>`;
       for (let wy = y + 24; wy < ctx.horizonY - 40; wy += 54) {
@@ -368,7 +374,7 @@ const features = {
   },
   // Indoor rooms.
   window(ctx) {
-    const x = ctx.rng.range(260, 1300), y = 60, w = 340, h = 220;
+    const x = ctx.rng.range(500, 1000), y = 60, w = 340, h = 220;
     const night = ctx.time === 'night';
     return grad('winsky', night ? ['#0b1540', '#3b4f9a'] : ['#7fd3ff', '#e0f6ff']) +
       `<rect x="${x - 16}" y="${y - 16}" width="${w + 32}" height="${h + 32}" rx="18" fill="#ffffff"/>` +
@@ -487,7 +493,8 @@ const features = {
 // it fills ({ px, py, rx, ry }, picture pixels).
 const SPOTS = {
   barn(rng, { horizonY }) {
-    const x = rng.pick([300, 1500]), y = horizonY + 10;
+    // Its roof clear of the HUD's corner buttons.
+    const x = rng.pick([660, 1260]), y = horizonY + 10;
     return { x, y, k: 1, boxes: [{ px: x, py: y - 160, rx: 175, ry: 160 }] };
   },
   bigbarn(rng, { horizonY }) {
@@ -500,7 +507,7 @@ const SPOTS = {
     return { x, y, boxes: [{ px: x, py: y - 125, rx: 155, ry: 165 }] };
   },
   bigplanet(rng) {
-    const x = rng.pick([330, 1590]), y = 250, r = 150;
+    const x = rng.pick([600, 1320]), y = 290, r = 150;
     return { x, y, r, boxes: [{ px: x, py: y, rx: r * 1.25, ry: r }] };
   },
 };
@@ -543,7 +550,12 @@ function buildScene({ rng, icons, theme, themeName, variant, scenery, decoys, hi
   }
 
   for (const p of scenery) parts.push(icons.place(p.icon, p.px, p.py, p.size, p.rot, 'filter="url(#stkBig)"'));
-  for (const d of decoys) parts.push(icons.place(d.icon, d.px, d.py, d.size, d.rot, 'filter="url(#stk)"'));
+  // Decoys stand on their surface with a soft shadow; those in the sky or the water float.
+  defs.push(SHADOW_DEFS);
+  for (const d of decoys) {
+    if (d.zone && d.zone !== 'sky' && d.zone !== 'water') parts.push(contactShadow(d.px, d.py + d.size * 0.46, d.size));
+    parts.push(icons.place(d.icon, d.px, d.py, d.size, d.rot));
+  }
 
   return `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${W}" height="${H}" viewBox="0 0 ${W} ${H}">` +
     `<defs>${defs.join('')}</defs>${parts.join('')}</svg>`;
