@@ -3,6 +3,8 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/GameObject.h"
 #include "util/StringExt.h"
+#include "util/Texts.h"
+#include "util/Unicode.h"
 
 namespace Velgra::Hog {
 
@@ -10,9 +12,15 @@ std::string HogGameBarTextItem::Capitalize(const std::string& text) {
   return Kibero::StringExt::Capitalize(text);
 }
 
+std::string HogGameBarTextItem::Shown(const std::string& text) {
+  // Every word capitalised is English's way; the other languages write a name with one capital.
+  if (Kibero::Texts::Language() != Kibero::Texts::kEnglish) return Kibero::Unicode::UpperFirst(text);
+  return Capitalize(text);
+}
+
 void HogGameBarTextItem::SetModel(const GameObjectModel& model) {
   _model = model;
-  if (txt) txt->SetText(Capitalize(model.Text));
+  if (txt) txt->SetText(Shown(model.Text));
 }
 
 void HogGameBarTextItem::InitItem(HogGameBarBase* /*controller*/, const GameObjectModel& model) {

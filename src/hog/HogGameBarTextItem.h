@@ -34,6 +34,9 @@ class HogGameBarTextItem : public platform::Component {
 
   // Every blank-separated piece with its first character upper-cased.
   static std::string Capitalize(const std::string& text);
+  // The word as the bar shows it in the current language: capitalised in English, with its first
+  // letter upper-cased in the others ("Pomme de terre").
+  static std::string Shown(const std::string& text);
 
  private:
   GameObjectModel _model;

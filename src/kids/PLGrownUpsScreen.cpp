@@ -97,6 +97,26 @@ void PLGrownUpsScreen::Refresh() {
   };
   light(musicSteps, MusicStep());
   light(soundSteps, SoundStep());
+  if (auto* t = txtLanguage.Get()) t->SetText(LanguageName(_system ? _system->Language() : std::string()));
+}
+
+std::string PLGrownUpsScreen::LanguageName(const std::string& lang) {
+  if (lang == "en") return "English";
+  if (lang == "es") return "Español";
+  if (lang == "fr") return "Français";
+  if (lang == "de") return "Deutsch";
+  return Kibero::Texts::Get("grownups.language.device");
+}
+
+void PLGrownUpsScreen::NextLanguage() {
+  auto* system = _system.Get();
+  if (!system) return;
+  Tap();
+  const auto& langs = Kibero::Texts::Languages();
+  auto at = std::find(langs.begin(), langs.end(), system->Language());
+  system->SetLanguage(at == langs.end() ? langs.front()
+                                        : (at + 1 == langs.end() ? std::string() : *(at + 1)));
+  Refresh();
 }
 
 void PLGrownUpsScreen::AskReset() {

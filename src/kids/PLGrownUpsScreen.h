@@ -1,7 +1,7 @@
 #pragma once
 // The grown-ups' corner (opened through the parental gate): music and sound volumes, play without
-// a clock, resetting the child's progress (asked again first), the privacy text, the credits and
-// the app's version.
+// a clock, the language (the device's or a chosen one, used from the next scene), resetting the child's
+// progress (asked again first), the privacy text, the credits and the app's version.
 #include <string>
 #include <vector>
 
@@ -30,6 +30,7 @@ class PLGrownUpsScreen : public Kibero::UI::KScreen {
   std::vector<platform::Ref<platform::Image>> musicSteps, soundSteps;  // lit up to the volume
   platform::Color colStepOn{1, 1, 1, 1}, colStepOff{1, 1, 1, 0.25f};
   platform::Ref<VGBtnToggle> btnClock;
+  platform::Ref<platform::Text> txtLanguage;  // the chosen language's name
   // The menu's music and sound switches, kept in step with the volumes.
   platform::Ref<VGBtnToggle> btnBgm, btnSfx;
   platform::Ref<platform::GameObject> panelInfo;
@@ -42,6 +43,10 @@ class PLGrownUpsScreen : public Kibero::UI::KScreen {
   void StepSound(int dir);
   int MusicStep() const;
   int SoundStep() const;
+  // The next choice of language: the device's, then each of the game's languages in turn.
+  void NextLanguage();
+  // "English", "Español", "Français", "Deutsch"; for "" the device's language, in the current one.
+  static std::string LanguageName(const std::string& lang);
   // Asks again; on yes clears the levels done, the stickers and the arcade's best score.
   void AskReset();
   void ResetProgress();

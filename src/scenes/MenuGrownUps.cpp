@@ -83,7 +83,7 @@ PLGrownUpsScreen* GrownUpsScreen(GameObject* screens, PLMenuController* menu) {
   // the settings, one row each; a new setting is one more row here
   GameObject* rows = kit::Node(panel, "Rows", kit::At(kit::kTopLeft, {70, -170}, {kRow.x, 640}));
   auto* column = rows->AddComponent<VerticalLayoutGroup>();
-  column->SetSpacing(22);
+  column->SetSpacing(10);
   column->SetChildAlignment(TextAnchor::UpperLeft);
   VolumeRow(rows, "Music", "grownups.music", screen, screen->musicSteps, &PLGrownUpsScreen::StepMusic);
   VolumeRow(rows, "Sounds", "grownups.sounds", screen, screen->soundSteps, &PLGrownUpsScreen::StepSound);
@@ -98,6 +98,14 @@ PLGrownUpsScreen* GrownUpsScreen(GameObject* screens, PLMenuController* menu) {
   toggle->spriteOff = kit::SpriteNamed("sprites/ui/icon_no");
   toggle->IsOn.Next(false);
   screen->btnClock = toggle;
+
+  GameObject* language = Row(rows, "Language", "grownups.language");
+  Velgra::VGButton* choose = kit::PillButton(
+      language, "BtnLanguage", kit::At(kit::kRight, {0, 0}, {440, 110}), "", kit::Pill::Blue,
+      [screen] { screen->NextLanguage(); }, 44);
+  choose->sfx = "";  // NextLanguage plays the tap
+  if (GameObject* label = choose->gameObject()->Find("Label"))
+    screen->txtLanguage = label->GetComponent<Text>();
 
   GameObject* reset = kit::Node(rows, "Reset", kit::Center({}, kRow));
   TextPill(reset, "BtnReset", kit::At(kit::kLeft, {0, 0}, {520, 110}), "grownups.reset", kit::Pill::Orange,

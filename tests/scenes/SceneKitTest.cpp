@@ -109,10 +109,10 @@ TEST_P(SceneKitTest, PlacesByAnchorAndPivotInLayerUnits) {
   EXPECT_NEAR(next.Center().x, w / 2, 1);
   EXPECT_NEAR(next.Center().y, h / 2 - 200 * s, 1);
   EXPECT_NEAR(next.width, 380 * s, 1);
-  // the caption fills the pill
+  // the caption fills the pill, clear of its round ends
   Rect caption = ScreenRect("Canvas/Screens/Screen_main/Next/Label");
   EXPECT_NEAR(caption.Center().x, next.Center().x, 1);
-  EXPECT_NEAR(caption.width, next.width - 20 * s, 1);
+  EXPECT_NEAR(caption.width, next.width - 56 * s, 1);
 }
 
 TEST_P(SceneKitTest, ButtonRunsItsActionOnceWithAPressPulse) {

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/gui/Font.h"
 #include "platform/res/Resources.h"
 #include "util/Texts.h"
+#include "util/Unicode.h"
 
 using namespace Kibero;
 
@@ -116,6 +119,35 @@ TEST(TextTablesTest, EveryKeyAndWordInEveryLanguage) {
     for (const std::string& key : keys)
       EXPECT_EQ(places(Texts::GetIn(lang, key)), places(Texts::GetIn("en", key))) << lang << " " << key;
     EXPECT_EQ(Texts::WordNames(lang), Texts::WordNames("en")) << lang;
+  }
+  Texts::Reset();
+}
+
+// Both fonts draw every letter of every text and word of every language: no box in its place.
+TEST(TextTablesTest, TheFontsDrawEveryCharacterOfTheTables) {
+  Texts::Reset();
+  std::set<char32_t> used;
+  auto add = [&](const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+      char32_t cp = 0;
+      i += Unicode::Decode(text, i, cp);
+      if (cp != '\n') used.insert(cp);
+    }
+  };
+  for (const std::string& lang : Texts::Languages()) {
+    for (const std::string& key : Texts::Keys(lang)) add(Texts::GetIn(lang, key));
+    for (const std::string& name : Texts::WordNames(lang)) add(Unicode::ToUpper(Texts::WordIn(lang, name)));
+  }
+  EXPECT_TRUE(used.count(U'ß') && used.count(U'É'));  // the tables were read
+  for (const char* font : {"fonts/main", "fonts/regular"}) {
+    const platform::Font* f = platform::Font::Get(font, 32);
+    ASSERT_TRUE(f) << font;
+    for (char32_t cp : used) {
+      std::string text;
+      Unicode::Append(text, cp);
+      EXPECT_TRUE(f->HasGlyph(cp)) << font << " has no '" << text << "' (U+" << std::hex
+                                   << static_cast<int>(cp) << ")";
+    }
   }
   Texts::Reset();
 }

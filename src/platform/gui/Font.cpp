@@ -63,4 +63,6 @@ int Font::Measure(std::string_view utf8) const {
   return w;
 }
 
+bool Font::HasGlyph(char32_t cp) const { return TTF_GlyphIsProvided32(m_font, static_cast<Uint32>(cp)) != 0; }
+
 }  // namespace platform

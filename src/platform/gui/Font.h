@@ -29,6 +29,8 @@ class Font {
   int Descent() const;
   // Width in pixels of a UTF-8 run.
   int Measure(std::string_view utf8) const;
+  // Whether the font draws the code point (else a box shows in its place).
+  bool HasGlyph(char32_t cp) const;
   _TTF_Font* Handle() const { return m_font; }
 
  private:

@@ -86,9 +86,9 @@ GameObject* BuildParentalSystem(GameObject* parent) {
   GameObject* box = kit::Picture(root, "Box", boxAt, panel, {.hit = true})->gameObject();
   gate->box = box->GetComponent<RectTransform>();
 
-  kit::Picture(box, "Lock", kit::At(kit::kTop, {-300, -40}, {130, 130}), "sprites/ui/grownups",
+  kit::Picture(box, "Lock", kit::At(kit::kTop, {-420, -40}, {130, 130}), "sprites/ui/grownups",
                {.fit = kit::Fit::Aspect});
-  kit::TextLabel(box, "Title", kit::At(kit::kTop, {40, -55}, {640, 100}), "gate.title",
+  kit::TextLabel(box, "Title", kit::At(kit::kTop, {40, -55}, {720, 100}), "gate.title",
                  {.size = 66, .color = kit::kInk});
   kit::IconButton(box, "Close", kit::At(kit::kTopRight, {-40, -40}, {140, 140}), "sprites/ui/icon_close",
                   kit::SoundsItself([gate] { gate->Hide(); }));  // Hide plays the tap

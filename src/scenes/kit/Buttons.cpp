@@ -47,7 +47,7 @@ Velgra::VGButton* PillButton(GameObject* parent, const std::string& name, const 
   Image* img = Picture(parent, name, at, PillArt(pill), {.slice = kButtonSlice, .hit = true});
   GameObject* go = img->gameObject();
   // the caption sits a little above the middle, over the pill's face
-  Label(go, "Label", Span(kBottomLeft, kTopRight, {10, 14}, {-10, -6}), caption,
+  Label(go, "Label", Span(kBottomLeft, kTopRight, {28, 14}, {-28, -6}), caption,
         {.size = textSize, .color = Color::White(), .minSize = textSize / 2});  // a longer caption shrinks
   return ButtonOn(go, std::move(action));
 }

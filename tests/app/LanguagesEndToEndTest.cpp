@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/automation/GameCommands.h"
+#include "app/automation/LogRecorder.h"
+#include "audio/KAudioSystem.h"
+#include "audio/KSfxManager.h"
+#include "content/Settings.h"
+#include "core/KEngine.h"
+#include "hog/HogGameBarTextItem.h"
+#include "kids/PLSystem.h"
+#include "platform/app/Application.h"
+#include "platform/automation/AutomationSession.h"
+#include "platform/io/DataFolder.h"
+#include "platform/os/UrlOpener.h"
+#include "platform/os/UrlOpenerCommands.h"
+#include "platform/scene/World.h"
+#include "promo/VGRateUs.h"
+#include "scenes/DemoScenes.h"
+#include "scenes/GameScenes.h"
+#include "support/LoopbackServer.h"
+#include "support/Tappables.h"
+#include "support/TempFolder.h"
+#include "util/NumberWords.h"
+#include "util/Texts.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using platform::UrlOpener;
+
+// The game in each of its languages, driven through the automation interface: a word level's bar
+// and voice, the parental gate read and answered in that language, and screenshots of the main
+// menu, the grown-ups' corner, a word level, the gate and the end screen (written to
+// <build>/screenshots/languages/).
+class Languages : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    platform::DataFolder::SetPath(data.Path());
+    UrlOpener::ClearRequests();
+    UrlOpener::SetRecordOnly(true);
+    oldContentUrl = Velgra::Hog::Settings::ContentUrl();
+    testsupport::ServePromoStore(server);
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(Velgra::Hog::Settings::SetContentUrl(server.Url("")));
+    Kibero::Texts::SetForcedLanguage(GetParam());
+    scenes::RegisterDemoScenes(world);
+    scenes::RegisterGameScenes(world);
+    ASSERT_TRUE(app.Open({true, 1920, 1080, "test"}));
+    peeklet::automation::AddGameCommands(session, log);
+    platform::AddUrlOpenerCommands(session);
+    std::filesystem::create_directories(shots);
+  }
+  void TearDown() override {
+    app.Close();
+    UrlOpener::SetRecordOnly(false);
+    UrlOpener::ClearRequests();
+    Velgra::Hog::Settings::SetContentUrl(oldContentUrl);
+    Kibero::Texts::Reset();
+  }
+
+  Json Send(const Json& cmd) { return Json::parse(session.Handle(cmd.dump())); }
+  void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
+  void Shot(const std::string& what) {
+    EXPECT_TRUE(
+        Send({{"cmd", "screenshot"}, {"file", (shots / (GetParam() + "_" + what + ".png")).string()}})["ok"]);
+  }
+  Kibero::Audio::KSfxManager& Sfx() {
+    return *Kibero::Core::KEngine::Instance()
+                ->GetSystem<Kibero::Audio::KAudioSystem>()
+                ->GetManager<Kibero::Audio::KSfxManager>();
+  }
+  void CloseOverlays() {
+    Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGRateUs>()->Show(false);
+    for (const platform::GameObject* go : testsupport::TappableObjects(world))
+      if (go->Path().rfind("Engine/PromoPopup", 0) == 0 && go->Name() == "Close") {
+        Send({{"cmd", "tap"}, {"path", go->Path()}});
+        break;
+      }
+    Step(40);
+  }
+  std::string Path(const std::string& endsWith) {
+    for (const platform::GameObject* go : testsupport::TappableObjects(world))
+      if (go->Path().size() >= endsWith.size() &&
+          go->Path().compare(go->Path().size() - endsWith.size(), endsWith.size(), endsWith) == 0)
+        return go->Path();
+    return {};
+  }
+
+  // Reads the gate's number in words, checks it is written in the language and taps its digits.
+  void AnswerGate(const std::string& lang, const std::string& shot) {
+    std::string question;
+    for (int q = 0; q < 8 && question.empty(); ++q) {
+      const Json words = Send(
+          {{"cmd", "find"}, {"path", "Engine/ParentalGate/Box/Question" + std::to_string(q) + "/Words"}});
+      if (words["found"] == true && words["object"]["active"] == true) question = words["object"]["text"];
+    }
+    ASSERT_FALSE(question.empty());
+    int number = -1;
+    for (int n = 100; n < 1000 && number < 0; ++n)
+      if (Kibero::NumberWords::Of(n, lang) == question) number = n;
+    ASSERT_GE(number, 0) << "'" << question << "' is no number in words in " << lang;
+    if (lang != "en") EXPECT_NE(question, Kibero::NumberWords::Of(number, "en"));
+    if (!shot.empty()) Shot(shot);
+    const std::string digits = std::to_string(number);
+    for (std::size_t d = 0; d < digits.size(); ++d) {
+      const std::string key = "/Digit" + std::to_string(d + 1) + "/Key" + digits.substr(d, 1);
+      ASSERT_TRUE(Send({{"cmd", "tap"}, {"path", Path(key)}})["ok"]) << key;
+      Step(2);
+    }
+  }
+
+  peeklet::test::TempFolder data{"peeklet-languages"};
+  testsupport::LoopbackServer server;
+  std::string oldContentUrl;
+  peeklet::automation::LogRecorder log;
+  platform::World world;
+  platform::Application app{world};
+  platform::AutomationSession session{app};
+  std::filesystem::path shots = std::filesystem::path(PEEKLET_BINARY_DIR) / "screenshots" / "languages";
+};
+
+TEST_P(Languages, BarVoiceGateAndScreensSpeakTheLanguage) {
+  const std::string lang = GetParam();
+  Send({{"cmd", "load"}, {"scene", "Menu"}});
+  Step(240);
+  CloseOverlays();
+  EXPECT_EQ(Kibero::Texts::Language(), lang);
+  Shot("menu");
+
+  // the grown-ups' corner, through the gate; its language row cycles the saved choice
+  Send({{"cmd", "tap"}, {"path", "Canvas/Screens/Screen_main/BtnGrownUps"}});
+  Step(30);
+  AnswerGate(lang, "");
+  Step(40);
+  ASSERT_EQ(Send({{"cmd", "find"}, {"path", "Canvas/Screens/Screen_grownups/Corner"}})["object"]["active"],
+            true);
+  auto* settings = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::Peeklet::PLSystem>();
+  const std::string row = "Canvas/Screens/Screen_grownups/Corner/Rows/Language/BtnLanguage";
+  EXPECT_EQ(settings->Language(), "");
+  Shot("corner");
+  Send({{"cmd", "tap"}, {"path", row}});
+  Step(2);
+  EXPECT_EQ(settings->Language(), "en");
+  EXPECT_EQ(Send({{"cmd", "find"}, {"path", row + "/Label"}})["object"]["text"], "English");
+  Send({{"cmd", "tap"}, {"path", row}});
+  Step(2);
+  EXPECT_EQ(settings->Language(), "es");
+  EXPECT_EQ(Velgra::Peeklet::PLSystem::LoadSavedProgress().language, "es");
+  EXPECT_EQ(Kibero::Texts::Language(), lang);  // from the next scene on
+
+  // a word level: every word of the bar is the language's word for the object, said in it
+  Send({{"cmd", "level"}, {"hog", "park"}, {"gameplay", "word"}, {"level", 0}});
+  Step(120);
+  CloseOverlays();
+  const std::vector<Velgra::Hog::HogGameBarTextItem*> words =
+      platform::FindComponents<Velgra::Hog::HogGameBarTextItem>(world.Find("Canvas"), false);
+  ASSERT_FALSE(words.empty());
+  int differ = 0;
+  for (auto* w : words) {
+    const std::string& name = w->Model().Name();
+    EXPECT_EQ(w->txt->GetText(), Velgra::Hog::HogGameBarTextItem::Shown(Kibero::Texts::WordIn(lang, name)))
+        << name;
+    differ += Kibero::Texts::WordIn(lang, name) != Kibero::Texts::WordIn("en", name);
+  }
+  if (lang != "en") EXPECT_GT(differ, 0);
+  Shot("word_level");
+  ASSERT_TRUE(Send({{"cmd", "tap"}, {"path", words[0]->gameObject()->Path()}})["ok"]);
+  Step(1);
+  ASSERT_FALSE(Sfx().Played().empty());
+  const std::string clip = (lang == "en" ? "" : lang + "/") + "words/" + words[0]->Model().Name();
+  EXPECT_EQ(Sfx().Played().back().name, clip);
+
+  // the gate, opened by the rate-us prompt's love answer, asks in the language's number words
+  Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGRateUs>()->Show(true);
+  Step(30);
+  const std::string love = Path("/Box/Love");
+  ASSERT_FALSE(love.empty());
+  Send({{"cmd", "tap"}, {"path", love}});
+  Step(40);
+  ASSERT_EQ(Send({{"cmd", "state"}})["showing"]["parentalGate"], true);
+  AnswerGate(lang, "gate");
+  const Json urls = Send({{"cmd", "urls"}})["urls"];
+  ASSERT_EQ(urls.size(), 1u);
+  EXPECT_TRUE(urls[0]["throughGate"].get<bool>());
+  Step(40);
+
+  // the end screen after every object is found
+  for (int taps = 0; taps < 40 && Send({{"cmd", "state"}})["level"]["over"] == false; ++taps) {
+    const Json objects = Send({{"cmd", "objects"}})["objects"];
+    for (const Json& o : objects)
+      if (o["kind"] == "hiddenObject" && o.value("visible", false)) {
+        Send({{"cmd", "tap"}, {"x", o["x"]}, {"y", o["y"]}});
+        break;
+      }
+    Step(3);
+  }
+  Step(120);
+  EXPECT_EQ(Send({{"cmd", "state"}})["level"]["won"], true);
+  Shot("end");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Languages, ::testing::Values("en", "es", "fr", "de"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
