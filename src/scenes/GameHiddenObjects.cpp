@@ -2,6 +2,7 @@
 
 #include "anim/VGAnims.h"
 #include "content/GameBarType.h"
+#include "content/Settings.h"
 #include "core/SceneStarter.h"
 #include "effects/KParticlePool.h"
 #include "hog/HogAutoPulse.h"
@@ -117,7 +118,8 @@ void Hud(GameObject* canvas, HogGameController* gc) {
 
   auto* back = kit::Picture(hud, "BtnBack", kit::At(kit::kTopLeft, {24, -10}, {116, 116}),
                             "sprites/ui/icon_back", {.fit = kit::Fit::Aspect, .hit = true});
-  back->gameObject()->AddComponent<Velgra::Hog::VGHogGameBtnBack>()->sceneMenuName = "MenuHiddenObjects";
+  back->gameObject()->AddComponent<Velgra::Hog::VGHogGameBtnBack>()->sceneMenuName =
+      Velgra::Hog::Settings::SceneMenu;
 
   GameObject* score = kit::Picture(hud, "Score", kit::At(kit::kTopLeft, {160, -18}, {240, 98}),
                                    "sprites/ui/panel", {.slice = kit::kPanelSlice})

@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include "content/Settings.h"
+#include "kids/Constants.h"
 #include "platform/scene/World.h"
 #include "scenes/GameHiddenObjects.h"
 #include "scenes/MenuHiddenObjectsScene.h"
@@ -9,13 +11,16 @@
 namespace scenes {
 
 void RegisterGameScenes(platform::World& world) {
-  // One line per scene: world.RegisterScene("Menu", BuildMenu);
-  world.RegisterScene("GameHiddenObjects", BuildGameHiddenObjects);
+  // One line per scene, under its name's constant.
+  world.RegisterScene(Velgra::Hog::Settings::SceneGame, BuildGameHiddenObjects);
   world.RegisterScene(kSplatScene, BuildSplat);
-  world.RegisterScene("Menu", BuildMenu);
-  world.RegisterScene("MenuHiddenObjects", BuildMenuHiddenObjects);
+  world.RegisterScene(Velgra::Peeklet::Constants::SceneMainMenu, BuildMenu);
+  world.RegisterScene(Velgra::Hog::Settings::SceneMenu, BuildMenuHiddenObjects);
 }
 
-const char* StartScene(const platform::World& world) { return world.HasScene("Menu") ? "Menu" : "Showcase"; }
+const char* StartScene(const platform::World& world) {
+  using Velgra::Peeklet::Constants;
+  return world.HasScene(Constants::SceneMainMenu) ? Constants::SceneMainMenu : "Showcase";
+}
 
 }  // namespace scenes

@@ -11,6 +11,7 @@
 #include "scenes/MenuGrownUps.h"
 #include "scenes/MenuLook.h"
 #include "scenes/MenuStickerBook.h"
+#include "scenes/SplatScene.h"
 #include "scenes/engine/BuildEngine.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Canvases.h"
@@ -28,8 +29,6 @@ using Velgra::Peeklet::PLMenuController;
 using Velgra::Peeklet::PLMenuScrMain;
 
 namespace {
-
-constexpr const char* kArcadeScene = "Splat";
 
 // The main screen: the logo, and a row of big buttons that rise into place from below.
 void MainScreen(GameObject* screens, PLMenuController* menu) {
@@ -91,7 +90,7 @@ void MiniScreen(GameObject* screens, PLMenuController* menu) {
   lazy("Splat", kit::Center({40, -40}, {180, 180}), "sprites/arcade/splat_2", kit::Fit::Aspect);
   kit::Picture(card, "Play", kit::At(kit::kBottom, {0, -60}, {190, 190}), "sprites/ui/icon_play");
   kit::ButtonOn(
-      card, kit::SoundsItself([menu] { menu->SelectMini(kArcadeScene); }));  // SelectMini has its own sounds
+      card, kit::SoundsItself([menu] { menu->SelectMini(kSplatScene); }));  // SelectMini has its own sounds
 }
 
 }  // namespace
