@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the built game headless through its automation interface and writes a PNG of every
 # screen: main menu, mini-game choice, pack list, gameplay cards, bonus grid, a level, the end
-# screen and the download alert. Writes outside the repository unless told otherwise:
+# screen, the sticker book, the grown-ups' corner and the download alert. Writes outside the
+# repository unless told otherwise:
 #
 #   bash scripts/screenshots.sh                             # 1280x720 into /tmp/peeklet-screenshots/
 #   bash scripts/screenshots.sh 1024x768 /tmp/shots
@@ -145,6 +146,28 @@ for _ in range(40):
     game.step(20)
 game.step(120)
 game.shot("level_end")
+
+# The sticker the level gave, in the main menu's sticker book; the grown-ups' corner behind the gate,
+# answered as a grown-up does: the number written in words, tapped digit by digit.
+game.send(cmd="load", scene="Menu")
+game.step(200)
+game.tap("Canvas/Screens/Screen_main/BtnStickers")
+game.shot("sticker_book")
+game.tap("Canvas/Screens/Screen_stickers/BtnBack")
+game.tap("Canvas/Screens/Screen_main/BtnGrownUps", 30)
+NUMBERS = {"three hundred and forty-two": "342", "six hundred and seventeen": "617",
+           "eight hundred and fifty-nine": "859", "two hundred and sixty-three": "263",
+           "five hundred and eighty-one": "581", "nine hundred and twenty-four": "924",
+           "one hundred and seventy-six": "176", "seven hundred and thirty-eight": "738"}
+for q in range(8):
+    question = f"Engine/ParentalGate/Box/Question{q}"
+    words = game.send(cmd="find", path=f"{question}/Words")
+    if words["found"] and words["object"]["active"]:
+        for d, digit in enumerate(NUMBERS[words["object"]["text"]]):
+            game.tap(f"{question}/Digit{d + 1}/Key{digit}", 5)
+        break
+game.step(40)
+game.shot("grownups_corner")
 game.quit()
 
 # The alert: a pack whose level pictures cannot be downloaded.

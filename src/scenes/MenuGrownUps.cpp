@@ -7,6 +7,7 @@
 #include "kids/PLMenuController.h"
 #include "platform/gui/LayoutGroup.h"
 #include "platform/gui/RectTransform.h"
+#include "promo/VGSidebarCover.h"
 #include "scenes/MenuLook.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Label.h"
@@ -69,7 +70,8 @@ Velgra::VGButton* TextPill(GameObject* parent, const std::string& name, const ki
 PLGrownUpsScreen* GrownUpsScreen(GameObject* screens, PLMenuController* menu) {
   auto* screen = kit::Screen<PLGrownUpsScreen>(screens, menu->ScreenGrownUps, kit::Fill());
   GameObject* go = screen->gameObject();
-  go->SetActive(false);  // hidden until the gate lets a grown-up in
+  go->SetActive(false);                               // hidden until the gate lets a grown-up in
+  go->AddComponent<Velgra::Promo::VGSidebarCover>();  // no promo icons over the corner's panel
   kit::Solid(go, "Shade", kit::Fill(), menu_look::kShade, true);
   kit::IconButton(go, "BtnBack", kit::At(kit::kTopLeft, {50, -50}, {150, 150}), "sprites/ui/icon_back",
                   [menu] { menu->ToScreenMain(); })
