@@ -7,6 +7,7 @@
 
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
+#include "platform/scene/Links.h"
 #include "platform/scene/Ref.h"
 #include "ui/KScreen.h"
 #include "ui/VGBtnToggle.h"
@@ -61,7 +62,7 @@ class PLGrownUpsScreen : public Kibero::UI::KScreen {
   platform::Ref<PLSystem> _system;
   platform::Ref<Kibero::Audio::KSfxManager> _sfx;
   platform::Ref<VGAlertSystem> _alert;
-  Kibero::Core::KEngine* _engine = nullptr;
+  platform::Lasting<Kibero::Core::KEngine> _engine = nullptr;
 };
 
 }  // namespace Velgra::Peeklet

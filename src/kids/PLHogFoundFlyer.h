@@ -9,6 +9,8 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
+#include "platform/scene/Ref.h"
 
 namespace Kibero::TwoDee {
 class KParticlePool;
@@ -23,8 +25,8 @@ namespace Velgra::Peeklet::Hog {
 class PLHogFoundFlyer : public platform::Component, public Velgra::Hog::IGameControllerObject {
  public:
   // Scene data.
-  platform::RectTransform* layer = nullptr;  // the flying pictures' layer, above the level
-  Velgra::Hog::HogGameBarCreator* barCreator = nullptr;
+  platform::Ref<platform::RectTransform> layer;  // the flying pictures' layer, above the level
+  platform::Ref<Velgra::Hog::HogGameBarCreator> barCreator;
   std::string particleStart = "star_burst";
   std::string particleEnd = "stars";
   float duration = 0.55f;
@@ -37,14 +39,14 @@ class PLHogFoundFlyer : public platform::Component, public Velgra::Hog::IGameCon
 
  private:
   struct Flyer {
-    platform::Image* img = nullptr;
+    platform::Child<platform::Image> img = nullptr;
     VGTweens tweens;
     bool busy = false;
   };
   void Fly(Velgra::Hog::HogGameObject& obj);
 
   std::vector<Flyer> _flyers;
-  Kibero::TwoDee::KParticlePool* _particlePool = nullptr;
+  platform::Ref<Kibero::TwoDee::KParticlePool> _particlePool;
 };
 
 }  // namespace Velgra::Peeklet::Hog

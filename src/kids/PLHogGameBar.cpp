@@ -71,7 +71,7 @@ void PLHogGameBar::PulseHandIndicator() {
   options.Delay = 1.5f;
   options.Count = 4;
   _animPulse = std::make_unique<Kibero::Anim::KAnimPingPong>(options);
-  platform::RectTransform* hand = imgHand;
+  platform::RectTransform* hand = imgHand.Get();
   _pulseSubs[0] = _animPulse->Current.Subscribe([hand](float s) { hand->SetLocalScale({s, s, 1}); });
   _pulseSubs[1] = _animPulse->OnDone.Subscribe([this] { _restartPulse = true; });
 }

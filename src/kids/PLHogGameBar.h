@@ -8,6 +8,8 @@
 #include "hog/HogGameBarBase.h"
 #include "kids/PLHogGameBarItem.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/scene/Links.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/World.h"
 
 namespace Velgra::Peeklet::Hog {
@@ -15,9 +17,9 @@ namespace Velgra::Peeklet::Hog {
 class PLHogGameBar : public Velgra::Hog::HogGameBarBase {
  public:
   // Scene data.
-  platform::RectTransform* parentItem = nullptr;
+  platform::Ref<platform::RectTransform> parentItem;
   platform::Template itemTemplate;  // builds an object whose root component is a PLHogGameBarItem
-  platform::RectTransform* imgHand = nullptr;
+  platform::Ref<platform::RectTransform> imgHand;
 
   void InitBar(Velgra::Hog::HogGameController& gc,
                const std::vector<Velgra::Hog::GameObjectModel>& items) override;
@@ -30,8 +32,8 @@ class PLHogGameBar : public Velgra::Hog::HogGameBarBase {
   PLHogGameBarItem* ItemOf(int id) const;
 
  private:
-  std::vector<PLHogGameBarItem*> _items;
-  platform::RectTransform* _rt = nullptr;
+  std::vector<platform::Child<PLHogGameBarItem>> _items;
+  platform::Child<platform::RectTransform> _rt = nullptr;
   std::unique_ptr<Kibero::Anim::KAnimPingPong> _animPulse;
   platform::Subscription _pulseSubs[2];
   bool _placeHand = false;

@@ -4,6 +4,7 @@
 
 #include "audio/KSfxManager.h"
 #include "effects/KParticlePool.h"
+#include "hog/HogGameBarBase.h"
 #include "hog/HogGameController.h"
 #include "kids/Constants.h"
 #include "platform/gui/RectTransform.h"

@@ -6,6 +6,8 @@
 #include "platform/gui/Image.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
+#include "platform/scene/Ref.h"
 
 namespace Kibero::Audio {
 class KSfxManager;
@@ -26,7 +28,7 @@ class PLHogGameBarItem : public platform::Component, public platform::IPointerCl
   static constexpr float MaxSide = 50;
 
   // Scene data.
-  platform::Image* img = nullptr;
+  platform::Child<platform::Image> img = nullptr;
 
   void InitBarItem(Velgra::Hog::HogGameController& gc, Velgra::Hog::HogGameBarBase& bar);
   const Velgra::Hog::GameObjectModel& Model() const { return _model; }
@@ -39,11 +41,11 @@ class PLHogGameBarItem : public platform::Component, public platform::IPointerCl
   static platform::Vec2 FitSize(platform::Vec2 size, float max);
 
  private:
-  Velgra::Hog::HogGameController* _gc = nullptr;
-  Velgra::Hog::HogGameBarBase* _bar = nullptr;
+  platform::Ref<Velgra::Hog::HogGameController> _gc;
+  platform::Ref<Velgra::Hog::HogGameBarBase> _bar;
   Velgra::Hog::GameObjectModel _model;
-  Kibero::TwoDee::KParticlePool* _particlePool = nullptr;
-  Kibero::Audio::KSfxManager* _sfx = nullptr;
+  platform::Ref<Kibero::TwoDee::KParticlePool> _particlePool;
+  platform::Lasting<Kibero::Audio::KSfxManager> _sfx = nullptr;
 };
 
 }  // namespace Velgra::Peeklet::Hog

@@ -8,6 +8,7 @@
 #include "hog/IGameControllerObject.h"
 #include "platform/gui/Image.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Links.h"
 #include "platform/scene/Ref.h"
 #include "ui/KScreen.h"
 
@@ -29,18 +30,18 @@ class PLHogGameEnd : public Kibero::UI::KScreen, public Velgra::Hog::IGameContro
   static constexpr const char* BonusId = "bonus";
 
   // Scene data.
-  platform::Image* imgTitle = nullptr;
+  platform::Child<platform::Image> imgTitle = nullptr;
   platform::SpritePtr sprWin, sprLose;
   std::string particleEnd = "confettis";
   std::string sfxWin = "win";
   std::string sfxLose = "lose";
   // Objects shown only after a win (the next-level button).
-  std::vector<platform::GameObject*> winOnly;
+  std::vector<platform::Child<platform::GameObject>> winOnly;
   // Objects shown only where the bonus game can be started (the bonus button): not in the bonus
   // game itself, nor without a bonus pack.
-  std::vector<platform::GameObject*> bonusWay;
+  std::vector<platform::Child<platform::GameObject>> bonusWay;
   // After a loss the gentle way on (replay) leads its row: first, at loseLeadSize.
-  platform::RectTransform* loseLead = nullptr;
+  platform::Ref<platform::RectTransform> loseLead;
   platform::Vec2 loseLeadSize{220, 220};
 
   void InitControllerObj(Velgra::Hog::HogGameController& gc) override;
@@ -60,10 +61,10 @@ class PLHogGameEnd : public Kibero::UI::KScreen, public Velgra::Hog::IGameContro
   void MarkDone();
   void HideSidebar();
 
-  Velgra::Hog::HogGameController* _gc = nullptr;
-  Kibero::TwoDee::KParticlePool* _particlePool = nullptr;
+  platform::Ref<Velgra::Hog::HogGameController> _gc;
+  platform::Ref<Kibero::TwoDee::KParticlePool> _particlePool;
   VGTweens _tweener;
-  Kibero::Audio::KSfxManager* _sfx = nullptr;
+  platform::Lasting<Kibero::Audio::KSfxManager> _sfx = nullptr;
   bool _isWon = false;
   platform::Vec2 _titlePos;
   platform::Ref<Velgra::Promo::VGPromoSidebar> _promoSidebar;

@@ -9,6 +9,7 @@
 #include "hog/IGameControllerObject.h"
 #include "kids/PLHogWordVoice.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 
 namespace Kibero::Audio {
 class KSfxManager;
@@ -36,8 +37,8 @@ class PLHogGameFX : public platform::Component, public Velgra::Hog::IGameControl
 
   std::vector<std::string> _foundSfxNames;
   Kibero::Generic::KRandomizer<std::string> _foundSfxs;
-  Kibero::Audio::KSfxManager* _sfxManager = nullptr;
-  PLSystem* _system = nullptr;
+  platform::Lasting<Kibero::Audio::KSfxManager> _sfxManager = nullptr;
+  platform::Lasting<PLSystem> _system = nullptr;
   PLHogWordVoice _voice;
 };
 

@@ -26,7 +26,7 @@ void Show(platform::Text* txt, platform::GameObject* root, bool flag) {
 void PLHogGameHud::InitControllerObj(Velgra::Hog::HogGameController& gc) {
   const bool timed = gc.GameModeConfig->MaxTime != Consts::UnlimitedTime;
   if (txtTimer) {
-    Show(txtTimer, timerRoot, timed);
+    Show(txtTimer.Get(), timerRoot.Get(), timed);
     if (timed) {
       txtTimer->SetText(FormatTime(gc.GameModeConfig->MaxTime));
       Listen(gc.OnTick, [this](int curTime) {
@@ -39,13 +39,13 @@ void PLHogGameHud::InitControllerObj(Velgra::Hog::HogGameController& gc) {
   }
   auto& config = gc.GameplayConfig();
   if (txtScore) {
-    Show(txtScore, scoreRoot, config.ScorePerItem > 0);
+    Show(txtScore.Get(), scoreRoot.Get(), config.ScorePerItem > 0);
     txtScore->SetText(std::to_string(config.TotalScore.Value()));
     Listen(config.TotalScore, [this](const int& v) { txtScore->SetText(std::to_string(v)); });
   }
   auto& mode = *gc.GameModeConfig;
   if (txtHints) {
-    Show(txtHints, hintsRoot, !mode.IsUnlimitedHints());
+    Show(txtHints.Get(), hintsRoot.Get(), !mode.IsUnlimitedHints());
     txtHints->SetText(std::to_string(mode.Hints.Value()));
     Listen(mode.Hints, [this](const int& v) { txtHints->SetText(std::to_string(v)); });
   }

@@ -5,19 +5,20 @@
 #include "hog/IGameControllerObject.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace Velgra::Peeklet::Hog {
 
 class PLHogGameHud : public platform::Component, public Velgra::Hog::IGameControllerObject {
  public:
   // Scene data.
-  platform::Text* txtTimer = nullptr;
-  platform::Text* txtHints = nullptr;
-  platform::Text* txtScore = nullptr;
+  platform::Ref<platform::Text> txtTimer;
+  platform::Ref<platform::Text> txtHints;
+  platform::Ref<platform::Text> txtScore;
   // The plates the texts sit on, hidden with them (the text's own object when not set).
-  platform::GameObject* timerRoot = nullptr;
-  platform::GameObject* hintsRoot = nullptr;
-  platform::GameObject* scoreRoot = nullptr;
+  platform::Ref<platform::GameObject> timerRoot;
+  platform::Ref<platform::GameObject> hintsRoot;
+  platform::Ref<platform::GameObject> scoreRoot;
 
   void InitControllerObj(Velgra::Hog::HogGameController& gc) override;
   void UpdateControllerObj(float /*dt*/) override {}

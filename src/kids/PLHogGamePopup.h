@@ -15,6 +15,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 #include "ui/CTapHandler.h"
 
 namespace Kibero::Audio {
@@ -28,11 +29,11 @@ class PLHogGamePopup : public platform::Component, public Velgra::Hog::IGameCont
   static constexpr float MaxSide = 180;
 
   // Scene data.
-  platform::RectTransform* box = nullptr;
-  platform::CanvasGroup* canvasGroup = nullptr;
-  platform::Text* txtTitle = nullptr;
-  platform::Image* imgObj = nullptr;
-  std::vector<platform::GameObject*> closeTriggers;
+  platform::Child<platform::RectTransform> box = nullptr;
+  platform::Child<platform::CanvasGroup> canvasGroup = nullptr;
+  platform::Child<platform::Text> txtTitle = nullptr;
+  platform::Child<platform::Image> imgObj = nullptr;
+  std::vector<platform::Child<platform::GameObject>> closeTriggers;
 
   PLHogGamePopup();
   void InitControllerObj(Velgra::Hog::HogGameController& gc) override;
@@ -53,7 +54,7 @@ class PLHogGamePopup : public platform::Component, public Velgra::Hog::IGameCont
 
   std::unique_ptr<Kibero::Anim::Vec2Sequence> _showLerp;
   std::unique_ptr<Kibero::Anim::InterpolationFloat> _hideLerp;
-  Kibero::Audio::KSfxManager* _sfxManager = nullptr;
+  platform::Lasting<Kibero::Audio::KSfxManager> _sfxManager = nullptr;
   std::map<std::string, std::string> _hackedWords;
   std::vector<std::unique_ptr<Kibero::UI::CTapHandler>> _taps;
   platform::Subscription _showSub, _hideSub;

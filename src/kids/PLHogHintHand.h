@@ -9,6 +9,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Links.h"
 #include "platform/scene/Ref.h"
 
 namespace Velgra::Hog {
@@ -20,8 +21,8 @@ namespace Velgra::Peeklet::Hog {
 class PLHogHintHand : public platform::Component, public Velgra::Hog::IGameControllerObject {
  public:
   // Scene data.
-  platform::RectTransform* hand = nullptr;  // its pivot is the fingertip
-  platform::Vec2 offset{30, -30};           // from the object's centre, in the hand's parent units
+  platform::Child<platform::RectTransform> hand = nullptr;  // its pivot is the fingertip
+  platform::Vec2 offset{30, -30};  // from the object's centre, in the hand's parent units
   float showTime = 4.0f;
 
   void InitControllerObj(Velgra::Hog::HogGameController& gc) override;

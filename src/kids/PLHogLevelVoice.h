@@ -10,6 +10,7 @@
 #include "hog/IGameControllerObject.h"
 #include "kids/PLHogWordVoice.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 #include "platform/scene/Ref.h"
 
 namespace Kibero::Audio {
@@ -51,7 +52,7 @@ class PLHogLevelVoice : public platform::Component, public Velgra::Hog::IGameCon
   const Velgra::Hog::GameObjectModel* FirstRemaining(bool skipRepeated) const;
 
   platform::Ref<Velgra::Hog::HogGameController> _gc;
-  Kibero::Audio::KSfxManager* _sfx = nullptr;
+  platform::Lasting<Kibero::Audio::KSfxManager> _sfx = nullptr;
   platform::Ref<Velgra::VGSceneLoader> _sceneLoader;
   platform::Ref<Velgra::VGLoader> _loader;
   platform::Ref<Velgra::VGAlertSystem> _alert;

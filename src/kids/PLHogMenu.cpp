@@ -44,7 +44,7 @@ void PLHogMenu::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) {
   if (auto* promo = engine->GetSystem<Promo::VGPromoSystem>(false))
     _promoSidebar = promo->GetController<Promo::VGPromoSidebar>();
 
-  BindMusicAndSoundSwitches(*this, btnBgm.Get(), btnSfx.Get(), renderCamera, _system, SfxManager);
+  BindMusicAndSoundSwitches(*this, btnBgm.Get(), btnSfx.Get(), renderCamera.Get(), _system, SfxManager);
 
   _menuObjects.clear();
   _screens.clear();

@@ -61,7 +61,7 @@ class PLHogMenu : public platform::Component, public Kibero::Core::ISceneControl
   Kibero::Core::KEngine* Engine() const;
 
   // Scene data.
-  platform::Camera* renderCamera = nullptr;
+  platform::Ref<platform::Camera> renderCamera;
   std::string btnResourcePath;
   platform::Ref<platform::GameObject> rootObject;
   platform::Ref<platform::RawImage> bgImg;

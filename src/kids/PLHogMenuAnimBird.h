@@ -8,6 +8,7 @@
 #include "platform/gui/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace Velgra::Peeklet {
 
@@ -25,7 +26,7 @@ class PLHogMenuAnimBird : public platform::Component {
   void Play();
   void ShowFrame(int idx);
 
-  platform::Image* _img = nullptr;
+  platform::Ref<platform::Image> _img;
   std::unique_ptr<Kibero::Chrono::ObservableTimer> _timer;
   std::unique_ptr<Kibero::Anim::InterpolationInt> _anim;
   bool m_animDone = false;

@@ -15,7 +15,7 @@ void PLHogMenuBonusItem::Set(int idx, platform::SpritePtr content, bool isComple
 void PLHogMenuBonusItem::InitItem(PLHogMenuSelectBonus& controller) {
   _controller = &controller;
   PLHogMenu* menu = controller.MainController();
-  InitTappable(menu ? menu->renderCamera : nullptr);
+  InitTappable(menu ? menu->renderCamera.Get() : nullptr);
   if (m_wired) return;
   m_wired = true;
   auto scale = [this](float s) {

@@ -12,7 +12,7 @@ namespace Velgra::Peeklet {
 
 void PLHogMenuGameplayItem::InitItem(PLHogMenuSelectGameplay& controller) {
   PLHogMenu* menu = controller.MainController();
-  InitTappable(menu ? menu->renderCamera : nullptr);
+  InitTappable(menu ? menu->renderCamera.Get() : nullptr);
   _controller = &controller;
   _particlePool = controller.ParticlePool();
   if (auto* rt = Rt()) _initPos = rt->AnchoredPosition();

@@ -9,7 +9,7 @@ namespace Velgra::Peeklet {
 void PLHogMenuHogItem::InitItem(PLHogMenuSelectHog& controller, Velgra::Hog::HogPtr model,
                                 platform::SpritePtr sprite, int idx, bool isDone) {
   PLHogMenu* menu = controller.MainController();
-  InitTappable(menu ? menu->renderCamera : nullptr);
+  InitTappable(menu ? menu->renderCamera.Get() : nullptr);
   SetSprite(std::move(sprite));
   if (auto* check = imgCheck.Get()) check->gameObject()->SetActive(isDone);
   Model = std::move(model);

@@ -20,7 +20,7 @@ void PLMenuController::InitSceneController(Kibero::Core::ISceneStarter& sceneSta
     SfxManager = audio->GetManager<Kibero::Audio::KSfxManager>();
   }
 
-  BindMusicAndSoundSwitches(*this, btnBgm.Get(), btnSfx.Get(), renderCamera, _system, SfxManager);
+  BindMusicAndSoundSwitches(*this, btnBgm.Get(), btnSfx.Get(), renderCamera.Get(), _system, SfxManager);
 
   _sceneLoader = engine->GetSystem<Kibero::Tasks::KTaskQueue>();
   _alert = engine->GetSystem<VGAlertSystem>();

@@ -33,7 +33,7 @@ class PLMenuController : public platform::Component, public Kibero::Core::IScene
 
   // Scene data.
   platform::Ref<platform::GameObject> rootCanvas;
-  platform::Camera* renderCamera = nullptr;
+  platform::Ref<platform::Camera> renderCamera;
   platform::Ref<Kibero::UI::KScreenManager> screenManager;
   Kibero::PlatformBasedString moreGamesUrl;
   platform::Ref<VGBtnToggle> btnBgm, btnSfx;

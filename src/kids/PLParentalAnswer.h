@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "ui/CTapHandler.h"
 
 namespace Velgra::Peeklet {
@@ -17,12 +18,12 @@ class PLParentalAnswer : public platform::Component {
   std::string label;  // what the key shows; echoed in the question's entry line
 
   void InitAnswer(PLParentalQuestion& question);
-  PLParentalQuestion* Question() const { return _question; }
+  PLParentalQuestion* Question() const { return _question.Get(); }
 
  private:
   void OnClick();
 
-  PLParentalQuestion* _question = nullptr;
+  platform::Ref<PLParentalQuestion> _question;
   std::unique_ptr<Kibero::UI::CTapHandler> m_tap;
 };
 

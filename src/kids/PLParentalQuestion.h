@@ -7,6 +7,7 @@
 
 #include "platform/gui/Text.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 
 namespace Velgra::Peeklet {
 
@@ -17,9 +18,9 @@ class PLParentalQuestion : public platform::Component {
  public:
   // Scene data: the rows of answers in the order they are asked (each row's answers are below
   // it). Without rows every answer below the question is one choice.
-  std::vector<platform::GameObject*> steps;
+  std::vector<platform::Child<platform::GameObject>> steps;
   // Scene data, optional: shows the keys tapped so far, one placeholder per key still to come.
-  platform::Text* txtEntered = nullptr;
+  platform::Child<platform::Text> txtEntered = nullptr;
   std::string placeholder = "_";
 
   // Stores the system and makes itself the question of every answer below it.
@@ -38,8 +39,8 @@ class PLParentalQuestion : public platform::Component {
   void ShowStep(int step);
   void ShowEntered();
 
-  PLParentalSystem* _sys = nullptr;
-  std::vector<PLParentalAnswer*> _answers;
+  platform::Lasting<PLParentalSystem> _sys = nullptr;
+  std::vector<platform::Child<PLParentalAnswer>> _answers;
   std::vector<std::string> _entered;
   int _step = 0;
 };

@@ -19,6 +19,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 #include "promo/IParentalGate.h"
 
 namespace Velgra::Peeklet {
@@ -40,9 +41,9 @@ class PLParentalSystem : public platform::Component,
   platform::Event<PLParentalSystem> OnIncorect;
 
   // Scene data.
-  platform::CanvasGroup* canvasGroup = nullptr;
-  platform::RectTransform* box = nullptr;  // pulses when the gate opens
-  platform::Image* imgWrong = nullptr;     // shown after a wrong answer
+  platform::Child<platform::CanvasGroup> canvasGroup = nullptr;
+  platform::Child<platform::RectTransform> box = nullptr;  // pulses when the gate opens
+  platform::Child<platform::Image> imgWrong = nullptr;     // shown after a wrong answer
 
   // Opens the gate; correctCallback runs after a correct answer. A scene change drops it (it
   // belongs to the scene that asked), a link asked for with OpenUrl stays.
@@ -79,13 +80,13 @@ class PLParentalSystem : public platform::Component,
   void HandleIncorrect();
   void Play(const char* clip);
 
-  std::vector<PLParentalQuestion*> _questions;
+  std::vector<platform::Child<PLParentalQuestion>> _questions;
   std::unique_ptr<Kibero::Anim::Vec2Sequence> _showLerp;
   std::shared_ptr<Kibero::Anim::InterpolationFloat> _hideLerp;
   std::function<void()> _correctCallback;
   std::string _url;
   bool _answered = false;
-  Kibero::Audio::KSfxManager* _sfx = nullptr;
+  platform::Lasting<Kibero::Audio::KSfxManager> _sfx = nullptr;
   std::unique_ptr<Kibero::Chrono::ObservableTimer> _timer;
 };
 

@@ -16,9 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kCheckedFolders = {"src/core",    "src/anim",  "src/audio", "src/ui",
-                                                  "src/effects", "src/ads",   "src/hog",   "src/arcade",
-                                                  "src/promo",   "src/scenes"};
+const std::vector<std::string> kCheckedFolders = {"src/core",    "src/anim", "src/audio", "src/ui",
+                                                  "src/effects", "src/ads",  "src/hog",   "src/arcade",
+                                                  "src/promo",   "src/kids", "src/scenes"};
 
 std::string Read(const fs::path& p) {
   std::ifstream in(p);
