@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -171,7 +172,9 @@ TEST_P(Languages, BarVoiceGateAndScreensSpeakTheLanguage) {
   ASSERT_TRUE(Send({{"cmd", "tap"}, {"path", words[0]->gameObject()->Path()}})["ok"]);
   Step(1);
   ASSERT_FALSE(Sfx().Played().empty());
-  const std::string clip = (lang == "en" ? "" : lang + "/") + "words/" + words[0]->Model().Name();
+  std::string id = words[0]->Model().Name();  // a clip's id: blanks as underscores
+  std::replace(id.begin(), id.end(), ' ', '_');
+  const std::string clip = (lang == "en" ? "" : lang + "/") + "words/" + id;
   EXPECT_EQ(Sfx().Played().back().name, clip);
 
   // the gate, opened by the rate-us prompt's love answer, asks in the language's number words
