@@ -1,9 +1,11 @@
 #include "core/JsonDataSerializer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <span>
+#include <vector>
 
 #include "platform/io/DataFolder.h"
 #include "platform/io/SaveWriter.h"
@@ -37,17 +39,42 @@ std::optional<std::string> JsonDataSerializer::LoadText(const fs::path& path) {
   return text;
 }
 
+std::optional<std::uint64_t> JsonDataSerializer::FileSize(const fs::path& path) const {
+  if (auto queued = platform::SaveWriter::Queued(path)) return queued->size();
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  return size;
+}
+
 std::optional<fs::path> JsonDataSerializer::KeepAside(const fs::path& path) {
-  for (int n = 1; n < 10000; ++n) {
-    fs::path aside = path;
-    aside += ".unreadable-" + std::to_string(n);
-    std::error_code ec;
-    if (fs::exists(aside, ec) || ec) continue;
-    fs::rename(path, aside, ec);
-    if (ec) return std::nullopt;
-    return aside;
+  // the numbers of the files already kept aside for this name
+  const std::string prefix = path.filename().string() + ".unreadable-";
+  std::vector<int> kept;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(path.parent_path(), ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    kept.push_back(std::stoi(digits));
   }
-  return std::nullopt;
+  std::sort(kept.begin(), kept.end());
+  const int number = kept.empty() ? 1 : kept.back() + 1;
+  fs::path aside = path;
+  aside += ".unreadable-" + std::to_string(number);
+  platform::SaveWriter::Forget(path);
+  fs::rename(path, aside, ec);
+  if (ec) return std::nullopt;
+  kept.push_back(number);
+  for (std::size_t i = 0; i + kKeptAside < kept.size(); ++i) {
+    fs::path old = path;
+    old += ".unreadable-" + std::to_string(kept[i]);
+    fs::remove(old, ec);
+  }
+  return aside;
 }
 
 }  // namespace Kibero::Serialization

@@ -164,7 +164,7 @@ TEST_F(SerializerTest, UnreadableFilesAreKeptAside) {
   const fs::path file = dir / "hogprogress.json";
   const std::string broken[] = {
       "{\"progressHogs\":[{\"id\":",                       // does not parse
-      "{\"progressHogs\":\"nope\"}",                       // wrong type
+      "[1, 2]",                                            // not an object
       "{\"progresHogs\":[{\"id\":\"p1\",\"games\":[]}]}",  // misspelt: would read as empty
       "{\"progressHogs\":[{\"id\":\"p1\",\"games\":[{\"gameMode\":\"normal\",\"gameplays\":[{\"gameMode\":"
       "\"word\","
@@ -176,7 +176,9 @@ TEST_F(SerializerTest, UnreadableFilesAreKeptAside) {
     EXPECT_FALSE(serializer.Load<ProgressModel>(file).has_value());
     EXPECT_FALSE(peeklet::test::OnDisk(file));
   }
-  for (std::size_t i = 0; i < std::size(broken); ++i)
+  // the three newest are kept aside
+  EXPECT_FALSE(peeklet::test::OnDisk(dir / "hogprogress.json.unreadable-1"));
+  for (std::size_t i = 1; i < std::size(broken); ++i)
     EXPECT_EQ(Read(dir / ("hogprogress.json.unreadable-" + std::to_string(i + 1))), broken[i]);
   // an empty object and a file with one known key among unknown ones are read as they are
   for (std::string_view fine : {"{}", "{\"progressHogs\":[],\"later\":true}"}) {
@@ -184,6 +186,85 @@ TEST_F(SerializerTest, UnreadableFilesAreKeptAside) {
     EXPECT_TRUE(serializer.Load<ProgressModel>(file).has_value()) << fine;
     EXPECT_TRUE(peeklet::test::OnDisk(file));
   }
+}
+
+std::string Hog(const std::string& id, const std::string& levels, const std::string& extra = "") {
+  return R"({"id":")" + id + R"(","games":[{"gameMode":"normal","gameplays":[{"gameMode":"word","levels":)" +
+         levels + R"(}]}]})" + extra;
+}
+
+// One bad value costs only the part that holds it: the pack, game or gameplay entry is dropped
+// (and logged), the others keep their flags, and the file is still kept aside.
+TEST_F(SerializerTest, AFileWithABadPartKeepsTheRest) {
+  const fs::path file = dir / "hogprogress.json";
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<std::string> kept;  // pack ids left
+    const char* droppedSays;
+  } cases[] = {
+      {"a string among the flags of another pack",
+       R"({"progressHogs":[)" + Hog("park", "[true,true]") + "," + Hog("space", R"([true,"yes"])") + "]}",
+       {"park", "space"},  // space keeps its game, without the gameplay
+       "progressHogs[1].games[0].gameplays[0] (levels: "},
+      {"a number out of range",
+       R"({"progressHogs":[)" + Hog("park", "[true]") + R"(,{"id":1e300,"games":[]}]})",
+       {"park"},
+       "progressHogs[1] (id: "},
+      {"games that is no list",
+       R"({"progressHogs":[{"id":"farm","games":7},)" + Hog("park", "[true]") + "]}",
+       {"park"},
+       "progressHogs[0] (games: "},
+      {"the list that is no list", R"({"progressHogs":"nope"})", {}, "progressHogs ("},
+      {"a pack that is no object",
+       R"({"progressHogs":[3,)" + Hog("park", "[true]") + "]}",
+       {"park"},
+       "progressHogs[0] (not an object)"},
+  };
+  int aside = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(file, c.text);
+    std::vector<std::string> lines;
+    auto previous =
+        platform::Log::SetSink([&](platform::LogLevel, std::string_view m) { lines.emplace_back(m); });
+    auto p = serializer.Load<ProgressModel>(file);
+    platform::Log::SetSink(previous);
+    ASSERT_TRUE(p);
+    std::vector<std::string> ids;
+    for (const auto& h : p->progressHogs) ids.push_back(h.id);
+    EXPECT_EQ(ids, c.kept);
+    if (!ids.empty()) {
+      EXPECT_EQ(p->progressHogs[0].games.at(0).gameplays.at(0).levels.at(0), true);
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(c.droppedSays), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("the rest kept"), std::string::npos) << lines[0];
+    ++aside;
+    EXPECT_EQ(Read(dir / ("hogprogress.json.unreadable-" + std::to_string(aside))), c.text);
+  }
+}
+
+// A file over the size limit is kept aside from its size alone; of the files kept aside for one
+// name the three newest stay.
+TEST_F(SerializerTest, AHugeFileIsRefusedUnreadAndOnlyThreeAreKeptAside) {
+  const fs::path file = dir / "arcadesplat.json";
+  std::vector<std::string> lines;
+  auto previous =
+      platform::Log::SetSink([&](platform::LogLevel, std::string_view m) { lines.emplace_back(m); });
+  for (int i = 1; i <= 5; ++i) {
+    // valid JSON padded past the limit: only its size can refuse it
+    Write(file, "{\"highScore\":" + std::to_string(i) +
+                    std::string(Kibero::Serialization::IDataSerializer::kMaxFileBytes, ' ') + "}");
+    EXPECT_FALSE(serializer.Load<ProgressModel>(file));
+  }
+  platform::Log::SetSink(previous);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_NE(lines[0].find("over the limit of 4194304"), std::string::npos) << lines[0];
+  for (int n : {1, 2}) EXPECT_FALSE(fs::exists(dir / ("arcadesplat.json.unreadable-" + std::to_string(n))));
+  for (int n : {3, 4, 5})
+    EXPECT_EQ(Read(dir / ("arcadesplat.json.unreadable-" + std::to_string(n))).substr(0, 14),
+              "{\"highScore\":" + std::to_string(n));
 }
 
 // The content system's order: load (or start empty), merge the built-in release, save; merge each
