@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/GameHiddenObjects.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -153,8 +154,8 @@ TEST(LevelEndToEndTest, EveryGameplayModeIsPlayedThroughTheAutomationInterface) 
       }
       EXPECT_TRUE(game.Objects().empty());
       game.Step(60);
-      ASSERT_TRUE(game.Active("Canvas/Screens/Screen_end/Box/Buttons/BtnNext"));
-      game.Send({{"cmd", "tap"}, {"path", "Canvas/Screens/Screen_end/Box/Buttons/BtnNext"}});
+      ASSERT_TRUE(game.Active(scenes::level_path::kEndNext));
+      game.Send({{"cmd", "tap"}, {"path", scenes::level_path::kEndNext}});
       // Next goes straight on: no interstitial comes between a level and the next one (one that
       // did is closed as soon as it lets itself be, and counted).
       game.Step(10);
@@ -167,7 +168,7 @@ TEST(LevelEndToEndTest, EveryGameplayModeIsPlayedThroughTheAutomationInterface) 
       }
       EXPECT_FALSE(game.Active("AdNetwork/TestAd"));
       game.Step(120);  // the curtain and the next level
-      EXPECT_FALSE(game.Active("Canvas/Screens/Screen_end")) << "still on the end screen";
+      EXPECT_FALSE(game.Active(scenes::level_path::kEndScreen)) << "still on the end screen";
       EXPECT_FALSE(game.Objects().empty()) << "the next level has objects to find";
     }
     EXPECT_EQ(adsClosed, 0) << "an interstitial came between a level and the next one";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/json/JsonText.h"
+#include "scenes/GameHiddenObjects.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -92,14 +93,14 @@ TEST(MenuEndToEndTest, FromStartUpThroughALevelAndBackHome) {
     p.Step(2);
   }
   p.Step(90);
-  ASSERT_TRUE(p.Active("Canvas/Screens/Screen_end/Box/Buttons/BtnNext"));
-  p.Tap("Canvas/Screens/Screen_end/Box/Buttons/BtnNext", 180);
+  ASSERT_TRUE(p.Active(scenes::level_path::kEndNext));
+  p.Tap(scenes::level_path::kEndNext, 180);
   if (p.Active("AdNetwork/TestAd/BtnClose")) p.Tap("AdNetwork/TestAd/BtnClose");
   ASSERT_TRUE(p.WaitScene("GameHiddenObjects"));
   EXPECT_FALSE(p.Objects().empty()) << "the next level has its objects";
 
   // back to the level menu: it reopens on the pack and the level the player was on
-  p.Tap("Canvas/Hud/BtnBack", 40);
+  p.Tap(scenes::level_path::kBackButton, 40);
   if (p.Active("Engine/Alert/Box/Buttons/Yes")) p.Tap("Engine/Alert/Box/Buttons/Yes", 10);
   ASSERT_TRUE(p.WaitScene("MenuHiddenObjects"));
   p.Step(60);

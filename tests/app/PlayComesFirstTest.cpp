@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/json/JsonText.h"
+#include "scenes/GameHiddenObjects.h"
 #include "support/GameProcess.h"
 #include "support/LoopbackServer.h"
 #include "support/Tappables.h"
@@ -15,7 +16,7 @@ namespace {
 
 using platform::OrderedJson;
 
-const std::string kEnd = "Canvas/Screens/Screen_end/Box/Buttons/";
+const std::string kEnd = std::string(scenes::level_path::kEndButtons) + "/";
 const std::string kSidebar = "Engine/Promo/PromoSidebar";
 
 struct Shape {

@@ -44,7 +44,7 @@ Vec2 Lower(LevelFixture& f, const HogGameObject* obj) {
 }
 
 platform::Image* WrongFx(LevelFixture& f) {
-  return f.world.Find("Canvas/Viewport/Panel/Fx/Wrong")->GetComponent<platform::Image>();
+  return f.world.Find(level_path::kWrongFx)->GetComponent<platform::Image>();
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ TEST(HogGameLeavingTest, NextAfterAWinMarksTheLevelDoneAndStartsTheNextOneWithou
   f.StepSeconds(ads->firstInterstitialAfter);
   ASSERT_TRUE(ads->IsInterstitialDue());
   // Two quick taps on "next": the level after the next one must not be marked done.
-  f.Tap("Canvas/Screens/Screen_end/Box/Buttons/BtnNext");
-  f.Tap("Canvas/Screens/Screen_end/Box/Buttons/BtnNext");
+  f.Tap(level_path::kEndNext);
+  f.Tap(level_path::kEndNext);
   EXPECT_EQ(platform::ads::AdNetwork::Get().Showing(), nullptr);
   ASSERT_TRUE(f.ArrivesAt("GameHiddenObjects", playing));
   EXPECT_EQ(f.Content().SelectedLevelIndex(), 1);
@@ -87,7 +87,7 @@ TEST(HogGameLeavingTest, ReplayAfterALossReplaysTheSameLevelAndMarksItDone) {
   ASSERT_TRUE(gc);
   platform::Ref<HogGameController> playing(gc);  // null once the scene has changed
   f.StepSeconds(361.5f);
-  f.Tap("Canvas/Screens/Screen_end/Box/Buttons/BtnReplay");
+  f.Tap(level_path::kEndReplay);
   ASSERT_TRUE(f.ArrivesAt("GameHiddenObjects", playing));
   EXPECT_EQ(f.Content().SelectedLevelIndex(), 2);
   EXPECT_TRUE(f.Content().IsLevelDone(*f.Content().SelectedGameplay(), 2));
@@ -100,7 +100,7 @@ TEST(HogGameLeavingTest, HomeMarksTheLevelDoneAndGoesToTheMenu) {
   ASSERT_TRUE(gc);
   platform::Ref<HogGameController> playing(gc);  // null once the scene has changed
   WinAndShowEnd(f, *gc);
-  f.Tap("Canvas/Screens/Screen_end/Box/Buttons/BtnModes");
+  f.Tap(level_path::kEndModes);
   ASSERT_TRUE(f.ArrivesAt("MenuHiddenObjects", playing));
   EXPECT_TRUE(f.Content().IsLevelDone(*f.Content().SelectedGameplay(), 3));
 }
@@ -135,7 +135,7 @@ TEST(HogGameLeavingTest, NextWaitsForTheNextLevelsOwnPicture) {
   ASSERT_TRUE(gc);
   platform::Ref<HogGameController> playing(gc);
   WinAndShowEnd(f, *gc);  // the objects can be found while the picture is on its way
-  f.Tap("Canvas/Screens/Screen_end/Box/Buttons/BtnNext");
+  f.Tap(level_path::kEndNext);
   server.OpenGate();  // this level's picture arrives while the next one is waited for
   ASSERT_TRUE(f.StepUntil([&] { return playing && playing->bg->GetSprite()->Name() == "space_1.jpg"; }));
   ASSERT_TRUE(f.StepUntil([&] { return requests2 == 1 || !playing; }));
@@ -182,7 +182,7 @@ TEST(HogGameLeavingTest, BackAsksToQuitAndYesLeavesWithoutMarkingTheLevel) {
   ASSERT_TRUE(gc);
   platform::Ref<HogGameController> playing(gc);
   auto* alert = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGAlertSystem>();
-  f.Tap("Canvas/Hud/BtnBack");
+  f.Tap(level_path::kBackButton);
   f.StepSeconds(0.6f);
   ASSERT_TRUE(alert->CurrentShowOptions());
   EXPECT_EQ(alert->CurrentShowOptions()->Title, "Quit Game");
@@ -193,7 +193,7 @@ TEST(HogGameLeavingTest, BackAsksToQuitAndYesLeavesWithoutMarkingTheLevel) {
   f.TapObject(gc->HiddenObjects()[0]);  // the level goes on
   EXPECT_EQ(gc->RemainingObjects().size(), gc->HiddenObjects().size() - 1);
 
-  f.Tap("Canvas/Hud/BtnBack");
+  f.Tap(level_path::kBackButton);
   f.StepSeconds(0.6f);
   f.app.Tap(f.ScreenPoint(alert->imgYes->gameObject()));
   ASSERT_TRUE(f.ArrivesAt("MenuHiddenObjects", playing));
@@ -208,7 +208,7 @@ TEST(HogGameLeavingTest, AlertButtonsAreCentredInTheBox) {
   ASSERT_TRUE(f.Load());
   auto* alert = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGAlertSystem>();
   const float mid = f.ScreenPoint(alert->box->gameObject()).x;
-  f.Tap("Canvas/Hud/BtnBack");
+  f.Tap(level_path::kBackButton);
   f.StepSeconds(0.6f);
   const float yes = f.ScreenPoint(alert->imgYes->gameObject()).x;
   const float no = f.ScreenPoint(alert->imgNo->gameObject()).x;
@@ -233,7 +233,7 @@ TEST(HogGameLeavingTest, AQuitQuestionGoesWithItsLevel) {
   ASSERT_TRUE(f.SelectBundled("park", "picture", 0));
   ASSERT_TRUE(f.Load());
   auto* alert = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGAlertSystem>();
-  f.Tap("Canvas/Hud/BtnBack");
+  f.Tap(level_path::kBackButton);
   f.StepSeconds(0.6f);
   ASSERT_TRUE(alert->IsOpen());
   ASSERT_TRUE(f.SelectBundled("park", "picture", 1));

@@ -26,7 +26,7 @@ struct PanelFixture : LevelFixture {
     SelectOwn("park", "picture", LevelFixture::Row(3));
     gc = Load();
     EXPECT_TRUE(gc);
-    bg = world.Find("Canvas/Viewport/Panel")->GetComponent<VGHogGameBg>();
+    bg = world.Find(level_path::kPanel)->GetComponent<VGHogGameBg>();
     rt = platform::RectTransform::Of(bg->gameObject());
   }
   Vec2 Pos() const { return rt->AnchoredPosition(); }
@@ -78,9 +78,9 @@ struct PanelFixture : LevelFixture {
 TEST(VGHogGameBgTest, TheZoomButtonTweensTwiceAsLargeAndBackToTheCentre) {
   PanelFixture f;
   ASSERT_TRUE(f.bg);
-  auto* icon = f.world.Find("Canvas/Hud/BtnZoom")->GetComponent<platform::Image>();
+  auto* icon = f.world.Find(level_path::kZoomButton)->GetComponent<platform::Image>();
   auto zoomIn = icon->GetSprite();
-  f.Tap("Canvas/Hud/BtnZoom");
+  f.Tap(level_path::kZoomButton);
   EXPECT_TRUE(f.gc->IsZoomed.Value());
   EXPECT_EQ(icon->GetSprite()->Name(), "sprites/ui/icon_zoom_out");
   f.Step(5);  // 0.1 s of the 0.2 s tween
@@ -89,7 +89,7 @@ TEST(VGHogGameBgTest, TheZoomButtonTweensTwiceAsLargeAndBackToTheCentre) {
   EXPECT_FLOAT_EQ(f.bg->Scale(), 2.0f);
   f.Drag({960, 540}, {1260, 340});
   EXPECT_NEAR(f.Pos().x, 300, 30);
-  f.Tap("Canvas/Hud/BtnZoom");
+  f.Tap(level_path::kZoomButton);
   f.Step(14);
   EXPECT_FALSE(f.gc->IsZoomed.Value());
   EXPECT_EQ(icon->GetSprite()->Name(), zoomIn->Name());
@@ -155,7 +155,7 @@ TEST(VGHogGameBgTest, PinchZoomsAroundItsCentreBetweenOneAndThreeTimes) {
   EXPECT_FLOAT_EQ(f.Pos().x, 0);
   EXPECT_EQ(zoomChanges, 2);
   // The button still means 1x <-> 2x.
-  f.Tap("Canvas/Hud/BtnZoom");
+  f.Tap(level_path::kZoomButton);
   f.Step(15);
   EXPECT_FLOAT_EQ(f.bg->Scale(), 2.0f);
 }
@@ -198,7 +198,7 @@ TEST(VGHogGameBgTest, DragsFromObjectsPanAndMissesGiveTheWrongFeedback) {
   EXPECT_EQ(f.gc->RemainingObjects().size(), 3u);
   f.app.Tap({960, 900});
   f.Step();
-  EXPECT_TRUE(f.world.Find("Canvas/Viewport/Panel/Fx/Wrong")->GetComponent<platform::Image>()->GetSprite());
+  EXPECT_TRUE(f.world.Find(level_path::kWrongFx)->GetComponent<platform::Image>()->GetSprite());
   EXPECT_EQ(f.gc->RemainingObjects().size(), 3u);
 }
 
@@ -223,7 +223,7 @@ TEST(VGHogGameBgTest, AtEveryScreenShapeDraggingAndPinchingShowNothingButThePict
     f.Drag(mid, mid + Vec2{0, -h / 2});
     EXPECT_NEAR(f.Pos().y, 0, 0.01f);
 
-    f.Tap("Canvas/Hud/BtnZoom");
+    f.Tap(level_path::kZoomButton);
     f.Step(15);
     ASSERT_FLOAT_EQ(f.bg->Scale(), 2.0f);
     const float unit = f.Picture().width / (2 * 1920);  // screen pixels per panel unit
@@ -266,7 +266,7 @@ TEST(VGHogGameBgTest, AtEveryScreenShapeDraggingAndPinchingShowNothingButThePict
     EXPECT_NEAR(f.bg->Scale(), 2.0f, 0.02f);
     EXPECT_TRUE(f.PictureUnderEveryPoint(bar));
     // Zoomed out again, it is whole and in the middle.
-    f.Tap("Canvas/Hud/BtnZoom");
+    f.Tap(level_path::kZoomButton);
     f.Step(15);
     EXPECT_NEAR(f.Picture().Center().x, w / 2, 0.5f);
     EXPECT_NEAR(f.Picture().Center().y, h / 2, 0.5f);

@@ -104,10 +104,10 @@ TEST(HogGameControllerTest, EveryGameplayModePlaysWithItsRules) {
     ASSERT_TRUE(gc);
     EXPECT_EQ(gc->GameBarConfig().Type, c.bar);
     EXPECT_EQ(gc->GameModeConfig->MaxTime, c.maxTime);
-    EXPECT_EQ(f.world.Find("Canvas/Hud/Timer")->ActiveSelf(), c.maxTime > 0);
-    EXPECT_EQ(f.world.Find("Canvas/Hud/BtnHint/Badge")->ActiveSelf(), c.hintsShown);
+    EXPECT_EQ(f.world.Find(level_path::kTimer)->ActiveSelf(), c.maxTime > 0);
+    EXPECT_EQ(f.world.Find(level_path::kHintBadge)->ActiveSelf(), c.hintsShown);
     // The bar holds one entry per object, of the mode's kind.
-    auto* creator = f.world.Find("Canvas/Bar")->GetComponent<HogGameBarCreator>();
+    auto* creator = f.world.Find(level_path::kBar)->GetComponent<HogGameBarCreator>();
     ASSERT_TRUE(creator->Bar());
     const bool words = dynamic_cast<HogGameBarText*>(creator->Bar()) != nullptr;
     EXPECT_EQ(words, c.bar == GameBarType::Text);
@@ -120,7 +120,7 @@ TEST(HogGameControllerTest, EveryGameplayModePlaysWithItsRules) {
       f.TapObject(obj);
       EXPECT_EQ(gc->GameplayConfig().TotalScore.Value(), expected);
     }
-    EXPECT_EQ(f.world.Find("Canvas/Hud/Score/Text")->GetComponent<platform::Text>()->GetText(),
+    EXPECT_EQ(f.world.Find(level_path::kScoreText)->GetComponent<platform::Text>()->GetText(),
               std::to_string(expected));
     f.StepSeconds(1.0f);
     EXPECT_TRUE(EndShown(*gc));
@@ -133,7 +133,7 @@ TEST(HogGameControllerTest, TheWordBarEmptiesInOrderAndThePictureBarLetsFoundPic
   HogGameController* gc = f.Load();
   ASSERT_TRUE(gc);
   auto* words =
-      dynamic_cast<HogGameBarText*>(f.world.Find("Canvas/Bar")->GetComponent<HogGameBarCreator>()->Bar());
+      dynamic_cast<HogGameBarText*>(f.world.Find(level_path::kBar)->GetComponent<HogGameBarCreator>()->Bar());
   ASSERT_TRUE(words);
   ASSERT_EQ(words->Items().size(), gc->HiddenObjects().size());
   for (std::size_t i = 0; i < words->Items().size(); ++i) {
@@ -152,7 +152,7 @@ TEST(HogGameControllerTest, TheWordBarEmptiesInOrderAndThePictureBarLetsFoundPic
   gc = g.Load();
   ASSERT_TRUE(gc);
   auto* pictures = dynamic_cast<Velgra::Peeklet::Hog::PLHogGameBar*>(
-      g.world.Find("Canvas/Bar")->GetComponent<HogGameBarCreator>()->Bar());
+      g.world.Find(level_path::kBar)->GetComponent<HogGameBarCreator>()->Bar());
   ASSERT_TRUE(pictures);
   g.TapObject(gc->HiddenObjects()[0]);
   EXPECT_FALSE(pictures->Items()[0]->gameObject()->ActiveSelf());
@@ -168,7 +168,7 @@ TEST(HogGameControllerTest, TimeRunsOutInTheTimedPackAndTheLevelIsLost) {
   f.Step();
   ASSERT_FALSE(rec.ticks.empty());
   EXPECT_EQ(rec.ticks.front(), 359);
-  auto* timer = f.world.Find("Canvas/Hud/Timer/Text")->GetComponent<platform::Text>();
+  auto* timer = f.world.Find(level_path::kTimerText)->GetComponent<platform::Text>();
   EXPECT_EQ(timer->GetText(), "5:59");
   f.TapObject(gc->HiddenObjects()[0]);
   f.StepSeconds(359.0f);
@@ -181,7 +181,7 @@ TEST(HogGameControllerTest, TimeRunsOutInTheTimedPackAndTheLevelIsLost) {
   auto* end = dynamic_cast<Velgra::Peeklet::Hog::PLHogGameEnd*>(gc->screenManager->GetScreen("end"));
   ASSERT_TRUE(end);
   EXPECT_EQ(end->imgTitle->GetSprite(), end->sprLose);
-  EXPECT_FALSE(f.world.Find("Canvas/Screens/Screen_end/Box/Buttons/BtnNext")->ActiveSelf());
+  EXPECT_FALSE(f.world.Find(level_path::kEndNext)->ActiveSelf());
 }
 
 // With the grown-ups' "play without a clock" on, the timed pack and the bonus levels have no
@@ -204,7 +204,7 @@ TEST(HogGameControllerTest, WithoutAClockNoLevelHasATimeLimit) {
     Recorder rec(*gc);
     EXPECT_EQ(gc->GameModeConfig->MaxTime, Consts::UnlimitedTime);
     EXPECT_FALSE(gc->GameplayTimer().has_value());
-    EXPECT_FALSE(f.world.Find("Canvas/Hud/Timer")->ActiveSelf());
+    EXPECT_FALSE(f.world.Find(level_path::kTimer)->ActiveSelf());
     f.TapObject(gc->HiddenObjects()[0]);
     f.StepSeconds(c.maxTime + 30.0f);
     EXPECT_TRUE(rec.ticks.empty());
@@ -249,24 +249,24 @@ TEST(HogGameControllerTest, HintsPointAtTheLastRemainingObjectUntilNoneAreLeft) 
   ASSERT_TRUE(gc);
   Recorder rec(*gc);
   auto objects = gc->HiddenObjects();
-  auto* hints = f.world.Find("Canvas/Hud/BtnHint/Badge/Count")->GetComponent<platform::Text>();
-  auto* button = f.world.Find("Canvas/Hud/BtnHint")->GetComponent<platform::Image>();
+  auto* hints = f.world.Find(level_path::kHintCount)->GetComponent<platform::Text>();
+  auto* button = f.world.Find(level_path::kHintButton)->GetComponent<platform::Image>();
   EXPECT_EQ(hints->GetText(), "6");
-  f.Tap("Canvas/Hud/BtnHint");
+  f.Tap(level_path::kHintButton);
   EXPECT_EQ(rec.log.back(), "hint " + objects.back()->GameModel.Name());
-  EXPECT_TRUE(f.world.Find("Canvas/HintHand/Hand")->ActiveSelf());
+  EXPECT_TRUE(f.world.Find(level_path::kHintHand)->ActiveSelf());
   f.TapObject(objects.back());
-  EXPECT_FALSE(f.world.Find("Canvas/HintHand/Hand")->ActiveSelf());  // its object was found
-  f.Tap("Canvas/Hud/BtnHint");
+  EXPECT_FALSE(f.world.Find(level_path::kHintHand)->ActiveSelf());  // its object was found
+  f.Tap(level_path::kHintButton);
   EXPECT_EQ(rec.log.back(), "hint " + objects[objects.size() - 2]->GameModel.Name());
-  for (int i = 0; i < 3; ++i) f.Tap("Canvas/Hud/BtnHint");
+  for (int i = 0; i < 3; ++i) f.Tap(level_path::kHintButton);
   EXPECT_EQ(hints->GetText(), "1");
   EXPECT_FLOAT_EQ(button->Alpha(), 1.0f);
-  f.Tap("Canvas/Hud/BtnHint");  // the sixth: a hint, and the button dims at once
+  f.Tap(level_path::kHintButton);  // the sixth: a hint, and the button dims at once
   EXPECT_EQ(rec.Count("hint"), 6);
   EXPECT_EQ(hints->GetText(), "0");
   EXPECT_FLOAT_EQ(button->Alpha(), 0.7f);
-  f.Tap("Canvas/Hud/BtnHint");
+  f.Tap(level_path::kHintButton);
   EXPECT_EQ(rec.Count("hint"), 6);
 }
 
@@ -276,8 +276,8 @@ TEST(HogGameControllerTest, UnlimitedHintsNeverDimAndAWonLevelGivesNone) {
   HogGameController* gc = f.Load();
   ASSERT_TRUE(gc);
   Recorder rec(*gc);
-  auto* button = f.world.Find("Canvas/Hud/BtnHint")->GetComponent<platform::Image>();
-  for (int i = 0; i < 10; ++i) f.Tap("Canvas/Hud/BtnHint");
+  auto* button = f.world.Find(level_path::kHintButton)->GetComponent<platform::Image>();
+  for (int i = 0; i < 10; ++i) f.Tap(level_path::kHintButton);
   EXPECT_EQ(rec.Count("hint"), 10);
   EXPECT_FLOAT_EQ(button->Alpha(), 1.0f);
   for (auto* obj : std::vector<HogGameObject*>(gc->HiddenObjects())) EXPECT_TRUE(gc->HiddenObjectFound(obj));
@@ -320,7 +320,7 @@ TEST(HogGameControllerTest, ObjectsStayInPlaceOnTheirPictureOnEveryScreenShape) 
 std::vector<std::string> ObjectsUnderTheBar(LevelFixture& f, HogGameController& gc) {
   constexpr float kMaxUnder = 0.1f;  // of the object's height
   std::vector<std::string> under;
-  auto bar = f.app.ScreenRectOf(f.world.Find("Canvas/Bar"));
+  auto bar = f.app.ScreenRectOf(f.world.Find(level_path::kBar));
   EXPECT_TRUE(bar);
   for (HogGameObject* obj : gc.HiddenObjects()) {
     auto r = f.app.ScreenRectOf(obj->gameObject());

@@ -149,7 +149,7 @@ TEST(PLHogBackdropTest, BandsFillTheScreenAroundThePictureAtEveryShape) {
     // Lifted as far as it goes, unzoomed and zoomed, the picture has ground under it down to the
     // screen's bottom edge (behind and beside the bar).
     auto* panel = gc->bg->gameObject()->GetComponent<Velgra::Hog::VGHogGameBg>();
-    auto* apron = f.world.Find("Canvas/Viewport/Panel/Apron");
+    auto* apron = f.world.Find(level_path::kApron);
     ASSERT_TRUE(panel && apron);
     for (bool zoomed : {false, true}) {
       SCOPED_TRACE(zoomed ? "zoomed" : "unzoomed");

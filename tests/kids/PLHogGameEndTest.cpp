@@ -18,7 +18,7 @@ using Velgra::Hog::HogGameObject;
 
 namespace {
 
-const std::string kButtons = "Canvas/Screens/Screen_end/Box/Buttons/";
+const std::string kButtons = std::string(level_path::kEndButtons) + "/";
 
 Kibero::Audio::KSfxManager& Sfx() {
   return *Kibero::Core::KEngine::Instance()
@@ -101,7 +101,7 @@ TEST(PLHogGameEndTest, TheRowShowsOnlyTheWaysThatLeadSomewhere) {
   EXPECT_TRUE(timed.world.Find(kButtons + "BtnBonus")->ActiveSelf());
   EXPECT_FALSE(timed.world.Find(kButtons + "BtnNext")->ActiveSelf());
   // the row closes up: the buttons left stay apart and inside the box
-  auto box = timed.app.ScreenRectOf(timed.world.Find("Canvas/Screens/Screen_end/Box"));
+  auto box = timed.app.ScreenRectOf(timed.world.Find(level_path::kEndBox));
   ASSERT_TRUE(box);
   std::vector<platform::Rect> shown;
   for (const char* name : {"BtnPacks", "BtnModes", "BtnBonus", "BtnReplay"}) {

@@ -77,9 +77,9 @@ TEST(PLHogLevelTest, ATappedBarPictureShowsLargeUntilClosedAndTheGameOverClosesI
   HogGameController* gc = f.Load();
   ASSERT_TRUE(gc);
   auto* bar =
-      dynamic_cast<PLHogGameBar*>(f.world.Find("Canvas/Bar")->GetComponent<HogGameBarCreator>()->Bar());
+      dynamic_cast<PLHogGameBar*>(f.world.Find(level_path::kBar)->GetComponent<HogGameBarCreator>()->Bar());
   ASSERT_TRUE(bar);
-  auto* popup = f.world.Find("Canvas/Popup")->GetComponent<PLHogGamePopup>();
+  auto* popup = f.world.Find(level_path::kPopup)->GetComponent<PLHogGamePopup>();
   EXPECT_FALSE(popup->IsShown());
   PLHogGameBarItem* first = bar->Items()[0];
   f.app.Tap(f.ScreenPoint(first->gameObject()));
@@ -87,10 +87,10 @@ TEST(PLHogLevelTest, ATappedBarPictureShowsLargeUntilClosedAndTheGameOverClosesI
   ASSERT_TRUE(popup->IsShown());
   EXPECT_EQ(popup->txtTitle->GetText(), popup->DisplayName(first->Model().Text));
   EXPECT_EQ(popup->imgObj->GetSprite(), first->Model().Sprite);
-  f.Tap("Canvas/Popup/Dim");  // during the show pulse: ignored
+  f.Tap(level_path::kPopupDim);  // during the show pulse: ignored
   EXPECT_TRUE(popup->IsShown());
   f.StepSeconds(1.0f);
-  f.Tap("Canvas/Popup/Dim");
+  f.Tap(level_path::kPopupDim);
   f.StepSeconds(0.4f);
   EXPECT_FALSE(popup->IsShown());
 
@@ -118,14 +118,14 @@ TEST(PLHogLevelTest, FindsCheerZoomsSayZoomAndEachVoiceTipPlaysOnce) {
     cheer |= Sfx().IsSoundPlaying(id);
   EXPECT_TRUE(cheer);
   EXPECT_TRUE(Sfx().IsSoundPlaying("correct"));
-  f.Tap("Canvas/Hud/BtnZoom");
+  f.Tap(level_path::kZoomButton);
   EXPECT_TRUE(Sfx().IsSoundPlaying("zoom"));
   EXPECT_TRUE(Sfx().IsSoundPlaying("tip_magnify"));
   Sfx().StopAllAudio();
-  f.Tap("Canvas/Hud/BtnZoom");
+  f.Tap(level_path::kZoomButton);
   EXPECT_TRUE(Sfx().IsSoundPlaying("zoom"));
   EXPECT_FALSE(Sfx().IsSoundPlaying("tip_magnify"));
-  f.Tap("Canvas/Hud/BtnHint");
+  f.Tap(level_path::kHintButton);
   EXPECT_TRUE(Sfx().IsSoundPlaying("tip_hint"));
   EXPECT_TRUE(Sfx().IsSoundPlaying("hint"));
   EXPECT_TRUE(kids->HasTapHints());
@@ -139,7 +139,7 @@ TEST(PLHogLevelTest, ATappedWordIsSaidAloudAndAWordWithoutClipOnlyOnceLogged) {
   HogGameController* gc = f.Load();
   ASSERT_TRUE(gc);
   auto* words =
-      dynamic_cast<HogGameBarText*>(f.world.Find("Canvas/Bar")->GetComponent<HogGameBarCreator>()->Bar());
+      dynamic_cast<HogGameBarText*>(f.world.Find(level_path::kBar)->GetComponent<HogGameBarCreator>()->Bar());
   ASSERT_TRUE(words);
   f.app.Tap(f.ScreenPoint(words->Items()[0]->gameObject()));
   f.Step();

@@ -28,7 +28,7 @@ TEST(VGHogGameBtnSoundTest, TapsSwitchTheSoundEffectsAndSaveNothing) {
   ASSERT_TRUE(f.Load());
   auto* sfx = Audio().GetManager<Kibero::Audio::KSfxManager>();
   auto* bgm = Audio().GetManager<Kibero::Audio::KBgmManager>();
-  auto* button = f.world.Find("Canvas/Hud/BtnSound")->GetComponent<VGHogGameBtnSound>();
+  auto* button = f.world.Find(level_path::kSoundButton)->GetComponent<VGHogGameBtnSound>();
   ASSERT_TRUE(button);
   ASSERT_EQ(button->type, VGHogGameBtnSound::Type::Sfx);
   EXPECT_TRUE(button->IsOn());
@@ -37,14 +37,14 @@ TEST(VGHogGameBtnSoundTest, TapsSwitchTheSoundEffectsAndSaveNothing) {
   ASSERT_TRUE(platform::DataFolder::Delete(Velgra::Peeklet::PLSystem::ProgressFilename));
   ASSERT_TRUE(platform::DataFolder::Delete(Velgra::Hog::Consts::ProgressFileName));
 
-  f.Tap("Canvas/Hud/BtnSound");
+  f.Tap(level_path::kSoundButton);
   EXPECT_FALSE(button->IsOn());
   EXPECT_EQ(button->img->GetSprite(), button->sprOff);
   EXPECT_EQ(sfx->Volume(), 0.0f);
   EXPECT_EQ(bgm->Volume(), 1.0f);
 
   sfx->StopAllAudio();
-  f.Tap("Canvas/Hud/BtnSound");
+  f.Tap(level_path::kSoundButton);
   EXPECT_TRUE(button->IsOn());
   EXPECT_EQ(button->img->GetSprite(), button->sprOn);
   EXPECT_EQ(sfx->Volume(), 1.0f);
@@ -60,10 +60,10 @@ TEST(VGHogGameBtnSoundTest, StartsFromTheSoundManagersVolume) {
   ASSERT_TRUE(f.SelectBundled("park", "picture", 0));
   Audio().GetManager<Kibero::Audio::KSfxManager>()->SetVolume(0);
   ASSERT_TRUE(f.Load());
-  auto* button = f.world.Find("Canvas/Hud/BtnSound")->GetComponent<VGHogGameBtnSound>();
+  auto* button = f.world.Find(level_path::kSoundButton)->GetComponent<VGHogGameBtnSound>();
   EXPECT_FALSE(button->IsOn());
   EXPECT_EQ(button->img->GetSprite(), button->sprOff);
-  f.Tap("Canvas/Hud/BtnSound");
+  f.Tap(level_path::kSoundButton);
   EXPECT_EQ(Audio().GetManager<Kibero::Audio::KSfxManager>()->Volume(), 1.0f);
 }
 

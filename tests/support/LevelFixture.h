@@ -13,6 +13,7 @@
 #include "platform/base/Math.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/World.h"
+#include "scenes/GameHiddenObjects.h"
 #include "support/TempFolder.h"
 
 namespace Velgra::Hog {
@@ -20,6 +21,9 @@ class HogGameController;
 class HogGameObject;
 class HogSystem;
 }  // namespace Velgra::Hog
+
+// The level's object paths, for the tests of the folders below the scene builders.
+namespace level_path = scenes::level_path;
 
 namespace peeklet::test {
 
