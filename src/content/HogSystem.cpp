@@ -57,19 +57,26 @@ HogSystem::~HogSystem() = default;
 
 void HogSystem::InitSystem() {
   _progressModel = _serializer.Load<ProgressModel>(Consts::ProgressDataPath()).value_or(ProgressModel{});
-
-  ReleaseModel builtIn;
-  std::string error = "missing";
-  if (const auto text = platform::Resources::LoadText(Settings::PathPatches)) {
-    if (auto release = platform::ParseRecord<ReleaseModel>(*text, &error)) {
-      builtIn = std::move(*release);
-      error.clear();
-    }
+  std::optional<std::string> text = platform::Resources::LoadText(Settings::PathPatches);
+  if (text) {
+    m_builtInParse = std::make_shared<platform::RecordParse<ReleaseModel>>(std::move(*text));
+  } else {
+    platform::Log::Errorf("built-in catalogue {} not loaded: missing", Settings::PathPatches);
+    _appModel.MergeRelease(ReleaseModel{});
+    _progressModel.MergePatch(ReleaseModel{});
+    SaveProgress();
   }
+}
+
+void HogSystem::MergeBuiltIn() {
+  if (!m_builtInParse) return;
+  const std::shared_ptr<platform::RecordParse<ReleaseModel>> parse = std::exchange(m_builtInParse, nullptr);
+  while (!parse->Done()) platform::WorkerJob::WaitForAny(0.05);
+  std::string error;
+  ReleaseModel builtIn = parse->Take(&error).value_or(ReleaseModel{});
   if (!error.empty())
     platform::Log::Errorf("built-in catalogue {} not loaded: {}", Settings::PathPatches, error);
   _appModel.MergeRelease(builtIn);
-  AddPatchWords(builtIn);
   _progressModel.MergePatch(builtIn);
   SaveProgress();
 }
@@ -84,6 +91,7 @@ void HogSystem::StartSystem(Kibero::Core::KEngine& gameEngine) {
 }
 
 void HogSystem::UpdateSystem(float dt) {
+  if (m_builtInParse && m_builtInParse->Done()) MergeBuiltIn();
   if (_downloadTimer && !_downloadTimer->UpdateTimer(dt)) OnDownloadTimeout();
 }
 
@@ -125,6 +133,7 @@ platform::Routine HogSystem::FetchPatch(bool* ended) {
 }
 
 void HogSystem::FinishStartUp() {
+  MergeBuiltIn();
   ShowLoader(false, true);
   HasInit.Next(true);
 }
@@ -132,17 +141,17 @@ void HogSystem::FinishStartUp() {
 void HogSystem::CombinePatches(const ReleaseModel& release) {
   for (const PatchPtr& patch : release.patches) {
     if (!patch) continue;
-    for (const CategoryPtr& category : patch->categories) _appModel.MergeCategory(category);
+    for (const CategoryPtr& category : patch->categories) Catalogue().MergeCategory(category);
     for (const HogPtr& hog : patch->hogs) {
       if (!hog) continue;
-      _appModel.MergeHog(hog);
+      Catalogue().MergeHog(hog);
       OnHogDownloaded.Invoke(*hog);
     }
   }
   AddPatchWords(release);
-  _progressModel.MergePatch(release);
+  ProgressTree().MergePatch(release);
   SaveProgress();
-  platform::Log::Infof("patch file merged: {} packs in the catalogue", _appModel.hogs.size());
+  platform::Log::Infof("patch file merged: {} packs in the catalogue", Catalogue().hogs.size());
   OnPatchMerged.Invoke();
 }
 
@@ -188,7 +197,7 @@ bool HogSystem::SelectLevel(std::string_view categoryId, std::string_view hogId,
   }
   if (!category) return Refuse(fmt::format("no category '{}'", categoryId));
   HogPtr hog;
-  for (const HogPtr& h : _appModel.hogs) {
+  for (const HogPtr& h : Catalogue().hogs) {
     if (h && h->id == hogId) {
       hog = h;
       break;
@@ -218,7 +227,7 @@ bool HogSystem::SelectLevel(std::string_view categoryId, std::string_view hogId,
 bool HogSystem::IsSelectionPlayable() const {
   if (!m_selectedHog || !m_selectedGame || !m_selectedGameplay)
     return Refuse("no scene pack, game or gameplay mode selected");
-  if (std::find(_appModel.hogs.begin(), _appModel.hogs.end(), m_selectedHog) == _appModel.hogs.end())
+  if (std::find(Catalogue().hogs.begin(), Catalogue().hogs.end(), m_selectedHog) == Catalogue().hogs.end())
     return Refuse(fmt::format("scene pack '{}' is not in the catalogue", m_selectedHog->id));
   const auto& games = m_selectedHog->games;
   if (std::find(games.begin(), games.end(), m_selectedGame) == games.end())
@@ -253,7 +262,7 @@ LevelPtr HogSystem::SelectedLevel() const {
 std::vector<CategoryPtr> HogSystem::AllCategories() const {
   std::vector<CategoryPtr> all;
   if (modelMapping) all = modelMapping->Categories();
-  all.insert(all.end(), _appModel.categories.begin(), _appModel.categories.end());
+  all.insert(all.end(), Catalogue().categories.begin(), Catalogue().categories.end());
   return all;
 }
 
@@ -264,14 +273,14 @@ bool HogSystem::HasNextLevel() const {
 
 int HogSystem::MaxGameModes() const {
   std::size_t most = 0;
-  for (const HogPtr& h : _appModel.hogs)
+  for (const HogPtr& h : Catalogue().hogs)
     if (h) most = std::max(most, h->games.size());
   return static_cast<int>(most);
 }
 
 int HogSystem::MaxLevels() const {
   std::size_t most = 0;
-  for (const HogPtr& h : _appModel.hogs)
+  for (const HogPtr& h : Catalogue().hogs)
     if (h) most = std::max(most, h->AllLevels().size());
   return static_cast<int>(most);
 }
@@ -286,17 +295,17 @@ bool HogSystem::SetNextLevel() {
 // Progress
 
 bool HogSystem::IsLevelDone(const GameplayModel& m, int lvlIdx) {
-  return _progressModel.IsLevelDone(*this, &m, lvlIdx);
+  return ProgressTree().IsLevelDone(*this, &m, lvlIdx);
 }
 
 bool HogSystem::IsGameplayDone(const HogModel& h, const GameModel& g, const GameplayModel& gp) {
-  return _progressModel.IsGameplayDone(h, g, gp);
+  return ProgressTree().IsGameplayDone(h, g, gp);
 }
 
-bool HogSystem::IsHogDone(const HogModel& h) { return _progressModel.IsHogDone(h); }
+bool HogSystem::IsHogDone(const HogModel& h) { return ProgressTree().IsHogDone(h); }
 
 float HogSystem::PercentageLevelDone(const GameplayModel& m) {
-  const ProgressGameplayModel* gp = _progressModel.GetProgressGameplay(*this, &m);
+  const ProgressGameplayModel* gp = ProgressTree().GetProgressGameplay(*this, &m);
   return gp ? gp->DonePercentage() : 0.0f;
 }
 
@@ -306,23 +315,23 @@ int HogSystem::GetNextIncompleteLevelIdx() {
 }
 
 ProgressGameplayModel* HogSystem::CurProgressGameplay() {
-  return _progressModel.GetProgressGameplay(*this, m_selectedGameplay.get());
+  return ProgressTree().GetProgressGameplay(*this, m_selectedGameplay.get());
 }
 
 void HogSystem::SetDoneCurrentLevel() {
-  _progressModel.SetDoneLevel(*this);
+  ProgressTree().SetDoneLevel(*this);
   SaveProgress();
 }
 
 void HogSystem::ResetProgress() {
-  for (auto& hog : _progressModel.progressHogs)
+  for (auto& hog : ProgressTree().progressHogs)
     for (auto& game : hog.games)
       for (auto& gameplay : game.gameplays) gameplay.levels.assign(gameplay.levels.size(), false);
   SaveProgress();
 }
 
 void HogSystem::SaveProgress() {
-  if (!_serializer.Save(_progressModel, Consts::ProgressDataPath(), false))
+  if (!_serializer.Save(ProgressTree(), Consts::ProgressDataPath(), false))
     platform::Log::Errorf("progress could not be saved to {}", Consts::ProgressDataPath().string());
 }
 

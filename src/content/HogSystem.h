@@ -25,6 +25,7 @@
 #include "core/KEngine.h"
 #include "core/Timer.h"
 #include "platform/base/Event.h"
+#include "platform/json/RecordParse.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -92,15 +93,15 @@ class HogSystem : public platform::Component, public Kibero::Core::ISystem, publ
   LevelPtr SelectedLevel() const;
   // The local categories of the model mapping, then the catalogue's (duplicates kept).
   std::vector<CategoryPtr> AllCategories() const;
-  std::vector<HogPtr> GetHogs(std::string_view catId) const { return _appModel.GetHogs(catId); }
+  std::vector<HogPtr> GetHogs(std::string_view catId) const { return Catalogue().GetHogs(catId); }
   bool HasNextLevel() const;
-  int MaxHogs() const { return static_cast<int>(_appModel.hogs.size()); }
+  int MaxHogs() const { return static_cast<int>(Catalogue().hogs.size()); }
   int MaxGameModes() const;
   int MaxLevels() const;
   // A background download is under way.
   bool IsDownloading() const { return _imgDownloader.Downloading(); }
-  const AppModel& App() const { return _appModel; }
-  const ProgressModel& Progress() const { return _progressModel; }
+  const AppModel& App() const { return Catalogue(); }
+  const ProgressModel& Progress() const { return ProgressTree(); }
 
   // Progress of the player.
   bool IsLevelDone(const GameplayModel& m, int lvlIdx);
@@ -156,14 +157,28 @@ class HogSystem : public platform::Component, public Kibero::Core::ISystem, publ
   void OnDownloadTimeout();
   // A refusal with its reason in the log; always false.
   static bool Refuse(std::string_view why);
+  // The built-in catalogue is parsed on a worker from InitSystem on, so that start-up does not grow
+  // with it; it is merged (catalogue, progress tree, save) on the first frame after the parse, or
+  // at once, waiting for the parse, by whoever needs the catalogue or the progress sooner (a patch
+  // merge, HasInit): every caller sees the same records, in the same order, as if InitSystem had.
+  void MergeBuiltIn();
+  AppModel& Catalogue() const {
+    const_cast<HogSystem*>(this)->MergeBuiltIn();
+    return _appModel;
+  }
+  ProgressModel& ProgressTree() const {
+    const_cast<HogSystem*>(this)->MergeBuiltIn();
+    return _progressModel;
+  }
 
-  AppModel _appModel;
+  std::shared_ptr<platform::RecordParse<ReleaseModel>> m_builtInParse;
+  mutable AppModel _appModel;
   platform::Ref<Kibero::Audio::KSfxManager> _sfxManager;
   Kibero::JsonDownloader<ReleaseModel> _patchDownloader;
   Kibero::ImageDownloader _imgDownloader;
   Kibero::ImageDownloader _thumbDownloader;
   Kibero::Serialization::JsonDataSerializer _serializer;
-  ProgressModel _progressModel;
+  mutable ProgressModel _progressModel;
   std::optional<Kibero::Chrono::Timer> _downloadTimer;
 
   CategoryPtr m_selectedCategory;

@@ -47,7 +47,8 @@ TEST_F(HogSystemStartUpTest, MergesTheServersPatchBehindTheLoaderAndSavesItsProg
     subs.push_back(s.HasInit.Subscribe([&](const bool& v) { events.push_back(v ? "init" : "init-false"); }));
   };
   Boot();
-  // the built-in catalogue was merged and saved while the engine was created
+  // the built-in catalogue is parsed on a worker; asked for, it is merged and saved at once
+  EXPECT_EQ(system->Progress().progressHogs.size(), 2u);
   EXPECT_EQ(SavedPackIds(), (std::vector<std::string>{"p1", "p2"}));
   EXPECT_TRUE(loader->IsShown());
   EXPECT_FALSE(system->HasInit.Value());
