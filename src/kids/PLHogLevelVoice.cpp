@@ -11,6 +11,7 @@
 #include "ui/VGAlertSystem.h"
 #include "ui/VGLoader.h"
 #include "ui/VGSceneLoader.h"
+#include "util/Texts.h"
 
 namespace Velgra::Peeklet::Hog {
 
@@ -31,8 +32,11 @@ void PLHogLevelVoice::InitControllerObj(Velgra::Hog::HogGameController& gc) {
 
 bool PLHogLevelVoice::IsVoicePlaying() const {
   if (!_sfx) return false;
+  const std::string langFolder = Kibero::Texts::Language() + "/";
   for (const auto* voice : _sfx->CurrentPlaying()) {
-    const std::string& name = voice->AudioName();
+    std::string name = voice->AudioName();
+    if (name.compare(0, langFolder.size(), langFolder) == 0)
+      name.erase(0, langFolder.size());  // "de/tip_hint"
     auto in = [&name](const std::string& folder) {
       return name.size() > folder.size() && name.compare(0, folder.size(), folder) == 0 &&
              name[folder.size()] == '/';
@@ -51,16 +55,19 @@ bool PLHogLevelVoice::CanSpeak() const {
   return !IsVoicePlaying();
 }
 
-void PLHogLevelVoice::Say(const std::string& phrase, const std::string& word) {
+void PLHogLevelVoice::Say(const std::string& phrase, const std::string& name) {
   if (!_sfx) return;
-  if (!platform::Resources::Resolve(_sfx->path + "/" + phrase, {".ogg", ".wav"})) {
-    _voice.Say(*_sfx, word);
+  // a phrase the language has no clip of is left out: the word alone, not two languages in one
+  const bool localPhrase =
+      Kibero::Texts::Language() == Kibero::Texts::kEnglish || _sfx->LocalName(phrase) != phrase;
+  if (!localPhrase || !platform::Resources::Resolve(_sfx->path + "/" + phrase, {".ogg", ".wav"})) {
+    _voice.Say(*_sfx, name);
     return;
   }
   // effects play on across a scene change: the word follows only while this level lives
   platform::Ref<PLHogLevelVoice> self(this);
-  _sfx->PlaySound(phrase, nullptr, [self, word] {
-    if (auto* me = self.Get(); me && !me->_over && me->_sfx) me->_voice.Say(*me->_sfx, word);
+  _sfx->PlaySound(phrase, nullptr, [self, name] {
+    if (auto* me = self.Get(); me && !me->_over && me->_sfx) me->_voice.Say(*me->_sfx, name);
   });
 }
 
@@ -84,16 +91,16 @@ void PLHogLevelVoice::UpdateControllerObj(float dt) {
     if (!CanSpeak()) return;
     _prompted = true;
     _sinceFind = 0;
-    if (const GameObjectModel* first = FirstRemaining(false)) Say(phrasePrompt, first->Text);
+    if (const GameObjectModel* first = FirstRemaining(false)) Say(phrasePrompt, first->Name());
     return;
   }
   _sinceFind += dt;
-  if (_sinceFind < repeatDelay || !CanSpeak()) return;
+  if (_sinceFind < repeatDelay) return;
   const GameObjectModel* next = FirstRemaining(true);
-  if (!next) return;
+  if (!next || !CanSpeak()) return;
   _repeated.insert(next->Id);
   _sinceFind = 0;
-  Say(phraseRepeat, next->Text);
+  Say(phraseRepeat, next->Name());
 }
 
 }  // namespace Velgra::Peeklet::Hog

@@ -46,8 +46,8 @@ class PLHogLevelVoice : public platform::Component, public Velgra::Hog::IGameCon
 
  private:
   bool CanSpeak() const;
-  // The phrase, then the word once the phrase has ended.
-  void Say(const std::string& phrase, const std::string& word);
+  // The phrase, then the word of the object named `name` once the phrase has ended.
+  void Say(const std::string& phrase, const std::string& name);
   // The first object of the bar still to find (not yet asked for again, when skipRepeated).
   const Velgra::Hog::GameObjectModel* FirstRemaining(bool skipRepeated) const;
 

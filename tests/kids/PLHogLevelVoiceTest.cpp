@@ -13,6 +13,7 @@
 #include "kids/PLHogWordVoice.h"
 #include "support/LevelFixture.h"
 #include "ui/VGSceneLoader.h"
+#include "util/Texts.h"
 
 using peeklet::test::LevelFixture;
 using Velgra::Hog::HogGameController;
@@ -67,7 +68,7 @@ HogGameController* LoadBehindCurtain(LevelFixture& f, double* liftedAt) {
 
 // The word of the object the bar lists at index i.
 std::string WordClip(HogGameController& gc, std::size_t i) {
-  return PLHogWordVoice::ClipId(gc.Items()[i].Text);
+  return PLHogWordVoice::ClipId(gc.Items()[i].Name());
 }
 
 // "Find the" and the first word once the curtain has lifted; then, with no find for 8 s, "Where is
@@ -143,6 +144,29 @@ TEST(PLHogLevelVoiceTest, NeverOverAnotherVoiceAndSilentOnceTheLevelIsOver) {
   for (auto* obj : std::vector<HogGameObject*>(gc->RemainingObjects())) f.TapObject(obj);
   f.StepSeconds(30);
   EXPECT_EQ(StartsOf(kRepeat).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A language without the phrases' clips: the word alone in that language, never an English phrase
+// before a German word.
+TEST(PLHogLevelVoiceTest, ALanguageWithoutThePhrasesSaysTheWordAlone) {
+  Kibero::Texts::SetForcedLanguage("de");  // as --language de
+  LevelFixture f;
+  ASSERT_TRUE(f.SelectBundled("park", "word", 0));
+  HogGameController* gc = f.Load();
+  ASSERT_TRUE(gc);
+  f.StepSeconds(9);
+  Kibero::Texts::Reset();
+  std::vector<std::string> voices;
+  for (const auto& p : Sfx().Played())
+    if (p.name.find("words/") != std::string::npos || p.name.find("phrases/") != std::string::npos)
+      voices.push_back(p.name);
+  ASSERT_EQ(voices.size(), 2u);  // the prompt, and the repeat 8 s later
+  EXPECT_EQ(voices[0], "de/" + WordClip(*gc, 0));
+  EXPECT_EQ(voices[1], voices[0]);
 }
 
 }  // namespace
