@@ -21,6 +21,7 @@ inline constexpr const char* kTimer = "Canvas/Hud/Timer";
 inline constexpr const char* kTimerText = "Canvas/Hud/Timer/Text";
 inline constexpr const char* kScoreText = "Canvas/Hud/Score/Text";
 inline constexpr const char* kBar = "Canvas/Bar";
+inline constexpr const char* kBackdrop = "Canvas/Backdrop";
 inline constexpr const char* kPanel = "Canvas/Viewport/Panel";
 inline constexpr const char* kApron = "Canvas/Viewport/Panel/Apron";
 inline constexpr const char* kWrongFx = "Canvas/Viewport/Panel/Fx/Wrong";

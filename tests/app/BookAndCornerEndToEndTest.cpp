@@ -5,6 +5,9 @@
 #include <string>
 
 #include "platform/json/JsonText.h"
+#include "scenes/MenuHiddenObjectsScene.h"
+#include "scenes/MenuScene.h"
+#include "scenes/engine/SystemTemplates.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -82,9 +85,9 @@ class Game {
   // The main menu's sticker book, opened from its button.
   void OpenBook() {
     ToMenu();
-    Send({{"cmd", "tap"}, {"path", "Canvas/Screens/Screen_main/BtnStickers"}});
+    Send({{"cmd", "tap"}, {"path", scenes::menu_path::kStickers}});
     Step(40);
-    ASSERT_TRUE(Active("Canvas/Screens/Screen_stickers/Book"));
+    ASSERT_TRUE(Active(scenes::menu_path::kBook));
   }
   void Tap(const std::string& path, int frames = 20) {
     Send({{"cmd", "tap"}, {"path", path}});
@@ -99,7 +102,7 @@ class Game {
         {"five hundred and eighty-one", "581"},  {"nine hundred and twenty-four", "924"},
         {"one hundred and seventy-six", "176"},  {"seven hundred and thirty-eight", "738"}};
     for (int q = 0; q < 8; ++q) {
-      const std::string question = "Engine/ParentalGate/Box/Question" + std::to_string(q);
+      const std::string question = scenes::engine_path::kGateQuestion + std::to_string(q);
       const OrderedJson words = Find(question + "/Words");
       if (!words.is_object() || !words.value("active", false)) continue;
       const auto number = numbers.find(words["text"].get<std::string>());
@@ -115,11 +118,11 @@ class Game {
   }
   // The main menu's grown-ups' corner, through the gate.
   void OpenCorner() {
-    Tap("Canvas/Screens/Screen_main/BtnGrownUps", 30);
+    Tap(scenes::menu_path::kGrownUps, 30);
     ASSERT_TRUE(State()["showing"]["parentalGate"] == true);
     ASSERT_TRUE(AnswerGate(true));
     Step(40);
-    ASSERT_TRUE(Active("Canvas/Screens/Screen_grownups/Corner"));
+    ASSERT_TRUE(Active(scenes::menu_path::kCorner));
   }
   void ToMenu() {
     Send({{"cmd", "load"}, {"scene", "Menu"}});
@@ -133,7 +136,7 @@ class Game {
   peeklet::test::GameProcess m_game;
 };
 
-const std::string kBook = "Canvas/Screens/Screen_stickers/Book/";
+const std::string kBook = std::string(scenes::menu_path::kBook) + "/";
 
 TEST(StickerBookEndToEndTest, ThreeLevelsWonAreThreeStickersAfterARestart) {
   peeklet::test::TempFolder data("peeklet-stickers-e2e");
@@ -173,11 +176,11 @@ TEST(StickerBookEndToEndTest, ThreeLevelsWonAreThreeStickersAfterARestart) {
   EXPECT_TRUE(game.Active(kBook + "BtnPrev"));
 
   // the level menu: the pack card counts its stickers, the level browser marks the won levels
-  game.Tap("Canvas/Screens/Screen_stickers/BtnBack", 30);
-  game.Tap("Canvas/Screens/Screen_main/Buttons/BtnPlay", 10);
+  game.Tap(scenes::menu_path::kBookBack, 30);
+  game.Tap(scenes::menu_path::kPlay, 10);
   ASSERT_TRUE(game.WaitIdle());
   game.Step(60);
-  const std::string card = "Canvas/Screens/SelectHog/Packs/Content/Pack_";
+  const std::string card = std::string(scenes::hog_menu_path::kPackCards) + "/Pack_";
   EXPECT_EQ(game.Find(card + "park/Content/Stickers/Count")["text"], "3 of 5");
   EXPECT_EQ(game.Find(card + "kitchen/Content/Stickers/Count")["text"], "0 of 5");
   game.Tap(card + "park", 120);
@@ -185,8 +188,8 @@ TEST(StickerBookEndToEndTest, ThreeLevelsWonAreThreeStickersAfterARestart) {
   for (int level = 0; level < 5; ++level) {
     SCOPED_TRACE(level);
     EXPECT_EQ(game.State()["content"]["selection"]["level"], level);
-    EXPECT_EQ(game.Active("Canvas/Screens/SelectGameplay/Won"), won[level]);
-    game.Tap("Canvas/Screens/SelectGameplay/BtnNext", 30);
+    EXPECT_EQ(game.Active(scenes::hog_menu_path::kGameplayWon), won[level]);
+    game.Tap(scenes::hog_menu_path::kGameplayNext, 30);
   }
   EXPECT_EQ(game.Quit(), 0);
 }
@@ -206,7 +209,7 @@ TEST(StickerBookEndToEndTest, ACorruptStickerFileIsKeptAsideAndTheBookStartsEmpt
   EXPECT_EQ(game.Quit(), 0);
 }
 
-const std::string kCorner = "Canvas/Screens/Screen_grownups/Corner/";
+const std::string kCorner = std::string(scenes::menu_path::kCorner) + "/";
 
 // The corner opens only on the gate's right answer; its volume steps follow the menu's switches,
 // its clock switch is saved, and its reset (asked again) clears the levels done, the stickers and
@@ -221,19 +224,19 @@ TEST(GrownUpsCornerEndToEndTest, BehindTheGateVolumesClockAndReset) {
   game.ToMenu();
 
   // a wrong answer: the gate says so and the corner stays shut
-  game.Tap("Canvas/Screens/Screen_main/BtnGrownUps", 30);
+  game.Tap(scenes::menu_path::kGrownUps, 30);
   ASSERT_TRUE(game.AnswerGate(false));
   game.Step(40);
-  EXPECT_FALSE(game.Active("Canvas/Screens/Screen_grownups"));
-  game.Tap("Engine/ParentalGate/Box/Close", 40);
+  EXPECT_FALSE(game.Active(scenes::menu_path::kGrownUpsScreen));
+  game.Tap(scenes::engine_path::kGateClose, 40);
   ASSERT_FALSE(game.State()["showing"]["parentalGate"]);
   game.OpenCorner();
 
   // four steps down: silent music, and the menu's music switch shows it off; one up: on again
   for (int i = 0; i < 4; ++i) game.Tap(kCorner + "Rows/Music/BtnLess", 10);
-  EXPECT_EQ(game.Find("Canvas/BtnMusic")["sprite"], "sprites/ui/icon_music_off");
+  EXPECT_EQ(game.Find(scenes::menu_path::kMusicSwitch)["sprite"], "sprites/ui/icon_music_off");
   game.Tap(kCorner + "Rows/Music/BtnMore", 10);
-  EXPECT_EQ(game.Find("Canvas/BtnMusic")["sprite"], "sprites/ui/icon_music_on");
+  EXPECT_EQ(game.Find(scenes::menu_path::kMusicSwitch)["sprite"], "sprites/ui/icon_music_on");
 
   game.Tap(kCorner + "Rows/NoClock/BtnToggle", 10);
   EXPECT_EQ(game.Find(kCorner + "Rows/NoClock/BtnToggle")["sprite"], "sprites/ui/icon_yes");
@@ -250,10 +253,10 @@ TEST(GrownUpsCornerEndToEndTest, BehindTheGateVolumesClockAndReset) {
   // reset, asked again: "no" keeps everything, "yes" clears it
   game.Tap(kCorner + "Rows/Reset/BtnReset", 30);
   ASSERT_TRUE(game.State()["showing"]["alert"]);
-  game.Tap("Engine/Alert/Box/Buttons/No", 30);
+  game.Tap(scenes::engine_path::kAlertNo, 30);
   EXPECT_EQ(game.State()["stickers"].size(), 1u);
   game.Tap(kCorner + "Rows/Reset/BtnReset", 30);
-  game.Tap("Engine/Alert/Box/Buttons/Yes", 30);
+  game.Tap(scenes::engine_path::kAlertYes, 30);
   EXPECT_TRUE(game.State()["stickers"].empty());
   EXPECT_EQ(peeklet::test::ReadFile(data.Path() / "arcadesplat.json"), R"({"highScore":0})");
   const std::string progress = peeklet::test::ReadFile(data.Path() / "hogprogress.json");

@@ -14,6 +14,7 @@
 #include "platform/base/Math.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/json/JsonText.h"
+#include "scenes/GameHiddenObjects.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -367,12 +368,12 @@ TEST(GameCommandsTest, ATapOnTheForegroundOverAnObjectIsAMiss) {
       }
     }
     ASSERT_FALSE(target.is_null()) << "no object of the level is partly covered";
-    const OrderedJson before = game.Send({{"cmd", "find"}, {"path", "Canvas/Viewport/Panel/Fx/Wrong"}});
+    const OrderedJson before = game.Send({{"cmd", "find"}, {"path", scenes::level_path::kWrongFx}});
     EXPECT_TRUE(before["object"]["sprite"].is_null());
     game.Send({{"cmd", "tap"}, {"x", screen.x}, {"y", screen.y}});
     game.Step(2);
     EXPECT_EQ(game.State()["level"]["found"], 0) << "the tap on the foreground found " << target.dump();
-    const OrderedJson after = game.Send({{"cmd", "find"}, {"path", "Canvas/Viewport/Panel/Fx/Wrong"}});
+    const OrderedJson after = game.Send({{"cmd", "find"}, {"path", scenes::level_path::kWrongFx}});
     EXPECT_FALSE(after["object"]["sprite"].is_null()) << "no miss effect";
     game.Tap(target);
     game.Step(2);

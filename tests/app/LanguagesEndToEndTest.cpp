@@ -22,6 +22,8 @@
 #include "promo/VGRateUs.h"
 #include "scenes/DemoScenes.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MenuScene.h"
+#include "scenes/engine/SystemTemplates.h"
 #include "support/LoopbackServer.h"
 #include "support/Tappables.h"
 #include "support/TempFolder.h"
@@ -96,7 +98,7 @@ class Languages : public ::testing::TestWithParam<std::string> {
     std::string question;
     for (int q = 0; q < 8 && question.empty(); ++q) {
       const Json words = Send(
-          {{"cmd", "find"}, {"path", "Engine/ParentalGate/Box/Question" + std::to_string(q) + "/Words"}});
+          {{"cmd", "find"}, {"path", scenes::engine_path::kGateQuestion + std::to_string(q) + "/Words"}});
       if (words["found"] == true && words["object"]["active"] == true) question = words["object"]["text"];
     }
     ASSERT_FALSE(question.empty());
@@ -133,14 +135,13 @@ TEST_P(Languages, BarVoiceGateAndScreensSpeakTheLanguage) {
   Shot("menu");
 
   // the grown-ups' corner, through the gate; its language row cycles the saved choice
-  Send({{"cmd", "tap"}, {"path", "Canvas/Screens/Screen_main/BtnGrownUps"}});
+  Send({{"cmd", "tap"}, {"path", scenes::menu_path::kGrownUps}});
   Step(30);
   AnswerGate(lang, "");
   Step(40);
-  ASSERT_EQ(Send({{"cmd", "find"}, {"path", "Canvas/Screens/Screen_grownups/Corner"}})["object"]["active"],
-            true);
+  ASSERT_EQ(Send({{"cmd", "find"}, {"path", scenes::menu_path::kCorner}})["object"]["active"], true);
   auto* settings = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::Peeklet::PLSystem>();
-  const std::string row = "Canvas/Screens/Screen_grownups/Corner/Rows/Language/BtnLanguage";
+  const std::string row = std::string(scenes::menu_path::kCorner) + "/Rows/Language/BtnLanguage";
   EXPECT_EQ(settings->Language(), "");
   Shot("corner");
   Send({{"cmd", "tap"}, {"path", row}});

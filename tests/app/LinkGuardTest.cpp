@@ -32,6 +32,7 @@
 #include "promo/VGSidebarItemBase.h"
 #include "scenes/DemoScenes.h"
 #include "scenes/GameScenes.h"
+#include "scenes/engine/SystemTemplates.h"
 #include "support/LoopbackServer.h"
 #include "support/Tappables.h"
 #include "support/TempFolder.h"
@@ -174,7 +175,7 @@ TEST_F(EveryButton, NoLinkOpensWithoutACorrectGateAnswer) {
     ++tapped;
     Step(90);
     if (auto* gate = Gate(); gate && gate->IsOpen()) {
-      Send({{"cmd", "tap"}, {"path", "Engine/ParentalGate/Box/Close"}});
+      Send({{"cmd", "tap"}, {"path", scenes::engine_path::kGateClose}});
       Step(40);
     }
     EXPECT_TRUE(Urls().empty()) << where << ": " << path << " asked for a link without the gate";

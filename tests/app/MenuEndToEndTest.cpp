@@ -4,6 +4,9 @@
 
 #include "platform/json/JsonText.h"
 #include "scenes/GameHiddenObjects.h"
+#include "scenes/MenuHiddenObjectsScene.h"
+#include "scenes/MenuScene.h"
+#include "scenes/engine/SystemTemplates.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -40,7 +43,7 @@ class MenuPlayer {
   // Steps until the scene is active and its curtain has lifted.
   bool WaitScene(const std::string& name) {
     for (int i = 0; i < 120; ++i) {
-      if (Send({{"cmd", "scene"}})["scene"] == name && !Active("Engine/SceneLoader/Curtain")) return true;
+      if (Send({{"cmd", "scene"}})["scene"] == name && !Active(scenes::engine_path::kCurtain)) return true;
       Step(10);
     }
     return false;
@@ -72,12 +75,12 @@ TEST(MenuEndToEndTest, FromStartUpThroughALevelAndBackHome) {
   peeklet::test::TempFolder data("peeklet-menu-e2e");
   MenuPlayer p(data.Path().string());
   p.Step(150);  // the buttons rise into place
-  p.Tap("Canvas/Screens/Screen_main/Buttons/BtnPlay", 10);
+  p.Tap(scenes::menu_path::kPlay, 10);
   ASSERT_TRUE(p.WaitScene("MenuHiddenObjects"));
   p.Step(60);
-  p.Tap("Canvas/Screens/SelectHog/Packs/Content/Pack_park", 150);  // the cards rise into place
-  EXPECT_EQ(p.Sprite("Canvas/Screens/SelectGameplay/Banner"), "sprites/scene_banners/park_1");
-  p.Tap("Canvas/Screens/SelectGameplay/Cards/Card_picture", 10);
+  p.Tap(std::string(scenes::hog_menu_path::kPackCards) + "/Pack_park", 150);  // the cards rise into place
+  EXPECT_EQ(p.Sprite(scenes::hog_menu_path::kGameplayBanner), "sprites/scene_banners/park_1");
+  p.Tap(std::string(scenes::hog_menu_path::kGameplayCards) + "/Card_picture", 10);
   ASSERT_TRUE(p.WaitScene("GameHiddenObjects"));
   for (int i = 0; i < 30 && p.Objects().empty(); ++i) p.Step(10);  // the level sets itself up
 
@@ -101,13 +104,13 @@ TEST(MenuEndToEndTest, FromStartUpThroughALevelAndBackHome) {
 
   // back to the level menu: it reopens on the pack and the level the player was on
   p.Tap(scenes::level_path::kBackButton, 40);
-  if (p.Active("Engine/Alert/Box/Buttons/Yes")) p.Tap("Engine/Alert/Box/Buttons/Yes", 10);
+  if (p.Active(scenes::engine_path::kAlertYes)) p.Tap(scenes::engine_path::kAlertYes, 10);
   ASSERT_TRUE(p.WaitScene("MenuHiddenObjects"));
   p.Step(60);
-  EXPECT_TRUE(p.Active("Canvas/Screens/SelectGameplay"));
-  EXPECT_EQ(p.Sprite("Canvas/Screens/SelectGameplay/Banner"), "sprites/scene_banners/park_2");
+  EXPECT_TRUE(p.Active(scenes::hog_menu_path::kGameplay));
+  EXPECT_EQ(p.Sprite(scenes::hog_menu_path::kGameplayBanner), "sprites/scene_banners/park_2");
 
-  p.Tap("Canvas/BtnHome", 10);
+  p.Tap(scenes::hog_menu_path::kHome, 10);
   ASSERT_TRUE(p.WaitScene("Menu"));
   EXPECT_EQ(p.Quit(), 0);
 

@@ -15,6 +15,8 @@
 
 #include "CdnServer.h"
 #include "platform/json/JsonText.h"
+#include "scenes/MenuHiddenObjectsScene.h"
+#include "scenes/engine/SystemTemplates.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -173,7 +175,7 @@ class NetworkChaos : public ::testing::TestWithParam<ChaosCase> {
   }
   // Whether the level menu has a card for the pack (on screen or scrolled away).
   bool HasPackCard(const std::string& pack) {
-    return Send({{"cmd", "find"}, {"path", "Canvas/Screens/SelectHog/Packs/Content/Pack_" + pack}})
+    return Send({{"cmd", "find"}, {"path", std::string(scenes::hog_menu_path::kPackCards) + "/Pack_" + pack}})
         .value("found", false);
   }
   // A failed picture leaves nothing in the cache; one that arrived is kept there.
@@ -183,7 +185,7 @@ class NetworkChaos : public ::testing::TestWithParam<ChaosCase> {
   bool CloseAlert() {
     if (!AlertShown(State())) return false;
     Step(90);  // the box ignores taps while it pops up
-    Send({{"cmd", "tap"}, {"path", "Engine/Alert/Box/Buttons/Yes"}});
+    Send({{"cmd", "tap"}, {"path", scenes::engine_path::kAlertYes}});
     EXPECT_GE(StepUntil([](const OrderedJson& s) { return !AlertShown(s); }), 0)
         << "the alert does not close";
     return true;

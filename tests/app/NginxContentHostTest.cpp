@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/json/JsonText.h"
+#include "scenes/MenuHiddenObjectsScene.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -181,8 +182,9 @@ TEST_F(NginxContentHost, GameStartsUpAndDownloadsItsContentFromIt) {
   send({{"cmd", "load"}, {"scene", "MenuHiddenObjects"}});
   ASSERT_TRUE(stepUntil([](const OrderedJson& s) { return s["scene"] == "MenuHiddenObjects"; }));
   // the patch's pack is there, with its thumbnail
-  EXPECT_TRUE(send({{"cmd", "find"}, {"path", "Canvas/Screens/SelectHog/Packs/Content/Pack_space"}})
-                  .value("found", false));
+  EXPECT_TRUE(
+      send({{"cmd", "find"}, {"path", std::string(scenes::hog_menu_path::kPackCards) + "/Pack_space"}})
+          .value("found", false));
   EXPECT_TRUE(stepUntil([&](const OrderedJson&) { return fs::exists(data.Path() / "thumb_space.jpg"); }));
   EXPECT_EQ(ReadFile(data.Path() / "thumb_space.jpg"),
             ReadFile(m_source / "cdn/peeklet/thumbnails/thumb_space.jpg"));

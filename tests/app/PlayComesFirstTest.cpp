@@ -7,6 +7,10 @@
 
 #include "platform/json/JsonText.h"
 #include "scenes/GameHiddenObjects.h"
+#include "scenes/MenuHiddenObjectsScene.h"
+#include "scenes/MenuScene.h"
+#include "scenes/SplatScene.h"
+#include "scenes/engine/SystemTemplates.h"
 #include "support/GameProcess.h"
 #include "support/LoopbackServer.h"
 #include "support/Tappables.h"
@@ -17,7 +21,7 @@ namespace {
 using platform::OrderedJson;
 
 const std::string kEnd = std::string(scenes::level_path::kEndButtons) + "/";
-const std::string kSidebar = "Engine/Promo/PromoSidebar";
+const std::string kSidebar = scenes::engine_path::kPromoSidebar;
 
 struct Shape {
   const char* name;
@@ -96,12 +100,12 @@ class Session {
     const OrderedJson on = State()["showing"];
     if (on["promoPopup"] == true) {
       ++popupsOnMenu;
-      Tap("Engine/Promo/PromoPopup/Card/Close");
+      Tap(scenes::engine_path::kPromoClose);
       Step(30);
     }
     if (State()["showing"]["rateUs"] == true) {
       ++rateUsOnMenu;
-      Tap("Engine/RateUs/RateUsCanvas/Box/Close");
+      Tap(scenes::engine_path::kRateUsClose);
       Step(10);
     }
   }
@@ -158,20 +162,20 @@ TEST_P(PlayComesFirst, ThirtyLevelsWithNothingForGrownUpsOverPlay) {
       game.Step(200);
       EXPECT_TRUE(game.State()["showing"]["sidebar"] == true);
       // the sticker book has the screen to itself
-      game.Tap("Canvas/Screens/Screen_main/BtnStickers");
+      game.Tap(scenes::menu_path::kStickers);
       game.Step(40);
       EXPECT_FALSE(game.State()["showing"]["sidebar"] == true);
-      game.Tap("Canvas/Screens/Screen_stickers/BtnBack");
+      game.Tap(scenes::menu_path::kBookBack);
       game.Step(40);
       EXPECT_TRUE(game.State()["showing"]["sidebar"] == true);
-      game.Tap("Canvas/Screens/Screen_main/Buttons/BtnArcade");
+      game.Tap(scenes::menu_path::kArcade);
       game.Step(60);
       EXPECT_FALSE(game.State()["showing"]["sidebar"] == true);  // the mini-game choice
-      game.Tap("Canvas/Screens/Screen_select_mini/CardSplat");
+      game.Tap(scenes::menu_path::kMiniSplat);
       game.Settle();
       ASSERT_EQ(game.State()["scene"], "Splat");
       for (int i = 0; i < 70; ++i) game.Step(60);
-      game.Tap("Canvas/Screens/Screen_end/Panel/Home");
+      game.Tap(scenes::splat_path::kEndHome);
       game.Settle();
       game.ClosePrompts();
     }
@@ -195,7 +199,7 @@ TEST_P(PlayComesFirst, ThirtyLevelsWithNothingForGrownUpsOverPlay) {
     ASSERT_EQ(game.State()["scene"], "MenuHiddenObjects");
     game.ClosePrompts();
     if (round % 5 == 2) {
-      game.Tap("Canvas/BtnHome");
+      game.Tap(scenes::hog_menu_path::kHome);
       game.Settle();
       ASSERT_EQ(game.State()["scene"], "Menu");
       game.ClosePrompts();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "scenes/MenuScene.h"
+#include "scenes/SplatScene.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -28,9 +30,9 @@ void Collect(const OrderedJson& node, const std::function<bool(const OrderedJson
 void EnterSplatFromMenu(GameProcess& game) {
   game.Send({{"cmd", "step"}, {"frames", 240}});  // the menu's buttons have risen into place
   ASSERT_EQ(game.Send({{"cmd", "scene"}})["scene"], "Menu");
-  ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"path", "Canvas/Screens/Screen_main/Buttons/BtnArcade"}})["ok"]);
+  ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"path", scenes::menu_path::kArcade}})["ok"]);
   game.Send({{"cmd", "step"}, {"frames", 60}});
-  ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"path", "Canvas/Screens/Screen_select_mini/CardSplat"}})["ok"]);
+  ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"path", scenes::menu_path::kMiniSplat}})["ok"]);
   for (int i = 0; i < 60 && game.Send({{"cmd", "scene"}})["scene"] != "Splat"; ++i)
     game.Send({{"cmd", "step"}, {"frames", 5}});
   ASSERT_EQ(game.Send({{"cmd", "scene"}})["scene"], "Splat");
@@ -83,18 +85,18 @@ TEST(SplatAutomation, TappedScoreBecomesTheBestScoreAndIsShownAfterARestart) {
       game.Send({{"cmd", "step"}, {"frames", 45}});
     }
     ASSERT_GT(taps, 3);
-    score = std::stoi(TextAt(game, "Canvas/Screens/Screen_play/Hud/Score/Value"));
+    score = std::stoi(TextAt(game, scenes::splat_path::kScoreValue));
     EXPECT_GE(score, taps);  // every tap scored (bonus pictures score more)
 
     game.Send({{"cmd", "step"}, {"frames", 3600}});
-    EXPECT_TRUE(game.Send({{"cmd", "find"}, {"path", "Canvas/Screens/Screen_end"}})["object"]["active"]);
-    EXPECT_EQ(TextAt(game, "Canvas/Screens/Screen_end/Panel/Scores/Score"), std::to_string(score));
+    EXPECT_TRUE(game.Send({{"cmd", "find"}, {"path", scenes::splat_path::kEnd}})["object"]["active"]);
+    EXPECT_EQ(TextAt(game, std::string(scenes::splat_path::kEndScores) + "/Score"), std::to_string(score));
     // saved as soon as the game ended, before anyone leaves the scene
     EXPECT_EQ(peeklet::test::ReadFile(fs::path(dataDir) / "arcadesplat.json"),
               "{\"highScore\":" + std::to_string(score) + "}");
     // and the way back
     game.Send({{"cmd", "step"}, {"frames", 30}});
-    ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"path", "Canvas/Screens/Screen_end/Panel/Home"}})["ok"]);
+    ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"path", scenes::splat_path::kEndHome}})["ok"]);
     game.Send({{"cmd", "step"}, {"frames", 120}});
     EXPECT_EQ(game.Send({{"cmd", "scene"}})["scene"], "Menu");
     EXPECT_EQ(game.Quit(), 0);
@@ -102,8 +104,8 @@ TEST(SplatAutomation, TappedScoreBecomesTheBestScoreAndIsShownAfterARestart) {
   {
     GameProcess game(program, args);
     EnterSplatFromMenu(game);
-    EXPECT_EQ(TextAt(game, "Canvas/Screens/Screen_play/Hud/Best/Value"), std::to_string(score));
-    EXPECT_EQ(TextAt(game, "Canvas/Screens/Screen_play/Hud/Score/Value"), "0");
+    EXPECT_EQ(TextAt(game, scenes::splat_path::kBestValue), std::to_string(score));
+    EXPECT_EQ(TextAt(game, scenes::splat_path::kScoreValue), "0");
     EXPECT_EQ(game.Quit(), 0);
   }
 }

@@ -129,7 +129,7 @@ TEST(PLHogBackdropTest, BandsFillTheScreenAroundThePictureAtEveryShape) {
                  {"Bottom", Side::Bottom, sh.topAndBottom}};
     for (const auto& b : bands) {
       SCOPED_TRACE(b.name);
-      platform::GameObject* go = f.world.Find(std::string("Canvas/Backdrop/") + b.name);
+      platform::GameObject* go = f.world.Find(std::string(level_path::kBackdrop) + "/" + b.name);
       ASSERT_TRUE(go);
       EXPECT_EQ(go->ActiveSelf(), b.shows);
       if (!b.shows) continue;
@@ -167,7 +167,7 @@ TEST(PLHogBackdropTest, BandsFillTheScreenAroundThePictureAtEveryShape) {
     if (!sh.sides && !sh.topAndBottom) continue;
     gc->bg->SetSprite(platform::Sprite::FromTexture(platform::Texture::Solid(64, 36, 200, 30, 120)));
     f.Step();
-    const Picture& band = f.world.Find(sh.sides ? "Canvas/Backdrop/Left" : "Canvas/Backdrop/Top")
+    const Picture& band = f.world.Find(std::string(level_path::kBackdrop) + (sh.sides ? "/Left" : "/Top"))
                               ->GetComponent<platform::Image>()
                               ->GetSprite()
                               ->GetTexture()

@@ -9,6 +9,7 @@
 #include "kids/PLSystem.h"
 #include "platform/os/UrlOpener.h"
 #include "scenes/MenuFixture.h"
+#include "scenes/MenuScene.h"
 
 using namespace Velgra::Peeklet;
 
@@ -20,7 +21,8 @@ class MainMenuTest : public MenuFixture {
   PLMenuController* Menu() { return world.FindAll<PLMenuController>().front(); }
   PLSystem* App() { return Kibero::Core::KEngine::Instance()->GetSystem<PLSystem>(); }
   float Y(const std::string& button) {
-    return platform::RectTransform::Of(world.Find("Canvas/Screens/Screen_main/Buttons/" + button))
+    return platform::RectTransform::Of(
+               world.Find(std::string(scenes::menu_path::kMainButtons) + "/" + button))
         ->AnchoredPosition()
         .y;
   }
@@ -34,7 +36,8 @@ TEST_F(MainMenuTest, SwitchesWriteTheirSettingAndKeepItAcrossAVisit) {
   struct Case {
     const char* button;
     bool (PLSystem::*read)() const;
-  } cases[] = {{"Canvas/BtnMusic", &PLSystem::IsBgmOn}, {"Canvas/BtnSound", &PLSystem::IsSfxOn}};
+  } cases[] = {{scenes::menu_path::kMusicSwitch, &PLSystem::IsBgmOn},
+               {scenes::menu_path::kSoundSwitch, &PLSystem::IsSfxOn}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     auto* toggle = world.Find(c.button)->GetComponent<Velgra::VGBtnToggle>();
@@ -57,7 +60,7 @@ TEST_F(MainMenuTest, SwitchesWriteTheirSettingAndKeepItAcrossAVisit) {
     EXPECT_FALSE(toggle->IsOn.Value()) << c.button;
     EXPECT_EQ(toggle->GetComponent<platform::Image>()->GetSprite(), toggle->spriteOff) << c.button;
   }
-  Tap("Canvas/BtnMusic");
+  Tap(scenes::menu_path::kMusicSwitch);
   EXPECT_TRUE(App()->IsBgmOn());
 }
 
@@ -70,8 +73,9 @@ TEST_F(MainMenuTest, ButtonsRiseOneAfterAnotherAndLandWithStars) {
   ASSERT_EQ(screen->animatedObjects.size(), 3u);
   // a burst playing where the button is
   auto starsAt = [&](const std::string& button) {
-    auto c = platform::RectTransform::Of(world.Find("Canvas/Screens/Screen_main/Buttons/" + button))
-                 ->GetWorldCorners();
+    auto c =
+        platform::RectTransform::Of(world.Find(std::string(scenes::menu_path::kMainButtons) + "/" + button))
+            ->GetWorldCorners();
     const platform::Vec2 centre{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
     for (auto* e : world.FindAll<platform::ParticleEmitter>()) {
       const platform::Vec3 p = e->transform().Position();
@@ -100,16 +104,16 @@ TEST_F(MainMenuTest, MiniGameChoiceLeadsToTheArcadeAndBack) {
   Offline();
   Boot();
   Step(150);
-  Tap("Canvas/Screens/Screen_main/Buttons/BtnArcade");
+  Tap(scenes::menu_path::kArcade);
   Step(40);
-  EXPECT_TRUE(world.Find("Canvas/Screens/Screen_select_mini")->ActiveInHierarchy());
-  EXPECT_FALSE(world.Find("Canvas/Screens/Screen_main")->ActiveInHierarchy());
-  Tap("Canvas/Screens/Screen_select_mini/BtnBack");
+  EXPECT_TRUE(world.Find(scenes::menu_path::kMini)->ActiveInHierarchy());
+  EXPECT_FALSE(world.Find(scenes::menu_path::kMain)->ActiveInHierarchy());
+  Tap(scenes::menu_path::kMiniBack);
   Step(40);
-  EXPECT_TRUE(world.Find("Canvas/Screens/Screen_main")->ActiveInHierarchy());
-  Tap("Canvas/Screens/Screen_main/Buttons/BtnArcade");
+  EXPECT_TRUE(world.Find(scenes::menu_path::kMain)->ActiveInHierarchy());
+  Tap(scenes::menu_path::kArcade);
   Step(40);
-  Tap("Canvas/Screens/Screen_select_mini/CardSplat");
+  Tap(scenes::menu_path::kMiniSplat);
   EXPECT_TRUE(WaitScene("Splat"));
 }
 
@@ -119,7 +123,7 @@ TEST_F(MainMenuTest, MoreGamesOpensTheGateAndNoLink) {
   Boot();
   Step(150);
   platform::UrlOpener::ClearRequests();
-  Tap("Canvas/Screens/Screen_main/Buttons/BtnMoreGames");
+  Tap(scenes::menu_path::kMoreGames);
   Step(30);
   auto* gate = Kibero::Core::KEngine::Instance()->GetSystem<PLParentalSystem>();
   EXPECT_TRUE(gate->IsOpen());

@@ -1,6 +1,7 @@
 #include "scenes/MenuFixture.h"
 
 #include "kids/PLHogMenuScreenBase.h"
+#include "scenes/MenuScene.h"
 #include "scenes/engine/BuildEngine.h"
 #include "ui/VGSceneLoader.h"
 
@@ -25,7 +26,7 @@ void MenuFixture::OpenLevelMenu() {
   // the buttons rise into place one after another; the catalogue is ready meanwhile
   Step(150);
   ASSERT_TRUE(StepUntilServed([&] { return Hog()->HasInit.Value(); }));
-  Tap("Canvas/Screens/Screen_main/Buttons/BtnPlay");
+  Tap(scenes::menu_path::kPlay);
   ASSERT_TRUE(WaitScene("MenuHiddenObjects"));
   ASSERT_TRUE(StepUntil([&] { return ShownScreen() == "select_hog"; }));
 }

@@ -14,6 +14,8 @@
 #include "kids/PLSystem.h"
 #include "platform/gui/RawImage.h"
 #include "scenes/MenuFixture.h"
+#include "scenes/MenuHiddenObjectsScene.h"
+#include "scenes/MenuScene.h"
 #include "ui/VGAlertSystem.h"
 #include "ui/VGLoader.h"
 
@@ -114,7 +116,7 @@ TEST_F(MenuRoadTest, RoadOfOneLevelKeepsTheSelectionAtEveryStep) {
   EXPECT_EQ(Selected(), "park/normal/word/1");
   EXPECT_EQ(Banner(), "park_2");
 
-  Tap("Canvas/BtnHome");
+  Tap(scenes::hog_menu_path::kHome);
   ASSERT_TRUE(WaitScene("Menu"));
   EXPECT_EQ(Selected(), "-/-/-/-1");
   EXPECT_FALSE(Hog()->SelectedCategory());
@@ -212,7 +214,7 @@ TEST_F(MenuRoadTest, TimedCardsCarryAClockUnlessPlayedWithoutOne) {
     SCOPED_TRACE(clockOff ? "without a clock" : "with the clock");
     Kibero::Core::KEngine::Instance()->GetSystem<PLSystem>()->SetPlayWithoutClock(clockOff);
     if (clockOff) {
-      Tap("Canvas/BtnHome");
+      Tap(scenes::hog_menu_path::kHome);
       ASSERT_TRUE(WaitScene("Menu"));
     }
     OpenLevelMenu();
@@ -295,7 +297,7 @@ TEST_F(MenuRoadTest, MenuWaitsForTheCatalogueOfASlowServer) {
   Hold(true);
   Boot();
   Step(150);
-  Tap("Canvas/Screens/Screen_main/Buttons/BtnPlay");
+  Tap(scenes::menu_path::kPlay);
   ASSERT_TRUE(WaitScene("MenuHiddenObjects"));
   Step(60);
   EXPECT_FALSE(Hog()->HasInit.Value());

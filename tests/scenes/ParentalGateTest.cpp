@@ -5,6 +5,7 @@
 #include "GateFixture.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Text.h"
+#include "scenes/engine/SystemTemplates.h"
 
 using namespace gatetest;
 using platform::UrlOpener;
@@ -127,7 +128,7 @@ TEST_F(ParentalGateTest, CorrectAnswerDuringThePulseActsAtOnceButStaysOpen) {
   EXPECT_EQ(runs, 1);
   Settle();
   EXPECT_TRUE(gate->IsOpen());
-  TapObject(world.Find("Engine/ParentalGate/Box/Close"));
+  TapObject(world.Find(scenes::engine_path::kGateClose));
   Settle();
   EXPECT_FALSE(gate->IsOpen());
 }

@@ -23,6 +23,7 @@
 #include "promo/VGRateUs.h"
 #include "promo/VGSidebarItemBase.h"
 #include "scenes/engine/BuildEngine.h"
+#include "scenes/engine/SystemTemplates.h"
 #include "scenes/kit/Canvases.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
@@ -162,12 +163,12 @@ TEST_P(PromoPanelsTest, PopupTakesTurnsEveryFourthSceneChangeAndAsksTheGate) {
   EXPECT_EQ(popup->CurShowingModel()->Model.id, "bubble_garden");
   EXPECT_EQ(popup->txtTitle->GetText(), "Bubble Garden");
   EXPECT_TRUE(popup->imgThumb->GetSprite() && popup->imgIcon->GetSprite());
-  for (const char* part : {"Engine/Promo/PromoPopup/Card", "Engine/Promo/PromoPopup/Card/Get",
-                           "Engine/Promo/PromoPopup/Card/Close"})
+  for (const char* part :
+       {scenes::engine_path::kPromoCard, scenes::engine_path::kPromoGet, scenes::engine_path::kPromoClose})
     EXPECT_TRUE(OnScreen(world.Find(part))) << part;
   Shot("promo_popup");
 
-  Tap(world.Find("Engine/Promo/PromoPopup/Card/Get"));
+  Tap(world.Find(scenes::engine_path::kPromoGet));
   Frames(30);
   EXPECT_TRUE(gate->IsOpen());
   EXPECT_TRUE(UrlOpener::Requests().empty());  // nothing leaves before a grown-up answers
@@ -177,7 +178,7 @@ TEST_P(PromoPanelsTest, PopupTakesTurnsEveryFourthSceneChangeAndAsksTheGate) {
   EXPECT_TRUE(UrlOpener::Requests()[0].throughGate);
 
   Frames(30);
-  Tap(world.Find("Engine/Promo/PromoPopup/Card/Close"));
+  Tap(world.Find(scenes::engine_path::kPromoClose));
   Frames(30);
   EXPECT_FALSE(popup->Active());
   for (int change = 0; change < 4; ++change) Load("Menu");
@@ -301,8 +302,8 @@ TEST_P(PromoPanelsTest, GatePanelAndItsWrongAnswerFitTheScreen) {
   Frames(30);
   auto* q = gate->CurrentQuestion();
   ASSERT_NE(q, nullptr);
-  EXPECT_TRUE(OnScreen(world.Find("Engine/ParentalGate/Box")));
-  EXPECT_TRUE(OnScreen(world.Find("Engine/ParentalGate/Box/Close")));
+  EXPECT_TRUE(OnScreen(world.Find(scenes::engine_path::kGateBox)));
+  EXPECT_TRUE(OnScreen(world.Find(scenes::engine_path::kGateClose)));
   for (auto* key : q->CurrentAnswers()) {
     EXPECT_TRUE(OnScreen(key->gameObject()));
     EXPECT_GE(RectOf(key->gameObject()).height, 0.08f * app.ScreenSize().y);
@@ -330,8 +331,8 @@ TEST_P(PromoPanelsTest, RateUsPromptLooksFinished) {
   Start();
   rateUs->Show(true);
   Frames(10);
-  for (const char* part : {"Engine/RateUs/RateUsCanvas/Box", "Engine/RateUs/RateUsCanvas/Box/Love",
-                           "Engine/RateUs/RateUsCanvas/Box/Hate", "Engine/RateUs/RateUsCanvas/Box/Close"})
+  for (const char* part : {scenes::engine_path::kRateUsBox, scenes::engine_path::kRateUsLove,
+                           scenes::engine_path::kRateUsHate, scenes::engine_path::kRateUsClose})
     EXPECT_TRUE(OnScreen(world.Find(part))) << part;
   Shot("rate_us");
 }

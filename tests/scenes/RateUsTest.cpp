@@ -17,6 +17,7 @@
 #include "platform/scene/World.h"
 #include "promo/VGRateUs.h"
 #include "scenes/engine/BuildEngine.h"
+#include "scenes/engine/SystemTemplates.h"
 #include "scenes/kit/Canvases.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
@@ -108,7 +109,7 @@ TEST_P(RateUsTest, ComesEverySeventhSceneChangeAndClosingOnlyHidesIt) {
     return;
   }
   ASSERT_TRUE(Shows());
-  Tap("Engine/RateUs/RateUsCanvas/Box/Close");
+  Tap(scenes::engine_path::kRateUsClose);
   EXPECT_FALSE(Shows());
   EXPECT_TRUE(sfx->IsSoundPlaying("tap"));
   ChangeScenesTo(13);
@@ -121,7 +122,7 @@ TEST_P(RateUsTest, HateAnswerStopsItForTheRun) {
   if (NeverShows()) GTEST_SKIP() << "never shown here";
   ChangeScenesTo(7);
   ASSERT_TRUE(Shows());
-  Tap("Engine/RateUs/RateUsCanvas/Box/Hate");
+  Tap(scenes::engine_path::kRateUsHate);
   EXPECT_FALSE(Shows());
   EXPECT_TRUE(rateUs->StopRateUs.Value());
   ChangeScenesTo(30);
@@ -133,7 +134,7 @@ TEST_P(RateUsTest, LoveAnswerOpensTheStorePageOnlyThroughTheGate) {
   if (NeverShows()) GTEST_SKIP() << "never shown here";
   ChangeScenesTo(7);
   ASSERT_TRUE(Shows());
-  Tap("Engine/RateUs/RateUsCanvas/Box/Love");
+  Tap(scenes::engine_path::kRateUsLove);
   EXPECT_FALSE(Shows());
   EXPECT_TRUE(rateUs->StopRateUs.Value());
   EXPECT_TRUE(gate->IsOpen());

@@ -13,6 +13,8 @@
 #include "promo/VGPromoSystem.h"
 #include "promo/VGSidebarItemBase.h"
 #include "scenes/MenuFixture.h"
+#include "scenes/MenuHiddenObjectsScene.h"
+#include "scenes/MenuScene.h"
 #include "ui/VGButton.h"
 
 namespace peeklet::test {
@@ -48,7 +50,7 @@ TEST_P(SidebarRoomTest, MenuButtonsStayClearOfThePromoIcons) {
   auto* packs = world.FindAll<Velgra::Peeklet::PLHogMenuSelectHog>().front();
   // the pack list stops short of the icons
   Step(1);
-  const platform::Rect list = *app.ScreenRectOf(world.Find("Canvas/Screens/SelectHog/Packs"));
+  const platform::Rect list = *app.ScreenRectOf(world.Find(scenes::hog_menu_path::kPacks));
   for (auto* item : sidebar->Items())
     EXPECT_GE(app.ScreenRectOf(item->gameObject())->xMin() - list.xMax(), kMinGap * unit);
   Tap(packs->Items().front().Get());
@@ -60,7 +62,8 @@ TEST_P(SidebarRoomTest, MenuButtonsStayClearOfThePromoIcons) {
   for (auto* b : platform::FindComponents<Velgra::VGButton>(browser->gameObject(), false))
     taken.push_back(b->gameObject());
   for (auto& card : browser->items) taken.push_back(card->gameObject());
-  for (const char* path : {"Canvas/BtnHome", "Canvas/BtnMusic", "Canvas/BtnSound"})
+  for (const char* path :
+       {scenes::hog_menu_path::kHome, scenes::menu_path::kMusicSwitch, scenes::menu_path::kSoundSwitch})
     if (auto* go = world.Find(path)) taken.push_back(go);
   ASSERT_GE(taken.size(), 8u);
   int icons = 0;
@@ -82,7 +85,7 @@ TEST_P(SidebarRoomTest, PackListReachesTheEdgeWithoutPromoIcons) {
   Offline();
   Boot(GetParam().width, GetParam().height);
   OpenLevelMenu();
-  const platform::Rect list = *app.ScreenRectOf(world.Find("Canvas/Screens/SelectHog/Packs"));
+  const platform::Rect list = *app.ScreenRectOf(world.Find(scenes::hog_menu_path::kPacks));
   EXPECT_NEAR(list.xMax(), static_cast<float>(GetParam().width), 1.0f);
 }
 

@@ -72,9 +72,8 @@ class SplatSceneTest : public ::testing::TestWithParam<Shape> {
 };
 
 TEST_P(SplatSceneTest, NoFlyingPictureCanReachUnderTheHudOrOffTheScreen) {
-  const float hudBottom =
-      std::min(ScreenRect(world.Find("Canvas/Screens/Screen_play/Hud")).y,
-               ScreenRect(world.Find("Canvas/Screens/Screen_play/PauseControl/BtnPause")).y);
+  const float hudBottom = std::min(ScreenRect(world.Find(scenes::splat_path::kHud)).y,
+                                   ScreenRect(world.Find(scenes::splat_path::kPause)).y);
   auto lanes = world.FindAll<KArcShootObjectContainer>();
   ASSERT_EQ(lanes.size(), 3u);
   const auto models = PLSplatObject::LoadModels("data/arcade/splat_objects");
@@ -113,11 +112,12 @@ TEST_P(SplatSceneTest, TapsOnFlyingPicturesScoreAndTheEndShowsTheScore) {
   EXPECT_GE(game->CurrentScore.Value(), taps);
   PlayUntil(&PLSplatGame::HasEnded);
   app.StepFrames(40, kDt);
-  GameObject* end = world.Find("Canvas/Screens/Screen_end");
+  GameObject* end = world.Find(scenes::splat_path::kEnd);
   ASSERT_TRUE(end->ActiveSelf());
-  EXPECT_FALSE(world.Find("Canvas/Screens/Screen_play")->ActiveSelf());
-  EXPECT_EQ(world.Find("Canvas/Screens/Screen_end/Panel/Scores/Score")->GetComponent<Text>()->GetText(),
-            std::to_string(game->CurrentScore.Value()));
+  EXPECT_FALSE(world.Find(scenes::splat_path::kPlay)->ActiveSelf());
+  EXPECT_EQ(
+      world.Find(std::string(scenes::splat_path::kEndScores) + "/Score")->GetComponent<Text>()->GetText(),
+      std::to_string(game->CurrentScore.Value()));
   EXPECT_EQ(peeklet::test::ReadFile(Kibero::ArcadeShooting::KArcShootSystem::ProgressDataPath()),
             "{\"highScore\":" + std::to_string(game->CurrentScore.Value()) + "}");
 }
@@ -129,17 +129,16 @@ TEST_P(SplatSceneTest, TheScoresAreMarkedWithAStarAndACrownAndThePlayScoreIsOpaq
     auto* img = world.Find(path)->GetComponent<Image>();
     return img && img->GetSprite() ? std::filesystem::path(img->GetSprite()->Name()).stem().string() : "";
   };
-  EXPECT_EQ(icon("Canvas/Screens/Screen_play/Hud/Score/Icon"), "star");
-  EXPECT_EQ(icon("Canvas/Screens/Screen_play/Hud/Best/Icon"), "crown");
-  EXPECT_EQ(icon("Canvas/Screens/Screen_end/Panel/Scores/ScoreIcon"), "star");
-  EXPECT_EQ(icon("Canvas/Screens/Screen_end/Panel/Scores/BestIcon"), "crown");
+  EXPECT_EQ(icon(std::string(scenes::splat_path::kScore) + "/Icon"), "star");
+  EXPECT_EQ(icon(std::string(scenes::splat_path::kHud) + "/Best/Icon"), "crown");
+  EXPECT_EQ(icon(std::string(scenes::splat_path::kEndScores) + "/ScoreIcon"), "star");
+  EXPECT_EQ(icon(std::string(scenes::splat_path::kEndScores) + "/BestIcon"), "crown");
   PlayUntil(&PLSplatGame::IsPlaying);
-  for (const char* path :
-       {"Canvas/Screens/Screen_play/Hud/Score", "Canvas/Screens/Screen_play/Hud/Score/Icon"})
+  for (const std::string path :
+       {std::string(scenes::splat_path::kScore), std::string(scenes::splat_path::kScore) + "/Icon"})
     EXPECT_FLOAT_EQ(world.Find(path)->GetComponent<Image>()->GetColor().a, 1.0f) << path;
-  EXPECT_FLOAT_EQ(
-      world.Find("Canvas/Screens/Screen_play/Hud/Score/Value")->GetComponent<Text>()->GetColor().a, 1.0f);
-  for (GameObject* go = world.Find("Canvas/Screens/Screen_play/Hud/Score"); go; go = go->Parent())
+  EXPECT_FLOAT_EQ(world.Find(scenes::splat_path::kScoreValue)->GetComponent<Text>()->GetColor().a, 1.0f);
+  for (GameObject* go = world.Find(scenes::splat_path::kScore); go; go = go->Parent())
     if (auto* group = go->GetComponent<CanvasGroup>()) {
       EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << go->Name();
     }

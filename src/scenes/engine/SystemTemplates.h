@@ -29,4 +29,25 @@ platform::GameObject* BuildAudioSystem(platform::GameObject* parent);
 platform::GameObject* BuildAudioSystem(platform::GameObject* parent,
                                        std::vector<Kibero::Audio::KBgmManager::BgmsData> playlists);
 
+// Paths (World::Find) of the systems' objects that tests and automation reach.
+namespace engine_path {
+// clang-format off
+inline constexpr const char* kAlertButtons = "Engine/Alert/Box/Buttons";
+inline constexpr const char* kAlertYes = "Engine/Alert/Box/Buttons/Yes";
+inline constexpr const char* kAlertNo = "Engine/Alert/Box/Buttons/No";
+inline constexpr const char* kGateBox = "Engine/ParentalGate/Box";
+inline constexpr const char* kGateClose = "Engine/ParentalGate/Box/Close";
+inline constexpr const char* kGateQuestion = "Engine/ParentalGate/Box/Question";
+inline constexpr const char* kPromoSidebar = "Engine/Promo/PromoSidebar";
+inline constexpr const char* kPromoCard = "Engine/Promo/PromoPopup/Card";
+inline constexpr const char* kPromoClose = "Engine/Promo/PromoPopup/Card/Close";
+inline constexpr const char* kPromoGet = "Engine/Promo/PromoPopup/Card/Get";
+inline constexpr const char* kRateUsBox = "Engine/RateUs/RateUsCanvas/Box";
+inline constexpr const char* kRateUsClose = "Engine/RateUs/RateUsCanvas/Box/Close";
+inline constexpr const char* kRateUsHate = "Engine/RateUs/RateUsCanvas/Box/Hate";
+inline constexpr const char* kRateUsLove = "Engine/RateUs/RateUsCanvas/Box/Love";
+inline constexpr const char* kCurtain = "Engine/SceneLoader/Curtain";
+// clang-format on
+}  // namespace engine_path
+
 }  // namespace scenes
