@@ -9,6 +9,7 @@
 #include "hog/HogGameController.h"
 #include "hog/HogGameObject.h"
 #include "kids/PLStickerBook.h"
+#include "platform/gui/Image.h"
 #include "platform/io/DataFolder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
@@ -110,7 +111,8 @@ TEST_F(PLStickerBookTest, AnUnreadableFileIsKeptAsideAndTheBookStartsEmpty) {
   EXPECT_EQ(peeklet::test::ReadFile(m_temp.Path() / "peekletstickers.json.unreadable-1"), broken);
 }
 
-// In the game: a won level gives its sticker, a level that ends unwon gives none.
+// In the game: a won level gives its sticker, shown on the end screen; a level that ends unwon
+// gives none.
 TEST(PLStickerGiftTest, AWonLevelGivesItsStickerAndALostOneNone) {
   peeklet::test::LevelFixture f;
   auto* book = Kibero::Core::KEngine::Instance()->GetSystem<PLStickerBook>();
@@ -122,6 +124,9 @@ TEST(PLStickerGiftTest, AWonLevelGivesItsStickerAndALostOneNone) {
   gc->EndGame();
   f.StepSeconds(1);
   EXPECT_TRUE(book->Stickers().empty());
+  const std::string shown = "Canvas/Screens/Screen_end/Box/NewSticker/Sticker";
+  ASSERT_TRUE(f.world.Find(shown));
+  EXPECT_FALSE(f.world.Find(shown)->ActiveInHierarchy());
 
   ASSERT_TRUE(f.SelectBundled("park", "challenge", 4));
   gc = f.Load();
@@ -134,6 +139,12 @@ TEST(PLStickerGiftTest, AWonLevelGivesItsStickerAndALostOneNone) {
   EXPECT_EQ(book->Stickers()[0].level, 4);
   EXPECT_EQ(book->Stickers()[0].gameplay, "challenge");
   EXPECT_EQ(book->Stickers()[0].img, firstObject);
+  // the end screen shows it
+  platform::GameObject* sticker = f.world.Find(shown);
+  ASSERT_TRUE(sticker && sticker->ActiveInHierarchy());
+  const platform::SpritePtr& sprite = sticker->GetComponent<platform::Image>()->GetSprite();
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->Name(), "sprites/objects/" + firstObject);
 }
 
 }  // namespace

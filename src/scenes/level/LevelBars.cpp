@@ -31,9 +31,9 @@ GameObject* WordItem(GameObject* parent) {
                    {.color = Color::Rgb255(255, 255, 255), .slice = kit::kButtonSlice, .hit = true});
   item->imgBase->SetBorderScale(0.45f);
   // a speaker: tapping the word says it
-  kit::Picture(go, "Speaker", kit::At(kit::kLeft, {6, 0}, {40, 40}), "sprites/ui/icon_sound_on",
+  kit::Picture(go, "Speaker", kit::At(kit::kLeft, {6, 0}, {34, 34}), "sprites/ui/icon_sound_on",
                {.fit = kit::Fit::Aspect});
-  item->txt = kit::Label(go, "Text", kit::Span({0, 0}, {1, 1}, {48, 4}, {-26, -4}), "",
+  item->txt = kit::Label(go, "Text", kit::Span({0, 0}, {1, 1}, {42, 4}, {-40, -4}), "",
                          {.size = 34, .color = Color::White(), .wrap = false, .minSize = 20});
   item->imgBonus = kit::Picture(go, "Bonus", kit::At(kit::kTopRight, {16, 18}, {46, 46}), "sprites/fx/star",
                                 {.fit = kit::Fit::Aspect});

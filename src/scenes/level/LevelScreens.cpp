@@ -2,6 +2,7 @@
 
 #include "kids/PLHogGameEnd.h"
 #include "kids/PLHogGamePopup.h"
+#include "kids/PLHogStickerReveal.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/LayoutGroup.h"
 #include "scenes/kit/Buttons.h"
@@ -68,6 +69,11 @@ void EndScreen(Kibero::UI::KScreenManager* screens) {
   auto* next = kit::IconButton(buttons, "BtnNext", kit::Center({}, big), "sprites/ui/icon_next",
                                kit::SoundsItself([end] { end->ToNextLevel(); }));  // going on plays the tap
   end->winOnly = {next->gameObject()};
+  // the sticker the win gave, stuck on the box's corner
+  GameObject* sticker = kit::Node(box, "NewSticker", kit::At(kit::kTopLeft, {-50, 70}, {210, 210}));
+  sticker->transform().SetLocalRotation(12);
+  auto* reveal = sticker->AddComponent<Velgra::Peeklet::Hog::PLHogStickerReveal>();
+  reveal->imgSticker = kit::Picture(sticker, "Sticker", kit::Fill(), SpritePtr{}, {.fit = kit::Fit::Aspect});
   end->bonusWay = {bonus->gameObject()};
 }
 
