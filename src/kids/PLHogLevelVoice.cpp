@@ -64,10 +64,10 @@ void PLHogLevelVoice::Say(const std::string& phrase, const std::string& name) {
     _voice.Say(*_sfx, name);
     return;
   }
-  // effects play on across a scene change: the word follows only while this level lives
+  // effects play on across a scene change: the name follows only while this level lives
   platform::Ref<PLHogLevelVoice> self(this);
   _sfx->PlaySound(phrase, nullptr, [self, name] {
-    if (auto* me = self.Get(); me && !me->_over && me->_sfx) me->_voice.Say(*me->_sfx, name);
+    if (auto* me = self.Get(); me && !me->_over && me->_sfx) me->_voice.SayAfterPhrase(*me->_sfx, name);
   });
 }
 

@@ -36,4 +36,15 @@ bool PLHogWordVoice::Say(Kibero::Audio::KSfxManager& sfx, std::string_view name)
   return true;
 }
 
+bool PLHogWordVoice::SayAfterPhrase(Kibero::Audio::KSfxManager& sfx, std::string_view name) {
+  std::string named = ClipId(name);
+  named.replace(0, std::string_view(Folder).size(), NamedFolder);
+  const std::string local = sfx.LocalName(named);
+  if (local != named) {  // only the other languages have these clips
+    sfx.PlaySound(named);
+    return true;
+  }
+  return Say(sfx, name);
+}
+
 }  // namespace Velgra::Peeklet::Hog

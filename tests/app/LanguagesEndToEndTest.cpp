@@ -12,6 +12,7 @@
 #include "content/Settings.h"
 #include "core/KEngine.h"
 #include "hog/HogGameBarTextItem.h"
+#include "kids/PLHogWordVoice.h"
 #include "kids/PLSystem.h"
 #include "platform/app/Application.h"
 #include "platform/automation/AutomationSession.h"
@@ -169,13 +170,20 @@ TEST_P(Languages, BarVoiceGateAndScreensSpeakTheLanguage) {
     differ += Kibero::Texts::WordIn(lang, name) != Kibero::Texts::WordIn("en", name);
   }
   if (lang != "en") EXPECT_GT(differ, 0);
+  // the level's first spoken prompt: the phrase, then the object's name, both in the language
+  Step(240);
+  std::vector<std::string> heard;
+  for (const auto& p : Sfx().Played()) heard.push_back(p.name);
+  const std::string local = lang == "en" ? "" : lang + "/";
+  const auto phrase = std::find(heard.begin(), heard.end(), local + "phrases/find_the");
+  ASSERT_NE(phrase, heard.end()) << lang;
+  ASSERT_NE(phrase + 1, heard.end()) << lang;
+  EXPECT_EQ(phrase[1].rfind(local + (lang == "en" ? "words/" : "named/"), 0), 0u) << phrase[1];
   Shot("word_level");
   ASSERT_TRUE(Send({{"cmd", "tap"}, {"path", words[0]->gameObject()->Path()}})["ok"]);
   Step(1);
   ASSERT_FALSE(Sfx().Played().empty());
-  std::string id = words[0]->Model().Name();  // a clip's id: blanks as underscores
-  std::replace(id.begin(), id.end(), ' ', '_');
-  const std::string clip = (lang == "en" ? "" : lang + "/") + "words/" + id;
+  const std::string clip = local + Velgra::Peeklet::Hog::PLHogWordVoice::ClipId(words[0]->Model().Name());
   EXPECT_EQ(Sfx().Played().back().name, clip);
 
   // the gate, opened by the rate-us prompt's love answer, asks in the language's number words

@@ -175,9 +175,20 @@ TEST(PLHogLevelTest, EveryCatalogueObjectHasAWordAndAVoiceClipInEveryLanguage) {
                   "audio/sfx/" + (lang == "en" ? "" : lang + "/") + PLHogWordVoice::ClipId(item.name),
                   {".ogg"}))
                   << lang << " " << item.name;
+              // after a phrase the other languages say the name with its article
+              std::string named = PLHogWordVoice::ClipId(item.name);
+              named.replace(0, std::string(PLHogWordVoice::Folder).size(), PLHogWordVoice::NamedFolder);
+              if (lang != "en")
+                EXPECT_TRUE(platform::Resources::Resolve("audio/sfx/" + lang + "/" + named, {".ogg"}))
+                    << lang << " " << named;
             }
           }
   EXPECT_GT(checked, 100);
+  for (const std::string& lang : Kibero::Texts::Languages())
+    for (const char* phrase : {"phrases/find_the", "phrases/where_is_the"})
+      EXPECT_TRUE(
+          platform::Resources::Resolve("audio/sfx/" + (lang == "en" ? "" : lang + "/") + phrase, {".ogg"}))
+          << lang << " " << phrase;
 }
 
 }  // namespace

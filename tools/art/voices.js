@@ -31,4 +31,13 @@ const LINES = {
   },
 };
 
-module.exports = { VOICES, LINES, OTHER_LANGUAGES: Object.keys(LINES) };
+// The phrases the level puts before an object's name. English puts "the" in the phrase; the other
+// languages say the name with its article (named.json: "le canard", "die Ente", in the case the
+// phrase wants), so their phrases end before it.
+const PHRASES = {
+  es: { find_the: 'Encuentra', where_is_the: 'Busca' },
+  fr: { find_the: 'Trouve', where_is_the: 'Cherche' },
+  de: { find_the: 'Finde', where_is_the: 'Suche' },
+};
+
+module.exports = { VOICES, LINES, PHRASES, OTHER_LANGUAGES: Object.keys(LINES) };

@@ -3,7 +3,8 @@
 // Speaks every object name of the built-in catalogue and the server's patch with espeak-ng, in the
 // voice of the other spoken lines, and writes one OGG clip per word to assets/audio/sfx/words/
 // (file name: the name in lower case, blanks as underscores); in Spanish, French and German the
-// word of the language's words table, to assets/audio/sfx/<lang>/words/ under the same file name.
+// word of the language's words table, to assets/audio/sfx/<lang>/words/ under the same file name,
+// and the word with its article (named.json) to assets/audio/sfx/<lang>/named/ for the level's phrases.
 // The game plays a word when a child taps it in the word bar.
 //
 //   node tools/art/words.js [--scratch DIR]
@@ -37,6 +38,7 @@ const clipId = (word) => word.trim().toLowerCase().split(/\s+/).join('_');
 // the others say the word of assets/data/words/<lang>.json for the name.
 function spokenWords(names) {
   const { VOICES, OTHER_LANGUAGES } = require('./voices');
+  const NAMED = JSON.parse(fs.readFileSync(path.join(__dirname, 'named.json'), 'utf8'));
   const out = [];
   for (const name of names) out.push({ lang: 'en', voice: VOICES.en, id: clipId(name), text: SAY[clipId(name)] || name, dir: OUT });
   for (const lang of OTHER_LANGUAGES) {
@@ -45,6 +47,12 @@ function spokenWords(names) {
     if (missing.length) throw new Error(`assets/data/words/${lang}.json has no word for ${missing.join(', ')}`);
     const dir = path.join(ROOT, 'assets/audio/sfx', lang, 'words');
     for (const name of names) out.push({ lang, voice: VOICES[lang], id: clipId(name), text: table[name], dir });
+    // the name with its article, said after the level's phrases
+    const named = NAMED[lang] || {};
+    const unnamed = [...names].filter((n) => typeof named[n] !== 'string');
+    if (unnamed.length) throw new Error(`tools/art/named.json has no ${lang} name for ${unnamed.join(', ')}`);
+    const namedDir = path.join(ROOT, 'assets/audio/sfx', lang, 'named');
+    for (const name of names) out.push({ lang, voice: VOICES[lang], id: clipId(name), text: named[name], dir: namedDir });
   }
   return out;
 }
@@ -59,8 +67,10 @@ async function makeWords({ jobs = new Jobs(), scratch }) {
   fs.mkdirSync(SCRATCH, { recursive: true });
   const work = words.map(async ({ lang, voice, id, text, dir }) => {
     fs.mkdirSync(dir, { recursive: true });
-    const raw = path.join(SCRATCH, `${lang}_${id}.raw.wav`);
-    const wav = path.join(SCRATCH, `${lang}_${id}.wav`);
+    // scratch files named by the output folder too: a language's word and name share an id
+    const stem = `${lang}_${path.basename(dir)}_${id}`;
+    const raw = path.join(SCRATCH, `${stem}.raw.wav`);
+    const wav = path.join(SCRATCH, `${stem}.wav`);
     const out = path.join(dir, `${id}.ogg`);
     await jobs.run('espeak-ng', ['-v', voice, '-s', '135', '-p', '68', '-a', '160', '-w', raw, text]);
     writeWav(wav, level(trim(readWav(raw)), -17));

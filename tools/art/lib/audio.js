@@ -334,10 +334,13 @@ async function makeAudio({ seed, jobs, ASSETS, SCRATCH }) {
       work.push(toOgg(level(x, VOICE_LUFS), path.join(ASSETS, 'audio/sfx', `${folder}${id}.ogg`)));
     }
   }
-  for (const [id, text] of Object.entries(PHRASES)) {
-    const raw = path.join(scratch, `phrase_${id}.wav`);
-    await jobs.run('espeak-ng', ['-v', 'en-us+f3', '-s', '135', '-p', '68', '-a', '160', '-w', raw, text]);
-    work.push(toOgg(level(trim(readWav(raw)), VOICE_LUFS), path.join(ASSETS, 'audio/sfx/phrases', `${id}.ogg`)));
+  const phrases = [['en', PHRASES, '']].concat(Object.entries(require('../voices').PHRASES).map(([lang, p]) => [lang, p, `${lang}/`]));
+  for (const [lang, list, folder] of phrases) {
+    for (const [id, text] of Object.entries(list)) {
+      const raw = path.join(scratch, `phrase_${lang}_${id}.wav`);
+      await jobs.run('espeak-ng', ['-v', VOICES[lang], '-s', '135', '-p', '68', '-a', '160', '-w', raw, text]);
+      work.push(toOgg(level(trim(readWav(raw)), VOICE_LUFS), path.join(ASSETS, 'audio/sfx', `${folder}phrases`, `${id}.ogg`)));
+    }
   }
   for (const [id, spec] of Object.entries(TRACKS)) work.push(toOgg(level(track(spec, rng.fork(id)), MUSIC_LUFS), path.join(ASSETS, 'audio/bgm', `${id}.ogg`)));
   await Promise.all(work);

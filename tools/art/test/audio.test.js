@@ -65,7 +65,9 @@ test('every spoken line and word has a clip in each language, as loud as the Eng
   for (const lang of OTHER_LANGUAGES) {
     assert.deepStrictEqual(names(`sfx/${lang}`), lines, lang);
     assert.deepStrictEqual(names(`sfx/${lang}/words`), words, `${lang} words`);
-    for (const [dir, [lo, hi]] of [[`sfx/${lang}`, lineRange], [`sfx/${lang}/words`, wordRange]]) {
+    assert.deepStrictEqual(names(`sfx/${lang}/named`), words, `${lang} names with their articles`);
+    assert.deepStrictEqual(names(`sfx/${lang}/phrases`), names('sfx/phrases'), `${lang} phrases`);
+    for (const [dir, [lo, hi]] of [[`sfx/${lang}`, lineRange], [`sfx/${lang}/words`, wordRange], [`sfx/${lang}/named`, wordRange]]) {
       for (const file of oggs(dir)) {
         const x = decode(file);
         const peak = x.reduce((p, v) => Math.max(p, Math.abs(v)), 0);
