@@ -152,7 +152,7 @@ namespace {
 
 // A language without the phrases' clips: the word alone in that language, never an English phrase
 // before a German word.
-TEST(PLHogLevelVoiceTest, ALanguageWithoutThePhrasesSaysTheWordAlone) {
+TEST(PLHogLevelVoiceTest, AnotherLanguageSaysItsPhraseThenTheNameWithItsArticle) {
   Kibero::Texts::SetForcedLanguage("de");  // as --language de
   LevelFixture f;
   ASSERT_TRUE(f.SelectBundled("park", "word", 0));
@@ -162,11 +162,14 @@ TEST(PLHogLevelVoiceTest, ALanguageWithoutThePhrasesSaysTheWordAlone) {
   Kibero::Texts::Reset();
   std::vector<std::string> voices;
   for (const auto& p : Sfx().Played())
-    if (p.name.find("words/") != std::string::npos || p.name.find("phrases/") != std::string::npos)
+    if (p.name.find("words/") != std::string::npos || p.name.find("phrases/") != std::string::npos ||
+        p.name.find("named/") != std::string::npos)
       voices.push_back(p.name);
-  ASSERT_EQ(voices.size(), 2u);  // the prompt, and the repeat 8 s later
-  EXPECT_EQ(voices[0], "de/" + WordClip(*gc, 0));
-  EXPECT_EQ(voices[1], voices[0]);
+  // "Finde" + "den Apfel", and the repeat 8 s later: "Suche" + the same
+  std::string named = WordClip(*gc, 0);
+  named.replace(0, std::string("words").size(), "named");
+  EXPECT_EQ(voices, (std::vector<std::string>{"de/phrases/find_the", "de/" + named, "de/phrases/where_is_the",
+                                              "de/" + named}));
 }
 
 }  // namespace
