@@ -64,8 +64,12 @@ test('every spoken line and word has a clip in each language, as loud as the Eng
   const wordRange = range(words.map((f) => path.join(AUDIO, 'sfx/words', f)));
   for (const lang of OTHER_LANGUAGES) {
     assert.deepStrictEqual(names(`sfx/${lang}`), lines, lang);
-    assert.deepStrictEqual(names(`sfx/${lang}/words`), words, `${lang} words`);
-    assert.deepStrictEqual(names(`sfx/${lang}/named`), words, `${lang} names with their articles`);
+    // every English word in the language (a clip of an object gone from the catalogue may stay)
+    const has = (dir) => new Set(names(dir));
+    for (const [dir, what] of [[`sfx/${lang}/words`, 'words'], [`sfx/${lang}/named`, 'names with their articles']]) {
+      const there = has(dir);
+      assert.deepStrictEqual(words.filter((w) => !there.has(w)), [], `${lang} ${what}`);
+    }
     assert.deepStrictEqual(names(`sfx/${lang}/phrases`), names('sfx/phrases'), `${lang} phrases`);
     for (const [dir, [lo, hi]] of [[`sfx/${lang}`, lineRange], [`sfx/${lang}/words`, wordRange], [`sfx/${lang}/named`, wordRange]]) {
       for (const file of oggs(dir)) {
