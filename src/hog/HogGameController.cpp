@@ -137,11 +137,15 @@ platform::Routine HogGameController::DownloadPictures(bool needsBg, bool needsFg
   platform::Ref<HogGameController> self(this);
   const std::string bgName = _curLevel->bg, fgName = _curLevel->fg;
   if (needsBg) {
+    m_waitsForBackground = true;
+    // at the time-out the alert is up and the level plays on without its picture
+    Listen(_hogSystem->OnBgDownloadTimeout, [this] { m_waitsForBackground = false; });
     HogSystem::TextureCallback showBg = [self, bgName](platform::TexturePtr texture) {
       if (self) self->ShowPicture(self->bg.Get(), texture, bgName);
     };
     platform::Routine download = _hogSystem->DownloadBg(bgName, std::move(showBg));
     co_await download;
+    if (self) m_waitsForBackground = false;
   }
   if (!needsFg) co_return;
   // The downloader takes one picture at a time and drops a request while it is busy.

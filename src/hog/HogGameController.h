@@ -100,6 +100,8 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
   // False when the selection could not start a level (no selection, or a mode without rules); the
   // level then returns to the menu.
   bool IsPlayable() const { return _isPlayable; }
+  // The level's background is still on its way (its download has neither shown it nor ended).
+  bool WaitsForBackground() const { return m_waitsForBackground; }
   bool GameEnded() const { return _gameEnded; }
   const std::vector<HogGameObject*>& HiddenObjects() const { return _hiddenObjects; }
   const std::vector<HogGameObject*>& RemainingObjects() const { return _remainingObjects; }
@@ -139,6 +141,7 @@ class HogGameController : public platform::Component, public Kibero::Core::IScen
 
   std::vector<GameObjectModel> _items;
   bool _isPlayable = false;
+  bool m_waitsForBackground = false;
   bool _isLeaving = false;
   bool _waitingForNextBg = false;
   bool _listensForNextBg = false;

@@ -65,4 +65,45 @@ TEST(ContentStartUp, TheBundledPatchReachesTheProgressFileAndWithoutTheServerThe
   EXPECT_TRUE(fs::exists(temp.Path() / "offline" / "peekletprogress.json"));
 }
 
+// A level whose background is still on its way is not playable yet: state says so until the
+// picture is on screen.
+TEST(ContentStartUp, ALevelIsPlayableOnlyOnceItsBackgroundIsShown) {
+  peeklet::test::TempFolder temp("content-playable");
+  const fs::path cdn = fs::path(PEEKLET_SOURCE_DIR) / "cdn/peeklet";
+  const std::string patch = peeklet::test::ReadFile(cdn / "patches/patches.json");
+  const std::string space = peeklet::test::ReadFile(cdn / "backgrounds/space_1.jpg");
+  testsupport::LoopbackServer server;
+  server.Server().Get("/peeklet/patches/patches.json", [&](const httplib::Request&, httplib::Response& r) {
+    r.set_content(patch, "application/json");
+  });
+  server.Server().Get(R"(/peeklet/backgrounds/(.+))", [&](const httplib::Request&, httplib::Response& r) {
+    server.WaitForGate();
+    r.set_content(space, "image/jpeg");
+  });
+  ASSERT_TRUE(server.Start());
+  GameProcess game((fs::path(PEEKLET_BINARY_DIR) / "peeklet").string(),
+                   {"--data-dir", temp.Path().string(), "--content-url", server.Url("")});
+  auto state = [&] { return game.Send({{"cmd", "state"}}); };
+  bool ready = false;
+  for (int i = 0; i < 300 && !ready; ++i) {
+    game.Send({{"cmd", "step"}, {"frames", 10}});
+    const auto s = state();
+    ready = s["content"]["hasInit"] == true && s["showing"]["sceneChange"] == false;
+  }
+  ASSERT_TRUE(ready);
+  ASSERT_TRUE(game.Send({{"cmd", "select"}, {"pack", "space"}, {"gameplay", "word"}, {"level", 0}})["ok"]);
+  for (int i = 0; i < 30; ++i) game.Send({{"cmd", "step"}, {"frames", 10}});
+  auto s = state();
+  ASSERT_EQ(s["scene"], "GameHiddenObjects");
+  EXPECT_EQ(s["level"]["playable"], false) << s.dump();
+  server.OpenGate();
+  bool playable = false;
+  for (int i = 0; i < 300 && !playable; ++i) {
+    game.Send({{"cmd", "step"}, {"frames", 5}});
+    playable = state()["level"]["playable"] == true;
+  }
+  EXPECT_TRUE(playable);
+  EXPECT_EQ(game.Quit(), 0);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <span>
 #include <sstream>
 #include <string>
@@ -197,6 +198,26 @@ TEST(GameCommandsTest, EveryGameplayModeIsWonFromTheObjectsList) {
   };
   walk(progress);
   EXPECT_EQ(done, 5) << text;
+}
+
+// The data folder removed while the game runs: at the next save every save file is there again,
+// written from what the game holds (the arcade's best score too, which is saved only at a new best).
+TEST(GameCommandsTest, SaveFilesLostWithTheFolderAreWrittenAgain) {
+  peeklet::test::TempFolder data("peeklet-gamecmd-lost");
+  const std::filesystem::path dir = data.Path() / "data";
+  Player game(dir.string());
+  ASSERT_TRUE(game.WaitIdle());
+  const char* files[] = {"hogprogress.json", "peekletprogress.json", "arcadesplat.json"};
+  std::map<std::string, std::string> before;
+  for (const char* f : files) {
+    before[f] = ReadText(dir / f);
+    ASSERT_FALSE(before[f].empty()) << f;
+  }
+  std::filesystem::remove_all(dir);
+  game.Send({{"cmd", "load"}, {"scene", "Splat"}});  // a scene change saves the kids settings
+  game.Step(30);
+  for (int i = 0; i < 100 && game.State()["files"]["pending"] != 0; ++i) game.Step(1);
+  for (const char* f : files) EXPECT_EQ(ReadText(dir / f), before[f]) << f;
 }
 
 // Zoomed in and panned, on every screen shape: each hidden object objects lists as visible is

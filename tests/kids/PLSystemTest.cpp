@@ -113,6 +113,22 @@ TEST_F(PLSystemTest, OtherKeysAreIgnoredAndDroppedAtTheNextSave) {
       R"({"hasTapMagnify":true,"hasTapHints":false,"hasTapImgItem":false,"playWithoutClock":false,"language":""})");
 }
 
+// One setting with a bad value falls back to its default; the others keep theirs, and the file is
+// kept aside before the good ones are saved again.
+TEST_F(PLSystemTest, ABadSettingDropsOnlyThatSetting) {
+  const std::string text =
+      R"({"hasTapMagnify":"yes","hasTapHints":true,"playWithoutClock":true,"language":"fr"})";
+  peeklet::test::WriteFile(m_temp.Path() / "peekletprogress.json", text);
+  auto run = Start();
+  EXPECT_FALSE(run->system->HasTapMagnify());
+  EXPECT_TRUE(run->system->HasTapHints());
+  EXPECT_TRUE(run->system->PlayWithoutClock());
+  EXPECT_EQ(peeklet::test::ReadFile(m_temp.Path() / "peekletprogress.json.unreadable-1"), text);
+  EXPECT_EQ(
+      Saved(),
+      R"({"hasTapMagnify":false,"hasTapHints":true,"hasTapImgItem":false,"playWithoutClock":true,"language":"fr"})");
+}
+
 TEST_F(PLSystemTest, AnUnreadableSettingsFileIsKeptAsideAndDefaultsAreWritten) {
   peeklet::test::WriteFile(m_temp.Path() / "peekletprogress.json", R"({"hasTapMagnify":"yes")");
   auto run = Start();

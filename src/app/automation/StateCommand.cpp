@@ -57,7 +57,7 @@ OrderedJson ContentState() {
 
 OrderedJson LevelState(const Velgra::Hog::HogGameController& gc) {
   OrderedJson l;
-  l["playable"] = gc.IsPlayable();
+  l["playable"] = gc.IsPlayable() && !gc.WaitsForBackground();
   const auto* level = gc.CurLevel();
   l["name"] = level ? OrderedJson(level->name) : OrderedJson(nullptr);
   if (!gc.IsPlayable() || !gc.GameplayAdapter || !gc.GameModeConfig) return l;
