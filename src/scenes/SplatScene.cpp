@@ -24,6 +24,7 @@
 #include "scenes/kit/Place.h"
 #include "scenes/kit/Screen.h"
 #include "ui/VGCoverFit.h"
+#include "util/Texts.h"
 
 namespace scenes {
 
@@ -111,11 +112,13 @@ void BuildEndScreen(GameObject* screens, PLSplatGame* game) {
   Image* panel = kit::Picture(root, "Panel", kit::Center({0, -20}, {860, 720}), "sprites/ui/panel",
                               {.slice = kit::kPanelSlice});
   GameObject* box = panel->gameObject();
+  // the logos are pictures with words: each language has its own
+  auto logo = [](const char* name) { return Kibero::Texts::LocalResource(name, {".png"}); };
   game->imgEndLogo = kit::Picture(box, "Logo", kit::At(kit::kTop, {0, 120}, {600, 300}),
-                                  "sprites/arcade/logo_great", {.fit = kit::Fit::Aspect});
-  for (const char* logo :
+                                  logo("sprites/arcade/logo_great"), {.fit = kit::Fit::Aspect});
+  for (const char* name :
        {"sprites/arcade/logo_great", "sprites/arcade/logo_super", "sprites/arcade/logo_wow"})
-    game->endLogoSprites.push_back(kit::SpriteNamed(logo));
+    game->endLogoSprites.push_back(kit::SpriteNamed(logo(name)));
 
   auto* scores = kit::Node(box, "Scores", kit::Center({0, 40}, {700, 300}))
                      ->AddComponent<Velgra::Peeklet::PLSplatEndScore>();

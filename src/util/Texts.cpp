@@ -179,6 +179,15 @@ std::vector<std::string> Texts::WordNames(std::string_view lang) {
   return KeysOf(TableOf(S().words, "data/words", lang));
 }
 
+std::string Texts::LocalResource(std::string_view name, std::initializer_list<std::string_view> extensions) {
+  if (S().language == kEnglish) return std::string(name);
+  const std::size_t slash = name.rfind('/');
+  const std::string folder =
+      slash == std::string_view::npos ? std::string() : std::string(name.substr(0, slash + 1));
+  std::string local = folder + S().language + "/" + std::string(name.substr(folder.size()));
+  return platform::Resources::Resolve(local, extensions) ? local : std::string(name);
+}
+
 void Texts::AddWord(std::string_view lang, std::string_view objectName, std::string_view word) {
   if (!IsLanguage(lang) || objectName.empty() || word.empty()) return;
   Table& t = TableOf(S().words, "data/words", lang);

@@ -52,6 +52,10 @@ class Texts {
   static std::string WordOr(std::string_view objectName, std::string_view fallback);
   static bool HasWord(std::string_view lang, std::string_view objectName);
   static std::vector<std::string> WordNames(std::string_view lang);
+  // A built-in resource in the current language: "sprites/ui/title_win" is "sprites/ui/de/title_win"
+  // in German when that resource exists (with one of the extensions), else the name itself.
+  static std::string LocalResource(std::string_view name, std::initializer_list<std::string_view> extensions);
+
   // Adds or replaces a word (words for new objects carried by the start-up patch).
   static void AddWord(std::string_view lang, std::string_view objectName, std::string_view word);
 

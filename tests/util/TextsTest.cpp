@@ -90,6 +90,18 @@ TEST_F(TextsTest, WordsByCatalogueNameWithPatchWords) {
   EXPECT_FALSE(Texts::HasWord("xx", "apple"));
 }
 
+TEST_F(TextsTest, APictureWithWordsHasItsOwnInALanguage) {
+  std::filesystem::create_directories(m_root / "sprites/ui/de");
+  Write("sprites/ui/title.png", "");
+  Write("sprites/ui/de/title.png", "");
+  EXPECT_EQ(Texts::LocalResource("sprites/ui/title", {".png"}), "sprites/ui/title");
+  Texts::SetLanguage("de");
+  EXPECT_EQ(Texts::LocalResource("sprites/ui/title", {".png"}), "sprites/ui/de/title");
+  EXPECT_EQ(Texts::LocalResource("sprites/ui/title", {".jpg"}), "sprites/ui/title");
+  Texts::SetLanguage("fr");  // none in French: the English one
+  EXPECT_EQ(Texts::LocalResource("sprites/ui/title", {".png"}), "sprites/ui/title");
+}
+
 TEST(TextsPick, ForcedThenSettingThenDeviceThenEnglish) {
   struct Case {
     const char *forced, *setting;

@@ -634,8 +634,12 @@ function interfaceSprites(icons, ctx) {
     `<g transform="translate(64 62) scale(0.85)">${ui.GLYPHS.yes}</g>`), U('check'), 128, 128));
   // Titles.
   const starDecor = (w) => [0.12, 0.88].map((x) => `<g transform="translate(${w * x - 45} 0) scale(0.7)">${ui.star(128, '#ffd60a')}</g>`).join('');
-  out.push(renderPng(ui.ribbon({ w: 1000, h: 280, text: 'Well done!', color: '#ff6b9d', fontSize: 120, decor: starDecor(1000) }), U('title_win'), 1000, 280));
-  out.push(renderPng(ui.ribbon({ w: 1000, h: 280, text: "Time's up!", color: '#6a8dff', fontSize: 120 }), U('title_lose'), 1000, 280));
+  const titles = [['', { title_win: ['Well done!', 120], title_lose: ["Time's up!", 120] }]].concat(
+    Object.entries(require('./voices').PICTURE_TEXTS).map(([lang, t]) => [`${lang}/`, t]));
+  for (const [folder, t] of titles) {
+    out.push(renderPng(ui.ribbon({ w: 1000, h: 280, text: t.title_win[0], color: '#ff6b9d', fontSize: t.title_win[1], decor: starDecor(1000) }), U(`${folder}title_win`), 1000, 280));
+    out.push(renderPng(ui.ribbon({ w: 1000, h: 280, text: t.title_lose[0], color: '#6a8dff', fontSize: t.title_lose[1] }), U(`${folder}title_lose`), 1000, 280));
+  }
   out.push(renderPng(ui.svg(1000, 300, `<text x="460" y="215" text-anchor="middle" font-size="200" ${ui.FONT} fill="#ffb703" stroke="#ffffff" stroke-width="26" paint-order="stroke">Peeklet</text>` +
     icons.place('magnifying-glass-tilted-left', 910, 90, 130, 10, 'filter="url(#stk)"')), U('logo'), 1000, 300));
   out.push(renderPng(ui.svg(200, 200, icons.place('backhand-index-pointing-up', 100, 100, 180, 0, 'filter="url(#stk)"')), U('hand'), 200, 200));
@@ -707,8 +711,12 @@ function interfaceSprites(icons, ctx) {
   for (const f of flyers) out.push(renderPng(ui.svg(256, 256, icons.place(f, 128, 128, 220, 0, 'filter="url(#stk)"')), A(`fly_${pictureName(f)}`), 256, 256));
   const r = rng.fork('splats');
   ['#ff595e', '#ffca3a', '#8ac926', '#1982c4', '#b388eb', '#ff8fab'].forEach((c, i) => out.push(renderPng(ui.splat(r, c), A(`splat_${i}`), 256, 256)));
-  [['Great!', '#ff6b9d', 'glowing-star'], ['Super!', '#4895ef', 'sparkles'], ['Wow!', '#8ac926', 'party-popper']].forEach(([text, color, emoji]) =>
-    out.push(renderPng(ui.badge(icons, { text, color, emoji }), A(`logo_${pictureName(text)}`), 600, 300)));
+  [['Great!', '#ff6b9d', 'glowing-star'], ['Super!', '#4895ef', 'sparkles'], ['Wow!', '#8ac926', 'party-popper']].forEach(([text, color, emoji]) => {
+    const name = pictureName(text);
+    out.push(renderPng(ui.badge(icons, { text, color, emoji }), A(`logo_${name}`), 600, 300));
+    for (const [lang, t] of Object.entries(require('./voices').PICTURE_TEXTS))
+      out.push(renderPng(ui.badge(icons, { text: t[name], color, emoji }), A(`${lang}/logo_${name}`), 600, 300));
+  });
   const skyTheme = { ...recipe.themes.park, scenery: [], features: ['sun', 'clouds', 'hills'] };
   out.push(renderJpg(buildScene({ rng: rng.fork('arcade'), icons, theme: skyTheme, themeName: 'arcade', variant: 1, scenery: [], decoys: [] }),
     path.join(ASSETS, 'sprites/arcade', 'bg_arcade.jpg'), W, H));

@@ -40,4 +40,13 @@ const PHRASES = {
   de: { find_the: 'Finde', where_is_the: 'Suche' },
 };
 
-module.exports = { VOICES, LINES, PHRASES, OTHER_LANGUAGES: Object.keys(LINES) };
+// The words drawn into pictures, per language: the level's end titles (with their font size, so a
+// longer title still fits its ribbon) and the arcade's end logos, by the English picture's name.
+// The pictures go to a "<lang>" folder beside the English ones.
+const PICTURE_TEXTS = {
+  es: { title_win: ['¡Muy bien!', 120], title_lose: ['¡Se acabó!', 120], great: '¡Genial!', super: '¡Súper!', wow: '¡Guau!' },
+  fr: { title_win: ['Bravo !', 120], title_lose: ['Temps écoulé !', 96], great: 'Génial !', super: 'Super !', wow: 'Waouh !' },
+  de: { title_win: ['Gut gemacht!', 112], title_lose: ['Zeit ist um!', 112], great: 'Toll!', super: 'Super!', wow: 'Wow!' },
+};
+
+module.exports = { VOICES, LINES, PHRASES, PICTURE_TEXTS, OTHER_LANGUAGES: Object.keys(LINES) };

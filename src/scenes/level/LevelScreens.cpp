@@ -11,6 +11,7 @@
 #include "scenes/kit/Picture.h"
 #include "scenes/kit/Place.h"
 #include "scenes/kit/Screen.h"
+#include "util/Texts.h"
 
 namespace scenes::level {
 
@@ -42,8 +43,9 @@ void EndScreen(Kibero::UI::KScreenManager* screens) {
   GameObject* box = kit::Picture(go, "Box", kit::Center({0, -40}, {1160, 420}), "sprites/ui/panel",
                                  {.slice = kit::kPanelSlice, .hit = true})
                         ->gameObject();
-  end->sprWin = kit::SpriteNamed("sprites/ui/title_win");
-  end->sprLose = kit::SpriteNamed("sprites/ui/title_lose");
+  // the titles are pictures with words: each language has its own
+  end->sprWin = kit::SpriteNamed(Kibero::Texts::LocalResource("sprites/ui/title_win", {".png"}));
+  end->sprLose = kit::SpriteNamed(Kibero::Texts::LocalResource("sprites/ui/title_lose", {".png"}));
   end->imgTitle =
       kit::Picture(go, "Title", kit::Center({0, 250}, {600, 200}), end->sprWin, {.fit = kit::Fit::Aspect});
   end->sfxWin = "win";
