@@ -63,6 +63,10 @@ class Session {
     EXPECT_FALSE(popup && !menu) << "the promo popup over " << scene;
     EXPECT_FALSE(rateUs && !menu) << "the rate-us prompt over " << scene;
     EXPECT_FALSE(on["ad"] == true && inPlay) << "an ad over play in " << scene;
+    if (!menu) {
+      m_popupWaits |= s["promo"]["popupDue"] == true;
+      m_rateUsWaits |= s["promo"]["rateUsDue"] == true;
+    }
     const bool boxUp = popup || rateUs || on["alert"] == true || on["parentalGate"] == true || !menu;
     if (!boxUp) return;
     EXPECT_FALSE(on["sidebar"] == true) << "the sidebar out in " << scene;
@@ -95,9 +99,16 @@ class Session {
     ADD_FAILURE() << "the game did not settle";
   }
 
-  // On a menu: a prompt that came due shows here; it is counted and closed.
+  // On a menu: a prompt that came due elsewhere shows here (the rate-us prompt may wait for the
+  // popup); it is counted and closed.
   void ClosePrompts() {
     const OrderedJson on = State()["showing"];
+    if (m_popupWaits) EXPECT_TRUE(on["promoPopup"] == true) << "the due popup did not show on the menu";
+    if (m_rateUsWaits)
+      EXPECT_TRUE(on["rateUs"] == true || on["promoPopup"] == true) << "the due rate-us prompt did not show";
+    waitedAndShown += (m_popupWaits && on["promoPopup"] == true) + (m_rateUsWaits && on["rateUs"] == true);
+    m_popupWaits = false;
+    m_rateUsWaits = m_rateUsWaits && on["rateUs"] != true;
     if (on["promoPopup"] == true) {
       ++popupsOnMenu;
       Tap(scenes::engine_path::kPromoClose);
@@ -129,8 +140,9 @@ class Session {
     ++levels;
   }
 
-  int levels = 0, popupsOnMenu = 0, rateUsOnMenu = 0, adsShown = 0, adsOnNext = 0;
+  int levels = 0, popupsOnMenu = 0, rateUsOnMenu = 0, adsShown = 0, adsOnNext = 0, waitedAndShown = 0;
   int m_checks = 0;
+  bool m_popupWaits = false, m_rateUsWaits = false;  // came due away from the menus
   peeklet::test::GameProcess m_game;
 };
 
@@ -208,12 +220,15 @@ TEST_P(PlayComesFirst, ThirtyLevelsWithNothingForGrownUpsOverPlay) {
   EXPECT_EQ(game.levels, 30);
   EXPECT_GE(game.popupsOnMenu, 3) << "the promo popup never came on a menu";
   EXPECT_GE(game.rateUsOnMenu, 2) << "the rate-us prompt never came on a menu";
+  EXPECT_GE(game.waitedAndShown, 2) << "no prompt came due in a level and waited for the menu";
   EXPECT_EQ(game.adsOnNext, 0);
   EXPECT_GE(game.adsShown, 1) << "no ad once the first minutes were over";
   EXPECT_GT(game.m_checks, 300);
   std::printf(
-      "[ %s ] %d levels, %d popups and %d rate-us prompts on menus, %d ads on the way back, %d checks\n",
-      GetParam().name, game.levels, game.popupsOnMenu, game.rateUsOnMenu, game.adsShown, game.m_checks);
+      "[ %s ] %d levels, %d popups and %d rate-us prompts on menus (%d had waited), %d ads on the way "
+      "back, %d checks\n",
+      GetParam().name, game.levels, game.popupsOnMenu, game.rateUsOnMenu, game.waitedAndShown, game.adsShown,
+      game.m_checks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PlayComesFirst,

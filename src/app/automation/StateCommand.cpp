@@ -102,6 +102,10 @@ OrderedJson PromoState() {
   const auto* popup = promo->GetController<Velgra::Promo::VGPromoPopup>();
   p["sidebarItems"] = sidebar ? sidebar->Items().size() : 0;
   p["popupLinks"] = popup ? popup->Links().size() : 0;
+  // due: waiting for the next menu scene
+  p["popupDue"] = popup && popup->IsDue();
+  auto* rateUs = EngineSystem<Velgra::VGRateUs>();
+  p["rateUsDue"] = rateUs && rateUs->IsDue();
   return p;
 }
 
