@@ -217,6 +217,30 @@ TEST_F(PromoSystemTest, FailedPictureLeavesItsLinkWithoutSprite) {
         << link.Model.id;
 }
 
+// Promo pictures left damaged in the cache (cut short, random bytes, empty) are fetched again; the
+// good ones are answered from disk.
+TEST_F(PromoSystemTest, DamagedCachedPicturesAreFetchedAgain) {
+  {
+    VGPromoSystem& first = StartApp();
+    ASSERT_TRUE(RunToEnd(first));
+  }
+  const std::string icon = peeklet::test::ReadFile(temp.Path() / "2_a_icon.png");
+  ASSERT_GT(icon.size(), 20u);
+  peeklet::test::WriteFile(temp.Path() / "2_a_icon.png", icon.substr(0, icon.size() - 20));
+  peeklet::test::WriteFile(temp.Path() / "1_b_thumb.png", "\x89PNG random bytes");
+  peeklet::test::WriteFile(temp.Path() / "2_c_icon.png", "");
+  {
+    std::lock_guard lock(mutex);
+    pictureRequests.clear();
+  }
+  VGPromoSystem& again = StartApp();
+  ASSERT_TRUE(RunToEnd(again));
+  EXPECT_EQ(PictureRequests(), (std::vector<std::string>{"a_icon.png", "b_thumb.png", "c_icon.png"}));
+  EXPECT_EQ(peeklet::test::ReadFile(temp.Path() / "2_a_icon.png"), icon);
+  PromoGroupModel main = again.AppModel()->groups[0];
+  for (const PromoLinkModel& link : main.Links()) EXPECT_TRUE(link.Sprite()) << link.Model.id;
+}
+
 TEST_F(PromoSystemTest, LinksThatCannotBeOpenedAreDropped) {
   catalogue =
       R"({"baseUrl":")" + server.Url("/promo/app1/") + R"(","groups":[{"id":"g","units":[)" +
