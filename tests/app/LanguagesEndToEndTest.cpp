@@ -189,6 +189,7 @@ TEST_P(Languages, BarVoiceGateAndScreensSpeakTheLanguage) {
   // the gate, opened by the rate-us prompt's love answer, asks in the language's number words
   Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGRateUs>()->Show(true);
   Step(30);
+  Shot("rateus");
   const std::string love = Path("/Box/Love");
   ASSERT_FALSE(love.empty());
   Send({{"cmd", "tap"}, {"path", love}});

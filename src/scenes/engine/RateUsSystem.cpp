@@ -44,12 +44,12 @@ GameObject* BuildRateUsSystem(GameObject* parent) {
   Image* love = kit::Picture(box, "Love", kit::Center({-210, -220}, {360, 130}), "sprites/ui/button_green",
                              {.slice = kit::kButtonSlice, .hit = true});
   kit::TextLabel(love->gameObject(), "Label",
-                 kit::Span(kit::kBottomLeft, kit::kTopRight, {10, 14}, {-10, -6}), "rateus.love",
+                 kit::Span(kit::kBottomLeft, kit::kTopRight, {26, 14}, {-26, -6}), "rateus.love",
                  {.size = 50, .color = Color::White()});
   Image* hate = kit::Picture(box, "Hate", kit::Center({210, -220}, {360, 130}), "sprites/ui/button_orange",
                              {.slice = kit::kButtonSlice, .hit = true});
   kit::TextLabel(hate->gameObject(), "Label",
-                 kit::Span(kit::kBottomLeft, kit::kTopRight, {10, 14}, {-10, -6}), "rateus.hate",
+                 kit::Span(kit::kBottomLeft, kit::kTopRight, {26, 14}, {-26, -6}), "rateus.hate",
                  {.size = 50, .color = Color::White()});
   Image* close = kit::Picture(box, "Close", kit::At(kit::kTopRight, {-28, -28}, {130, 130}),
                               "sprites/ui/icon_close", {.fit = kit::Fit::Aspect, .hit = true});
