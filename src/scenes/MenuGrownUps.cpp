@@ -43,11 +43,13 @@ GameObject* Row(GameObject* rows, const std::string& name, const std::string& ke
 void VolumeRow(GameObject* rows, const std::string& name, const std::string& key, PLGrownUpsScreen* screen,
                std::vector<Ref<Image>>& steps, void (PLGrownUpsScreen::*step)(int)) {
   GameObject* row = Row(rows, name, key);
-  auto* less = kit::IconButton(row, "BtnLess", kit::At(kit::kRight, {-360, 0}, {kRound, kRound}),
-                               "sprites/ui/icon_less", [screen, step] { (screen->*step)(-1); });
-  auto* more = kit::IconButton(row, "BtnMore", kit::At(kit::kRight, {0, 0}, {kRound, kRound}),
-                               "sprites/ui/icon_more", [screen, step] { (screen->*step)(+1); });
-  less->sfx = more->sfx = "";  // a step plays the tap (or the menu switch it flips does)
+  auto* less =
+      kit::IconButton(row, "BtnLess", kit::At(kit::kRight, {-360, 0}, {kRound, kRound}),
+                      "sprites/ui/icon_less", kit::SoundsItself([screen, step] { (screen->*step)(-1); }));
+  auto* more =
+      kit::IconButton(row, "BtnMore", kit::At(kit::kRight, {0, 0}, {kRound, kRound}), "sprites/ui/icon_more",
+                      kit::SoundsItself([screen, step] { (screen->*step)(+1); }));
+  // (a step plays the tap, or the menu switch it flips does)
   for (int i = 0; i < PLGrownUpsScreen::VolumeSteps; ++i) {
     const float h = 34.0f + 14 * i;
     steps.emplace_back(kit::Solid(row, "Step" + std::to_string(i),
@@ -68,14 +70,10 @@ Velgra::VGButton* TextPill(GameObject* parent, const std::string& name, const ki
 }  // namespace
 
 PLGrownUpsScreen* GrownUpsScreen(GameObject* screens, PLMenuController* menu) {
-  auto* screen = kit::Screen<PLGrownUpsScreen>(screens, menu->ScreenGrownUps, kit::Fill());
+  // hidden until the gate lets a grown-up in
+  auto* screen = menu_look::OverlayScreen<PLGrownUpsScreen>(
+      screens, menu->ScreenGrownUps, kit::SoundsItself([menu] { menu->ToScreenMain(); }));
   GameObject* go = screen->gameObject();
-  go->SetActive(false);                               // hidden until the gate lets a grown-up in
-  go->AddComponent<Velgra::Promo::VGSidebarCover>();  // no promo icons over the corner's panel
-  kit::Solid(go, "Shade", kit::Fill(), menu_look::kShade, true);
-  kit::IconButton(go, "BtnBack", kit::At(kit::kTopLeft, {50, -50}, {150, 150}), "sprites/ui/icon_back",
-                  [menu] { menu->ToScreenMain(); })
-      ->sfx = "";  // the main screen's showing plays the tap
 
   GameObject* panel = kit::Picture(go, "Corner", kit::Center({0, -80}, {1500, 820}), "sprites/ui/panel",
                                    {.slice = kit::kPanelSlice, .hit = true})
@@ -83,7 +81,7 @@ PLGrownUpsScreen* GrownUpsScreen(GameObject* screens, PLMenuController* menu) {
   kit::TextLabel(panel, "Title", kit::At(kit::kTop, {0, -40}, {900, 100}), "grownups.title", {.size = 70});
 
   // the settings, one row each; a new setting is one more row here
-  GameObject* rows = kit::Node(panel, "Rows", kit::At(kit::kTopLeft, {70, -170}, {kRow.x, 640}));
+  GameObject* rows = kit::Node(panel, "Rows", kit::At(kit::kTopLeft, {70, -150}, {kRow.x, 640}));
   auto* column = rows->AddComponent<VerticalLayoutGroup>();
   column->SetSpacing(10);
   column->SetChildAlignment(TextAnchor::UpperLeft);
@@ -111,17 +109,15 @@ PLGrownUpsScreen* GrownUpsScreen(GameObject* screens, PLMenuController* menu) {
 
   GameObject* reset = kit::Node(rows, "Reset", kit::Center({}, kRow));
   TextPill(reset, "BtnReset", kit::At(kit::kLeft, {0, 0}, {520, 110}), "grownups.reset", kit::Pill::Orange,
-           [screen] { screen->AskReset(); })
-      ->sfx = "";  // the alert's showing plays the tap
+           kit::SoundsItself([screen] { screen->AskReset(); }));  // the alert's showing plays the tap
 
   // what the game keeps and sends, who made it, and its version
-  GameObject* side = kit::Node(panel, "About", kit::At(kit::kTopRight, {-70, -190}, {420, 560}));
+  GameObject* side = kit::Node(panel, "About", kit::At(kit::kTopRight, {-70, -170}, {420, 560}));
   TextPill(side, "BtnPrivacy", kit::At(kit::kTop, {0, 0}, {420, 110}), "grownups.privacy", kit::Pill::Blue,
-           [screen] { screen->ShowInfo("grownups.privacy", "grownups.privacy.text"); })
-      ->sfx = "";
+           kit::SoundsItself([screen] { screen->ShowInfo("grownups.privacy", "grownups.privacy.text"); }));
   TextPill(side, "BtnCredits", kit::At(kit::kTop, {0, -140}, {420, 110}), "grownups.credits",
-           kit::Pill::Green, [screen] { screen->ShowInfo("grownups.credits", "grownups.credits.text"); })
-      ->sfx = "";
+           kit::Pill::Green,
+           kit::SoundsItself([screen] { screen->ShowInfo("grownups.credits", "grownups.credits.text"); }));
   kit::InLanguage(kit::Label(side, "Version", kit::At(kit::kBottom, {0, 0}, {420, 70}), "", {.size = 34}),
                   [] { return Kibero::Texts::Format("grownups.version", {PEEKLET_VERSION}); });
 

@@ -1,6 +1,8 @@
 #include "scenes/MenuLook.h"
 
 #include "platform/scene/GameObject.h"
+#include "promo/VGSidebarCover.h"
+#include "scenes/kit/Buttons.h"
 #include "scenes/kit/ParticleEffect.h"
 #include "scenes/kit/Picture.h"
 #include "scenes/kit/Place.h"
@@ -59,6 +61,14 @@ Kibero::TwoDee::KParticlePool::TemplateConfig Poof(const std::string& id) {
                        .gravity = {0, 0},
                        .endSizeFactor = 1.4f};
   return {kit::ParticleEffect(id, look), id, 4, true};
+}
+
+void OverlayParts(GameObject* screen, kit::Action back) {
+  screen->SetActive(false);
+  screen->AddComponent<Velgra::Promo::VGSidebarCover>();
+  kit::Solid(screen, "Shade", kit::Fill(), kShade, true);
+  kit::IconButton(screen, "BtnBack", kit::At(kit::kTopLeft, {50, -50}, {150, 150}), "sprites/ui/icon_back",
+                  std::move(back));
 }
 
 Kibero::PlatformBasedString MoreGamesUrl() {

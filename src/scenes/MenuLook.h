@@ -9,6 +9,8 @@
 #include "platform/gui/RawImage.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/World.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Screen.h"
 #include "ui/VGBtnToggle.h"
 #include "util/PlatformBasedString.h"
 
@@ -31,5 +33,15 @@ Kibero::TwoDee::KParticlePool::TemplateConfig StarBurst(const std::string& id, i
 // A soft puff.
 Kibero::TwoDee::KParticlePool::TemplateConfig Poof(const std::string& id);
 Kibero::PlatformBasedString MoreGamesUrl();
+
+// The parts of a screen over the main menu: hidden until asked for, the promo icons kept in while
+// it shows, a shade over the menu and the way back (`back` plays its own tap: a screen's showing).
+void OverlayParts(platform::GameObject* screen, kit::Action back);
+template <typename TScreen = Kibero::UI::KScreen>
+TScreen* OverlayScreen(platform::GameObject* screens, const std::string& id, kit::Action back) {
+  auto* screen = kit::Screen<TScreen>(screens, id, kit::Fill());
+  OverlayParts(screen->gameObject(), std::move(back));
+  return screen;
+}
 
 }  // namespace scenes::menu_look

@@ -51,12 +51,11 @@ void MainScreen(GameObject* screens, PLMenuController* menu) {
                                   kit::SoundsItself([menu] { menu->MoreGames(); }));
   RectTransform::Of(btnMini->gameObject())->SetAnchoredPosition({-420, 5});
   // the sticker book, big, beside the logo; the grown-ups' corner, small, in the top-left corner
-  kit::IconButton(go, "BtnStickers", kit::At(kit::kLeft, {110, 60}, {260, 260}), "sprites/ui/icon_stickers",
-                  [menu] { menu->ToScreenStickers(); })
-      ->sfx = "";
+  kit::IconButton(
+      go, "BtnStickers", kit::At(kit::kLeft, {110, 60}, {260, 260}), "sprites/ui/icon_stickers",
+      kit::SoundsItself([menu] { menu->ToScreenStickers(); }));  // the screen's showing plays the tap
   kit::IconButton(go, "BtnGrownUps", kit::At(kit::kTopLeft, {40, -40}, {120, 120}), "sprites/ui/grownups",
-                  [menu] { menu->ToGrownUps(); })
-      ->sfx = "";
+                  kit::SoundsItself([menu] { menu->ToGrownUps(); }));  // the gate's opening plays the tap
   RectTransform::Of(btnMore->gameObject())->SetAnchoredPosition({420, 5});
   screen->animatedObjects = {RectTransform::Of(btnPlay->gameObject()),
                              RectTransform::Of(btnMini->gameObject()),
@@ -65,14 +64,10 @@ void MainScreen(GameObject* screens, PLMenuController* menu) {
 
 // The mini-game choice: one big card per mini-game, and the way back.
 void MiniScreen(GameObject* screens, PLMenuController* menu) {
-  auto* screen = kit::Screen(screens, menu->ScreenMini, kit::Fill());
+  // its pictures wait for it to show
+  auto* screen = menu_look::OverlayScreen(screens, menu->ScreenMini,
+                                          kit::SoundsItself([menu] { menu->ToScreenMain(); }));
   GameObject* go = screen->gameObject();
-  go->SetActive(false);  // hidden until asked for (its pictures wait for it)
-  go->AddComponent<Velgra::Promo::VGSidebarCover>();
-  kit::Solid(go, "Shade", kit::Fill(), menu_look::kShade, true);
-  kit::IconButton(
-      go, "BtnBack", kit::At(kit::kTopLeft, {50, -50}, {150, 150}), "sprites/ui/icon_back",
-      kit::SoundsItself([menu] { menu->ToScreenMain(); }));  // the main screen's showing plays the tap
 
   GameObject* card = kit::Node(go, "CardSplat", kit::Center({0, -20}, {760, 560}));
   kit::PictureOn(card, kit::SlicedSprite("sprites/ui/panel", kit::kPanelSlice), {.hit = true});

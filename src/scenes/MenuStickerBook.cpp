@@ -36,14 +36,9 @@ GameObject* StickerSlot(GameObject* parent) {
 }  // namespace
 
 void StickerBookScreen(GameObject* screens, PLMenuController* menu) {
-  auto* screen = kit::Screen<PLStickerBookScreen>(screens, menu->ScreenStickers, kit::Fill());
+  auto* screen = menu_look::OverlayScreen<PLStickerBookScreen>(
+      screens, menu->ScreenStickers, kit::SoundsItself([menu] { menu->ToScreenMain(); }));
   GameObject* go = screen->gameObject();
-  go->SetActive(false);                               // hidden until asked for
-  go->AddComponent<Velgra::Promo::VGSidebarCover>();  // the book has the screen to itself
-  kit::Solid(go, "Shade", kit::Fill(), menu_look::kShade, true);
-  kit::IconButton(go, "BtnBack", kit::At(kit::kTopLeft, {50, -50}, {150, 150}), "sprites/ui/icon_back",
-                  [menu] { menu->ToScreenMain(); })
-      ->sfx = "";  // the main screen's showing plays the tap
 
   GameObject* book = kit::Picture(go, "Book", kit::Center({0, -60}, {1400, 780}), "sprites/ui/panel",
                                   {.slice = kit::kPanelSlice, .hit = true})
