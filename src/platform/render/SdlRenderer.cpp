@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/gui/Font.h"
 #include "platform/render/DrawList.h"
@@ -32,8 +33,23 @@ std::vector<std::uint8_t> BleedIntoTransparent(const Picture& p) {
   std::vector<std::uint8_t> out = p.rgba;
   const int w = p.width, h = p.height;
   auto at = [&](int x, int y) { return &p.rgba[(static_cast<std::size_t>(y) * w + x) * 4]; };
+  // Each row's span of visible pixels (first > last: none): a clear pixel takes a colour only
+  // within one pixel of a visible one, so the wide clear areas of a foreground are skipped.
+  std::vector<std::pair<int, int>> visible(static_cast<std::size_t>(h), {w, -1});
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
+    for (int x = 0; x < w; ++x)
+      if (at(x, y)[3] != 0) {
+        auto& span = visible[static_cast<std::size_t>(y)];
+        span.first = std::min(span.first, x);
+        span.second = std::max(span.second, x);
+      }
+  for (int y = 0; y < h; ++y) {
+    int from = w, to = -1;
+    for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny) {
+      from = std::min(from, visible[static_cast<std::size_t>(ny)].first - 1);
+      to = std::max(to, visible[static_cast<std::size_t>(ny)].second + 1);
+    }
+    for (int x = std::max(0, from); x <= std::min(w - 1, to); ++x) {
       if (at(x, y)[3] != 0) continue;
       unsigned sum[3] = {0, 0, 0}, weight = 0;
       for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny)
@@ -46,6 +62,7 @@ std::vector<std::uint8_t> BleedIntoTransparent(const Picture& p) {
       std::uint8_t* o = &out[(static_cast<std::size_t>(y) * w + x) * 4];
       for (int c = 0; c < 3; ++c) o[c] = static_cast<std::uint8_t>(sum[c] / weight);
     }
+  }
   return out;
 }
 }  // namespace
