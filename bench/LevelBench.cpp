@@ -226,39 +226,43 @@ void BM_LevelLoadUncached(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelLoadUncached)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The floor of that load: the level's background file read, decoded, made a texture of the same
-// software renderer at 1920x1080 and drawn once over the whole target (SDL alone, no scene).
+// The floor of that load: the level's full-screen pictures (its background and, when it has one,
+// the foreground drawn above the objects) read from their files, decoded, made textures of a
+// software renderer of the same size and drawn once over the whole target (SDL alone, no scene).
 void BM_LevelLoadFloor(benchmark::State& state) {
   LevelBoot boot;
   boot.world.LoadSceneNow("GameHiddenObjects");
   boot.app.StepFrames(2, kDt);
   auto* gc = boot.Gc();
-  const platform::Image* bg = gc ? gc->bg.Get() : nullptr;
-  if (!bg || !bg->GetSprite() || !bg->GetSprite()->GetTexture())
-    return state.SkipWithError("the level shows no background");
-  const std::string background = bg->GetSprite()->GetTexture()->Name();
+  std::vector<std::string> pictures;
+  for (const platform::Image* image : {gc ? gc->bg.Get() : nullptr, gc ? gc->fg.Get() : nullptr})
+    if (image && image->gameObject()->ActiveInHierarchy() && image->GetSprite() &&
+        image->GetSprite()->GetTexture())
+      pictures.push_back(image->GetSprite()->GetTexture()->Name());
+  if (pictures.empty()) return state.SkipWithError("the level shows no background");
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
   if (!renderer) return state.SkipWithError("no software renderer");
-  std::string name;
   for (auto _ : state) {
-    auto bytes = platform::Resources::LoadBytes(background, {".jpg", ".png"});
-    if (!bytes) {
-      state.SkipWithError(("no background file " + background).c_str());
-      break;
+    std::vector<SDL_Texture*> textures;
+    for (const std::string& name : pictures) {
+      auto bytes = platform::Resources::LoadBytes(name, {".jpg", ".png"});
+      std::optional<platform::Picture> p = bytes ? platform::DecodePicture(*bytes) : std::nullopt;
+      if (!p) {
+        state.SkipWithError(("no picture file that decodes: " + name).c_str());
+        break;
+      }
+      SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                           p->width, p->height);
+      SDL_UpdateTexture(tex, nullptr, p->rgba.data(), p->width * 4);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      SDL_RenderCopy(renderer, tex, nullptr, nullptr);
+      textures.push_back(tex);
     }
-    std::optional<platform::Picture> p = platform::DecodePicture(*bytes);
-    if (!p) {
-      state.SkipWithError("the background does not decode");
-      break;
-    }
-    SDL_Texture* tex =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, p->width, p->height);
-    SDL_UpdateTexture(tex, nullptr, p->rgba.data(), p->width * 4);
-    SDL_RenderCopy(renderer, tex, nullptr, nullptr);
     SDL_RenderFlush(renderer);
-    SDL_DestroyTexture(tex);
+    for (SDL_Texture* tex : textures) SDL_DestroyTexture(tex);
   }
+  state.counters["pictures"] = static_cast<double>(pictures.size());
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
 }
