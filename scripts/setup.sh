@@ -12,13 +12,16 @@ PACKAGES=(
   libclang-rt-14-dev
   libtweeny-dev
   nginx
+  # the browser build: compiler, its optimiser, the library sources' unpacker, the test browser
+  emscripten binaryen dpkg-dev chromium
 )
+# A Node.js from elsewhere (one that brings its own npm) conflicts with Debian's npm; the browser
+# build and its tests need both.
+command -v node >/dev/null || PACKAGES+=(nodejs)
+command -v npm >/dev/null || PACKAGES+=(npm)
 # Extra packages some tools use (headless window for screenshots, art and sound generators).
 if [[ "${PEEKLET_TOOLS:-0}" == "1" ]]; then
   PACKAGES+=(xvfb librsvg2-bin sox espeak-ng imagemagick)
-  # A Node.js from elsewhere (one that brings its own npm) conflicts with Debian's npm.
-  command -v node >/dev/null || PACKAGES+=(nodejs)
-  command -v npm >/dev/null || PACKAGES+=(npm)
 fi
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, checks the formatting, then builds and runs the whole test suite twice:
 # build/release (g++, -O3) and build/sanitize (clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer), then a short fuzz run. Exits non-zero on any failure.
+# UndefinedBehaviorSanitizer), then a short fuzz run, then the browser build played in headless
+# Chromium (scripts/web-test.sh; PEEKLET_WEB=0 leaves it out). Exits non-zero on any failure.
 # PEEKLET_JOBS sets the parallel build and test jobs (default: all cores).
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +37,11 @@ run_suite sanitize || status=1
 if command -v clang++ >/dev/null; then
   echo "=== fuzz (20 s per target)"
   bash scripts/fuzz.sh 20 || status=1
+fi
+
+if [[ "${PEEKLET_WEB:-1}" != "0" ]]; then
+  echo "=== browser build and tests"
+  bash scripts/web-test.sh || status=1
 fi
 
 if ((status != 0)); then

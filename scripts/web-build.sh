@@ -20,11 +20,13 @@ if [[ ! -f "$dir/build.ninja" ]]; then
   cmake -S . -B "$dir" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/web/Toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$dir" -j "$jobs" --target peeklet
+cmake --build "$dir" -j "$jobs" --target peeklet peeklet_web_assets
 # The folder a static host serves: the page, the game and its packed assets (hard links), and the
 # page's settings.js (written by whoever serves it; scripts/web.sh writes one for its servers).
 mkdir -p "$dir/site"
-for f in index.html peeklet.js peeklet.wasm peeklet.data; do
+rm -f "$dir/site/peeklet.data"
+for f in index.html peeklet.js peeklet.wasm peeklet-menu.js peeklet-menu.data peeklet-packs.js \
+  peeklet-packs.data; do
   ln -f "$dir/$f" "$dir/site/$f"
 done
 [[ -f "$dir/site/settings.js" ]] || echo "var PeekletSettings = {};" >"$dir/site/settings.js"

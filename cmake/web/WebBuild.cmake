@@ -34,8 +34,49 @@ target_link_options(peeklet_web_libs INTERFACE
 set(web_page "${PROJECT_SOURCE_DIR}/src/platform/web")
 set(CMAKE_EXECUTABLE_SUFFIX ".js")
 configure_file("${web_page}/index.html" "${PROJECT_BINARY_DIR}/index.html" COPYONLY)
-target_link_options(peeklet_web_libs INTERFACE "--pre-js=${web_page}/pre.js"
-  "--preload-file=${PROJECT_SOURCE_DIR}/assets@/assets")
+target_link_options(peeklet_web_libs INTERFACE "--pre-js=${web_page}/pre.js")
+
+# The built-in resources in two packages: peeklet-menu (before the first frame) and peeklet-packs
+# (loaded by pre.js right after it). Packed again when a file changes. The browser keeps each
+# package in IndexedDB (--use-preload-cache) until a build changes it, whatever the host's cache
+# headers.
+file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/assets"
+     "${PROJECT_SOURCE_DIR}/assets/*")
+list(FILTER web_assets EXCLUDE REGEX "\\.md$")
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/first-frame-assets.txt" first_frame REGEX "^[^#]")
+set(web_menu_args "")
+set(web_packs_args "")
+set(web_menu_files "")
+set(web_packs_files "")
+foreach(f ${web_assets})
+  set(in_menu FALSE)
+  foreach(re ${first_frame})
+    if(f MATCHES "${re}")
+      set(in_menu TRUE)
+    endif()
+  endforeach()
+  string(REPLACE "@" "@@" packed "${f}")
+  if(in_menu)
+    list(APPEND web_menu_args "${PROJECT_SOURCE_DIR}/assets/${packed}@/assets/${packed}")
+    list(APPEND web_menu_files "${PROJECT_SOURCE_DIR}/assets/${f}")
+  else()
+    list(APPEND web_packs_args "${PROJECT_SOURCE_DIR}/assets/${packed}@/assets/${packed}")
+    list(APPEND web_packs_files "${PROJECT_SOURCE_DIR}/assets/${f}")
+  endif()
+endforeach()
+set(packager python3 /usr/share/emscripten/tools/file_packager.py)
+foreach(pkg menu packs)
+  add_custom_command(
+    OUTPUT "${PROJECT_BINARY_DIR}/peeklet-${pkg}.data" "${PROJECT_BINARY_DIR}/peeklet-${pkg}.js"
+    COMMAND ${packager} peeklet-${pkg}.data --preload ${web_${pkg}_args} --js-output=peeklet-${pkg}.js
+            --no-node --use-preload-cache --indexedDB-name=peeklet-assets
+    DEPENDS ${web_${pkg}_files} "${CMAKE_CURRENT_LIST_DIR}/first-frame-assets.txt"
+    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
+    COMMENT "Packing the ${pkg} assets for the browser" VERBATIM)
+endforeach()
+add_custom_target(peeklet_web_assets ALL DEPENDS
+  "${PROJECT_BINARY_DIR}/peeklet-menu.data" "${PROJECT_BINARY_DIR}/peeklet-packs.data")
 # the page's script is part of peeklet.js: a change links again
 cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL set_property TARGET peeklet APPEND
                PROPERTY LINK_DEPENDS "${web_page}/pre.js")
+cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL add_dependencies peeklet peeklet_web_assets)

@@ -1,5 +1,7 @@
 #include "core/KTaskQueue.h"
 
+#include "platform/res/AssetDelivery.h"
+
 namespace Kibero::Tasks {
 
 bool KTaskQueue::TaskTimer::Update(float dt) {
@@ -30,6 +32,8 @@ void KTaskQueue::UpdateSystem(float dt) {
     return;  // this frame's dt does not count
   }
   if (_timer->Update(dt)) return;
+  // a task (a scene change above all) waits for built-in resources still on their way
+  if (!platform::AssetsArrived()) return;
 
   // the callback may offer a new batch; that is dropped because this task is still queued
   std::function<void()> callback = _tasks.front().Callback;

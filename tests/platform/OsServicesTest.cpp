@@ -7,6 +7,7 @@
 #include "platform/os/MemoryStats.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/os/Random.h"
+#include "platform/os/StoreWebPage.h"
 #include "platform/os/UrlOpener.h"
 #include "support/Sanitizers.h"
 
@@ -32,6 +33,19 @@ TEST(OsUrlOpenerTest, AllowsOnlyWebAndStoreLinks) {
       {"https://x\ny", false},
   };
   for (auto [url, allowed] : cases) EXPECT_EQ(UrlOpener::IsAllowed(url), allowed) << url;
+}
+
+// The browser build opens a store link as the store's web page.
+TEST(OsUrlOpenerTest, StoreLinksHaveTheirWebPage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"market://details?id=com.x.y", "https://play.google.com/store/apps/details?id=com.x.y"},
+      {"amzn://apps/android?p=com.x.y", "https://www.amazon.com/gp/mas/dl/android?p=com.x.y"},
+      {"itms-apps://itunes.apple.com/app/id123", "https://itunes.apple.com/app/id123"},
+      {"itms-appss://apps.apple.com/app/id123", "https://apps.apple.com/app/id123"},
+      {"https://example.com/apps/a?store=google", "https://example.com/apps/a?store=google"},
+      {"market://details?", "market://details?"},
+  };
+  for (auto [link, page] : cases) EXPECT_EQ(StoreWebPage(link), page) << link;
 }
 
 TEST(OsRandomTest, RangesStayInsideTheirBounds) {
@@ -68,6 +82,7 @@ TEST(OsPlatformInfoTest, PlatformSettingParses) {
   EXPECT_EQ(PlatformInfo::ParsePlatform("ios"), RuntimePlatform::Ios);
   EXPECT_EQ(PlatformInfo::ParsePlatform("android"), RuntimePlatform::Android);
   EXPECT_EQ(PlatformInfo::ParsePlatform("desktop"), RuntimePlatform::Desktop);
+  EXPECT_EQ(PlatformInfo::ParsePlatform("web"), RuntimePlatform::Web);
   EXPECT_FALSE(PlatformInfo::ParsePlatform("windows"));
   EXPECT_FALSE(PlatformInfo{}.IsIos());
 }

@@ -16,6 +16,7 @@
 #include "platform/automation/AutomationSession.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/SaveWriter.h"
+#include "platform/os/MemoryStats.h"
 #include "platform/scene/World.h"
 #include "promo/VGPromoPopup.h"
 #include "promo/VGPromoSidebar.h"
@@ -164,6 +165,8 @@ void AddStateCommand(platform::AutomationSession& session) {
     answer["stickers"] = StickersState();
     answer["showing"] = Overlays();
     answer["files"] = FilesState();
+    const platform::MemoryStats memory = platform::MemoryStats::Read();
+    answer["memory"] = {{"reserved", memory.reserved}, {"allocated", memory.allocated}};
   });
 }
 

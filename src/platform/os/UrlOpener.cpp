@@ -8,13 +8,19 @@
 #include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/os/PlatformInfo.h"
+#include "platform/os/StoreWebPage.h"
 #include "platform/scene/World.h"
 
 namespace platform {
 namespace {
 
 struct OpenerState {
-  UrlOpener::Opener opener = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+  // A browser has no store apps: there a store link opens the store's web page, in a new tab.
+  UrlOpener::Opener opener = [](const std::string& url) {
+    const bool web = PlatformInfo::Get().platform == RuntimePlatform::Web;
+    return SDL_OpenURL(web ? StoreWebPage(url).c_str() : url.c_str()) == 0;
+  };
   std::vector<UrlOpener::Request> requests;
   bool recordOnly = false;
   int livePasses = 0;

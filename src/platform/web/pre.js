@@ -12,6 +12,22 @@ Module.preRun.push(function () {
   });
 });
 
+// The packs' pictures and sounds (peeklet-packs.js and .data) come right after the game has
+// started; until they are in, AssetDeliveryWeb.cpp tells scene changes to wait.
+Module.peekletAssetsPending = 1;
+Module.postRun = Module.postRun || [];
+Module.postRun.push(function () {
+  var before = Module.monitorRunDependencies;
+  Module.monitorRunDependencies = function (left) {
+    if (before) before(left);
+    if (left === 0) Module.peekletAssetsPending = 0;
+  };
+  var script = document.createElement('script');
+  script.src = 'peeklet-packs.js';
+  script.onerror = function () { console.warn('peeklet: the packs could not be loaded'); };
+  document.body.appendChild(script);
+});
+
 // A write calls this (DataFolderStoreWeb.cpp): one copy to IndexedDB at a time, and one more after
 // it when writes came during it. peekletPersisted counts finished copies.
 Module.peekletPersisted = 0;
@@ -27,6 +43,8 @@ Module.peekletPersisted = 0;
       if (again) { again = false; Module.peekletPersist(); }
     });
   };
+  // true while a copy runs or waits (tests reload the page only after it)
+  Module.peekletPersistBusy = function () { return busy || again; };
 })();
 
 // One automation command (JSON line) in, its answer (JSON text) out; needs ?automation.

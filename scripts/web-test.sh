@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the browser version and plays it in headless Chromium (tests/web/play.mjs): installs the
+# pinned playwright-core (tests/web/package.json) under build/web-test once, serves the page and the
+# content with peeklet-cdn on free loopback ports, and writes each step's screenshot to
+# build/web-test/shots. Exits non-zero on any failure. Extra arguments name the shapes to play
+# (phone, tablet; default both); `bench` instead measures load, bytes, frame rate and memory
+# (tests/web/bench.mjs, figures in bench/README.md).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+test_dir=build/web-test
+if ! command -v chromium >/dev/null; then
+  echo "web tests: chromium is missing (apt-get install chromium)"
+  exit 1
+fi
+PEEKLET_TARGETS="peeklet-cdn" bash scripts/build.sh release >/dev/null
+bash scripts/web-build.sh
+mkdir -p "$test_dir"
+if ! cmp -s tests/web/package-lock.json "$test_dir/package-lock.json" ||
+   [[ ! -d "$test_dir/node_modules/playwright-core" ]]; then
+  cp tests/web/package.json tests/web/package-lock.json "$test_dir/"
+  (cd "$test_dir" && npm ci --no-audit --no-fund --loglevel=error)
+fi
+export PEEKLET_WEB_MODULES="$PWD/$test_dir/node_modules"
+
+source scripts/lib/cdn.sh
+site=build/web/site
+PEEKLET_CDN_PORT=0 start_cdn "$site" "$test_dir/page-server.log" --quiet
+page_pid=$CDN_PID page_url=$CDN_URL
+trap 'kill "$page_pid" 2>/dev/null || true' EXIT
+PEEKLET_CDN_PORT=0 start_cdn cdn "$test_dir/content-server.log" --allow-origin "$page_url"
+content_pid=$CDN_PID content_port="${CDN_URL##*:}"
+trap 'kill "$page_pid" "$content_pid" 2>/dev/null || true' EXIT
+# this run's content server; the file is put back to the build's own afterwards
+cat >"$site/settings.js" <<JS
+var PeekletSettings = { arguments: ['--content-url', 'http://127.0.0.1:$content_port/'] };
+JS
+start=$SECONDS
+status=0
+if [[ "${1:-}" == "bench" ]]; then
+  echo "=== web benchmark (headless Chromium, $page_url)"
+  node tests/web/bench.mjs "$page_url/index.html" "$site" || status=1
+else
+  echo "=== web tests (headless Chromium, $page_url)"
+  node tests/web/play.mjs "$page_url/index.html" "$test_dir/shots" "$@" || status=1
+fi
+echo "=== web tests: $((SECONDS - start)) s"
+exit $status

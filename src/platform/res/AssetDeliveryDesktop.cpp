@@ -1,0 +1,7 @@
+#include "platform/res/AssetDelivery.h"
+
+namespace platform {
+
+bool AssetsArrived() { return true; }
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+// Plays the browser build in headless Chromium with emulated touch, at a phone's and a tablet's
+// shape: main menu, a pack, a card, every hidden object, the end screen, Next; then reloads the
+// page and finds the level's sticker kept. Every step writes a screenshot, checked not blank.
+//   node tests/web/play.mjs PAGE_URL OUT_DIR [shape...]
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { assertNotBlank, launch, pageReady, send, shapes, tap, tapPath, waitFor } from './lib.mjs';
+
+const [url, out = 'build/web-test/shots', ...only] = process.argv.slice(2);
+if (!url) throw new Error('usage: play.mjs PAGE_URL OUT_DIR [shape...]');
+mkdirSync(out, { recursive: true });
+
+const settled = (scene) => (s) => s.scene === scene && s.content.hasInit && !s.showing.sceneChange && !s.showing.busy;
+
+async function shot(page, shape, step) {
+  await page.waitForTimeout(300);  // a few frames after the last change
+  const png = await page.screenshot();
+  const file = join(out, `${shape}-${step}.png`);
+  writeFileSync(file, png);
+  const s = assertNotBlank(png, file);
+  console.log(`  ${step}: ${file} (${s.width}x${s.height}, ${s.colours} colours)`);
+}
+
+async function objectsOf(page, kind) {
+  const answer = await send(page, { cmd: 'objects' });
+  return answer.objects.filter((o) => o.kind === kind);
+}
+
+async function playShape(browser, name) {
+  console.log(`${name}: ${shapes[name].viewport.width}x${shapes[name].viewport.height} at ${shapes[name].deviceScaleFactor}x`);
+  const context = await browser.newContext(shapes[name]);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(`${url}?automation`);
+  await pageReady(page);
+  await waitFor(page, { cmd: 'state' }, settled('Menu'), 'the main menu');
+  await shot(page, name, '1-menu');
+
+  await tapPath(page, 'Canvas/Screens/Screen_main/Buttons/BtnPlay');
+  await waitFor(page, { cmd: 'state' }, settled('MenuHiddenObjects'), 'the level menu');
+  const packs = await waitFor(page, { cmd: 'objects' }, (a) => a.objects.some((o) => o.kind === 'pack' && o.x !== undefined), 'pack cards');
+  await shot(page, name, '2-packs');
+  const pack = packs.objects.find((o) => o.kind === 'pack' && o.x !== undefined);
+  await tap(page, pack.x, pack.y);
+  const cards = await waitFor(page, { cmd: 'objects' }, (a) => a.objects.some((o) => o.kind === 'gameplay' && o.x !== undefined), `the cards of pack ${pack.id}`);
+  await shot(page, name, '3-cards');
+  const card = cards.objects.find((o) => o.kind === 'gameplay' && o.x !== undefined);
+  await tap(page, card.x, card.y);
+  const level = await waitFor(page, { cmd: 'state' }, (s) => settled('GameHiddenObjects')(s) && s.level && s.level.playable, 'the level');
+  console.log(`  level ${level.level.name}: ${level.level.total} objects (${pack.id}, ${card.id})`);
+  await shot(page, name, '4-level');
+
+  // every object, at the point the game says a tap reaches it
+  for (let round = 0; round < 200; ++round) {
+    const state = await send(page, { cmd: 'state' });
+    if (state.level.over) break;
+    const hidden = (await objectsOf(page, 'hiddenObject')).filter((o) => o.visible && o.x !== undefined);
+    if (hidden.length === 0) throw new Error(`no object to tap, ${state.level.found} of ${state.level.total} found`);
+    const before = state.level.found;
+    await tap(page, hidden[0].x, hidden[0].y);
+    await waitFor(page, { cmd: 'state' }, (s) => s.level.found > before || s.level.over, `object ${hidden[0].name} found`, 10);
+    if (before === 0) await shot(page, name, '5-first-found');
+  }
+  const won = await waitFor(page, { cmd: 'find', path: 'Canvas/Screens/Screen_end/Box/Buttons/BtnNext' }, (a) => a.found && a.object.active, 'the end screen');
+  const state = await send(page, { cmd: 'state' });
+  if (!state.level.won) throw new Error('the level ended without a win');
+  await page.waitForTimeout(1500);  // the end screen's entrance
+  await shot(page, name, '6-end');
+  void won;
+
+  await tapPath(page, 'Canvas/Screens/Screen_end/Box/Buttons/BtnNext');
+  const next = await waitFor(page, { cmd: 'state' }, (s) => settled('GameHiddenObjects')(s) && s.level && s.level.playable && s.level.found === 0 && s.level.name !== level.level.name, 'the next level');
+  console.log(`  next: ${next.level.name}`);
+  await shot(page, name, '7-next');
+
+  // progress on IndexedDB: every write finished and copied, then a reload
+  const stickers = state.stickers.length;
+  await waitFor(page, { cmd: 'state' }, (s) => s.files.pending === 0, 'the saves');
+  await page.waitForFunction(() => !Module.peekletPersistBusy(), null, { timeout: 10000 });
+  await page.reload();
+  await pageReady(page);
+  const after = await waitFor(page, { cmd: 'state' }, settled('Menu'), 'the main menu after a reload');
+  if (after.stickers.length !== stickers || stickers === 0)
+    throw new Error(`after the reload ${after.stickers.length} stickers, before ${stickers}`);
+  console.log(`  reload: ${after.stickers.length} sticker(s) kept`);
+  await shot(page, name, '8-reloaded');
+  if (errors.length) throw new Error(`page errors: ${errors.join('; ')}`);
+  await context.close();
+}
+
+const browser = await launch();
+let failed = 0;
+for (const name of only.length ? only : Object.keys(shapes)) {
+  try {
+    await playShape(browser, name);
+  } catch (e) {
+    ++failed;
+    console.log(`FAILED ${name}: ${e.message}`);
+  }
+}
+await browser.close();
+process.exit(failed ? 1 : 0);
