@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Kills the real game (headless, automation) with SIGKILL at random moments while it completes
-levels and saves progress, settings and the arcade best score. After every kill each save file is
+levels and saves progress, settings, the arcade best score and the sticker book. After every kill each save file is
 absent (before its first save) or parses and holds every level completed before the last
 acknowledged save; no file is kept aside as unreadable and temporary files do not pile up.
 
@@ -22,7 +22,7 @@ import threading
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from peeklet_game import Game, Killed  # noqa: E402
 
-FILES = ("hogprogress.json", "peekletprogress.json", "arcadesplat.json")
+FILES = ("hogprogress.json", "peekletprogress.json", "arcadesplat.json", "peekletstickers.json")
 MODES = ("word", "picture", "collector", "challenge")
 HOG = "park"
 
@@ -56,6 +56,9 @@ def check_files(data_dir, acknowledged):
         if name == "peekletprogress.json":
             if not all(isinstance(doc.get(k), bool) for k in ("hasTapMagnify", "hasTapHints", "hasTapImgItem")):
                 problems.append(f"{name} lacks its settings: {doc}")
+        elif name == "peekletstickers.json":
+            if not isinstance(doc.get("stickers"), list):
+                problems.append(f"{name} lacks its stickers: {doc}")
         elif name == "arcadesplat.json":
             if not isinstance(doc.get("highScore"), int):
                 problems.append(f"{name} lacks the best score: {doc}")

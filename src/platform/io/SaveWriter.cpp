@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -168,6 +169,19 @@ bool TakeLocked(Writer& w, Task& task) {
   return false;
 }
 
+// Perform, with a failure that throws (out of memory) reported like any other: the job must end.
+void PerformSafely(const Task& task) {
+  try {
+    Perform(task);
+  } catch (const std::exception& e) {
+    Writer& w = W();
+    std::lock_guard lock(w.mutex);
+    w.failures.push_back(
+        {task.path, IsCachePictureName(task.path) ? SaveWriter::Kind::CachePicture : SaveWriter::Kind::Save,
+         false, e.what()});
+  }
+}
+
 void Finish(Writer& w, const Task& task) {
   std::lock_guard lock(w.mutex);
   if (task.bytes) w.writing.erase(task.path);
@@ -187,7 +201,7 @@ void Drain() {
         return;
       }
     }
-    Perform(task);
+    PerformSafely(task);
     Finish(w, task);
   }
 }
@@ -210,7 +224,7 @@ bool StepInline() {
     std::lock_guard lock(w.mutex);
     if (!TakeLocked(w, task)) return false;
   }
-  Perform(task);
+  PerformSafely(task);
   Finish(w, task);
   return true;
 }
