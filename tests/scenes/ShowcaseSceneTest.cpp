@@ -11,6 +11,7 @@
 #include "platform/gui/Text.h"
 #include "platform/scene/World.h"
 #include "scenes/DemoScenes.h"
+#include "scenes/demo/ShowcaseScene.h"
 #include "scenes/demo/ShowcaseWidgets.h"
 
 using namespace platform;
@@ -37,26 +38,26 @@ class Showcase : public ::testing::Test {
 
 TEST_F(Showcase, ButtonCountsTapsAndListScrollsWithinItsEnds) {
   app.StepFrames(2, 1.0f / 60);
-  auto* label = world.Find("Canvas/Button/Label")->GetComponent<Text>();
-  app.Tap(CentreOf("Canvas/Button"));
-  app.Tap(CentreOf("Canvas/Button"));
+  auto* label = world.Find(scenes::showcase_path::kButtonLabel)->GetComponent<Text>();
+  app.Tap(CentreOf(scenes::showcase_path::kButton));
+  app.Tap(CentreOf(scenes::showcase_path::kButton));
   EXPECT_EQ(label->GetText(), "Taps: 2");
   // a drag that starts on the button is no tap
-  Vec2 c = CentreOf("Canvas/Button");
+  Vec2 c = CentreOf(scenes::showcase_path::kButton);
   app.Drag(c, c + Vec2{0, 60}, 6, 1.0f / 60);
   EXPECT_EQ(label->GetText(), "Taps: 2");
 
-  auto* content = world.Find("Canvas/ListFrame/Viewport/Content")->GetComponent<RectTransform>();
+  auto* content = world.Find(scenes::showcase_path::kListContent)->GetComponent<RectTransform>();
   float start = content->AnchoredPosition().y;
-  Vec2 list = CentreOf("Canvas/ListFrame/Viewport");
+  Vec2 list = CentreOf(scenes::showcase_path::kListViewport);
   // 100 px up on a 2/3 scale screen: 150 units less the drag threshold, and it glides on a little
   app.Drag(list, list + Vec2{0, 100}, 5, 1.0f / 60);
   EXPECT_GT(content->AnchoredPosition().y, start + 100);
   // flung far past either end, it comes back to that end
   app.Drag(list, list + Vec2{0, 3000}, 5, 1.0f / 60);
   app.StepFrames(120, 1.0f / 60);
-  float overflow =
-      content->Height() - world.Find("Canvas/ListFrame/Viewport")->GetComponent<RectTransform>()->Height();
+  float overflow = content->Height() -
+                   world.Find(scenes::showcase_path::kListViewport)->GetComponent<RectTransform>()->Height();
   EXPECT_NEAR(content->AnchoredPosition().y, overflow, 0.01f);
   app.Drag(list, list - Vec2{0, 3000}, 5, 1.0f / 60);
   app.StepFrames(120, 1.0f / 60);
@@ -64,7 +65,8 @@ TEST_F(Showcase, ButtonCountsTapsAndListScrollsWithinItsEnds) {
 }
 
 TEST_F(Showcase, AnimatorEventsReachTheCounter) {
-  auto* counter = world.Find("Canvas/Dancer")->GetComponent<scenes::showcase::ShowcaseBounceCounter>();
+  auto* counter =
+      world.Find(scenes::showcase_path::kDancer)->GetComponent<scenes::showcase::ShowcaseBounceCounter>();
   app.StepFrames(130, 1.0f / 60);  // a little over two seconds: events at 1 s and 2 s
   EXPECT_EQ(counter->Count(), 2);
 }

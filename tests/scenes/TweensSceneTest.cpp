@@ -5,6 +5,7 @@
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
 #include "scenes/DemoScenes.h"
+#include "scenes/demo/TweensScene.h"
 
 using namespace platform;
 
@@ -22,13 +23,13 @@ TEST(TweensSceneTest, EveryCurveRunsFromTheTrackStartToItsEnd) {
   const char* curves[] = {"Linear", "InQuad", "OutBounce", "InOutBack"};
   float startX[4], midX[4];
   for (int i = 0; i < 4; ++i) {
-    auto r = app.ScreenRectOf(world.Find(std::string("Canvas/Runner") + curves[i]));
+    auto r = app.ScreenRectOf(world.Find(std::string(scenes::tweens_path::kRunner) + curves[i]));
     ASSERT_TRUE(r) << curves[i];
     startX[i] = r->Center().x;
   }
   app.StepFrames(30, 1.0f / 60);
   for (int i = 0; i < 4; ++i)
-    midX[i] = app.ScreenRectOf(world.Find(std::string("Canvas/Runner") + curves[i]))->Center().x;
+    midX[i] = app.ScreenRectOf(world.Find(std::string(scenes::tweens_path::kRunner) + curves[i]))->Center().x;
   // Half-way, a fast-out curve is ahead of a linear one, which is ahead of a slow-in one.
   EXPECT_GT(midX[0], startX[0]);
   EXPECT_GT(midX[0], midX[1]);  // Linear ahead of InQuad

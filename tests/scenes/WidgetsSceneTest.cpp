@@ -31,7 +31,7 @@ class WidgetsSceneTest : public ::testing::Test {
     engine = Kibero::Core::KEngine::Instance();
     ASSERT_NE(engine, nullptr);
   }
-  Vec2 Center(const char* path) {
+  Vec2 Center(const std::string& path) {
     GameObject* go = world.Find(path);
     EXPECT_NE(go, nullptr) << path;
     auto r = go ? app.ScreenRectOf(go) : std::nullopt;
@@ -50,30 +50,30 @@ class WidgetsSceneTest : public ::testing::Test {
 TEST_F(WidgetsSceneTest, EveryPieceReactsToTaps) {
   auto* alert = engine->GetSystem<Velgra::VGAlertSystem>();
   auto* loader = engine->GetSystem<Velgra::VGLoader>();
-  auto* screens = world.Find("Canvas/Screens")->GetComponent<Kibero::UI::KScreenManager>();
+  auto* screens = world.Find(scenes::widgets_path::kScreens)->GetComponent<Kibero::UI::KScreenManager>();
   ASSERT_TRUE(alert && loader && screens);
   Shot("widgets_idle");
 
-  app.Tap(Center("Canvas/Buttons/BtnScreens"));
+  app.Tap(Center(std::string(scenes::widgets_path::kButtons) + "/BtnScreens"));
   app.StepFrames(4, kDt);
   Shot("widgets_switching");
   app.StepFrames(20, kDt);
   EXPECT_EQ(screens->Showings().back()->id, "b");
-  EXPECT_FALSE(world.Find("Canvas/Screens/Screen_a")->ActiveSelf());
+  EXPECT_FALSE(world.Find(scenes::widgets_path::kScreenA)->ActiveSelf());
 
-  app.Tap(Center("Canvas/Tabs/Bars/Tab2"));
+  app.Tap(Center(std::string(scenes::widgets_path::kTabBars) + "/Tab2"));
   app.StepFrames(1, kDt);
-  EXPECT_TRUE(world.Find("Canvas/Tabs/Contents/Page2")->ActiveSelf());
-  EXPECT_FALSE(world.Find("Canvas/Tabs/Contents/Page0")->ActiveSelf());
+  EXPECT_TRUE(world.Find(std::string(scenes::widgets_path::kTabPages) + "/Page2")->ActiveSelf());
+  EXPECT_FALSE(world.Find(std::string(scenes::widgets_path::kTabPages) + "/Page0")->ActiveSelf());
 
-  auto* pool = world.Find("Canvas/Particles")->GetComponent<Kibero::TwoDee::KParticlePool>();
+  auto* pool = world.Find(scenes::widgets_path::kParticles)->GetComponent<Kibero::TwoDee::KParticlePool>();
   app.Tap({960, 130});
   app.Drag({700, 900}, {1300, 880}, 8, kDt);
   EXPECT_GE(pool->Pool().ActiveObjects().size(), 5u);  // a burst and a trail
   app.StepFrames(3, kDt);
   Shot("widgets_particles");
 
-  app.Tap(Center("Canvas/Buttons/BtnAlert"));
+  app.Tap(Center(std::string(scenes::widgets_path::kButtons) + "/BtnAlert"));
   app.StepFrames(20, kDt);  // past the opening pulse
   EXPECT_TRUE(alert->IsOpen());
   Shot("widgets_alert");
@@ -81,7 +81,7 @@ TEST_F(WidgetsSceneTest, EveryPieceReactsToTaps) {
   app.StepFrames(15, kDt);
   EXPECT_FALSE(alert->IsOpen());
 
-  app.Tap(Center("Canvas/Buttons/BtnLoader"));
+  app.Tap(Center(std::string(scenes::widgets_path::kButtons) + "/BtnLoader"));
   app.StepFrames(10, kDt);
   EXPECT_TRUE(loader->IsShown());
   Shot("widgets_loader");
@@ -89,18 +89,18 @@ TEST_F(WidgetsSceneTest, EveryPieceReactsToTaps) {
   EXPECT_FALSE(loader->IsShown());
 
   auto* sfx = engine->GetSystem<Kibero::Audio::KAudioSystem>()->GetManager<Kibero::Audio::KSfxManager>();
-  app.Tap(Center("Canvas/Buttons/BtnSound"));
+  app.Tap(Center(std::string(scenes::widgets_path::kButtons) + "/BtnSound"));
   EXPECT_FALSE(sfx->CurrentPlaying().empty());
 
   auto* sceneLoader = engine->GetSystem<Velgra::VGSceneLoader>();
   const int handle = world.ActiveScene().handle;
-  app.Tap(Center("Canvas/Buttons/BtnScene"));
+  app.Tap(Center(std::string(scenes::widgets_path::kButtons) + "/BtnScene"));
   app.StepFrames(10, kDt);
   Shot("widgets_curtain");
   for (int i = 0; i < 60 && (sceneLoader->IsBusy() || sceneLoader->IsFading()); ++i) app.StepFrames(1, kDt);
   EXPECT_NE(world.ActiveScene().handle, handle);  // reloaded behind the curtain
   EXPECT_EQ(Kibero::Core::KEngine::Instance(), engine);
-  EXPECT_TRUE(world.Find("Canvas/Screens/Screen_a")->ActiveSelf());
+  EXPECT_TRUE(world.Find(scenes::widgets_path::kScreenA)->ActiveSelf());
 }
 
 }  // namespace

@@ -7,4 +7,12 @@ class World;
 
 namespace scenes {
 void BuildTweens(platform::World& world);
+
+// Paths (World::Find) of the tween demo's objects that tests reach.
+namespace tweens_path {
+// clang-format off
+inline constexpr const char* kRunner = "Canvas/Runner";
+// clang-format on
+}  // namespace tweens_path
+
 }  // namespace scenes

@@ -12,4 +12,17 @@ void BuildWidgets(platform::World& world);
 // Opens app headless at 1920x1080 on the demo scenes, loads "Widgets" and runs the given frames
 // (1/60 s each); false when no offscreen surface can be made.
 bool BootWidgetsHeadless(platform::World& world, platform::Application& app, int frames);
+
+// Paths (World::Find) of the widgets demo's objects that tests reach.
+namespace widgets_path {
+// clang-format off
+inline constexpr const char* kButtons = "Canvas/Buttons";
+inline constexpr const char* kParticles = "Canvas/Particles";
+inline constexpr const char* kScreens = "Canvas/Screens";
+inline constexpr const char* kScreenA = "Canvas/Screens/Screen_a";
+inline constexpr const char* kTabBars = "Canvas/Tabs/Bars";
+inline constexpr const char* kTabPages = "Canvas/Tabs/Contents";
+// clang-format on
+}  // namespace widgets_path
+
 }  // namespace scenes
