@@ -119,7 +119,7 @@ if uncached and level_floor:
                  f"{t:.1f} ms wall, {t / fl:.2f}× the floor ({parts(uncached)}; "
                  f"{uncached.get('decodes', 0.0):.1f} decodes): {verdict(t <= 20 and t <= 1.5 * fl)}",
                  cmd("^BM_LevelLoad(Uncached|Floor)/")))
-    rows.append(("Its floor: the background's file read, decoded, made a texture and drawn once", "the floor",
+    rows.append(("Its floor: the level's full-screen pictures (background, foreground) read, decoded, made textures and drawn once", "the floor",
                  f"{fl:.1f} ms wall", cmd("^BM_LevelLoadFloor/")))
 else:
     rows.append(("Level load, its background not decoded", "≤ 20 ms and ≤ 1.5× its floor", missing,
