@@ -7,6 +7,7 @@
 #include "content/ImageDownloader.h"
 #include "platform/io/DataFolder.h"
 #include "platform/render/TextureCache.h"
+#include "util/Texts.h"
 
 namespace Velgra::Hog {
 
@@ -51,7 +52,10 @@ bool HogObjectPool::CheckSpriteExists(std::string_view name) const {
 }
 
 platform::TexturePtr HogObjectPool::GetTexture(std::string_view name) const {
-  if (const std::string* entry = BuiltIn(name)) return platform::Texture::Load(resourcePath + "/" + *entry);
+  // a built-in picture with words in it (a pack's name) may have its own in the current language
+  if (const std::string* entry = BuiltIn(name))
+    return platform::Texture::Load(
+        Kibero::Texts::LocalResource(resourcePath + "/" + *entry, {".png", ".jpg"}));
   const std::string file = CachedFile(name);
   return file.empty() ? nullptr : Kibero::CachedPicture::Open(file);
 }

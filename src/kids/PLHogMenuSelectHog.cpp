@@ -4,6 +4,7 @@
 #include "kids/PLHogMenuHogItem.h"
 #include "kids/PLHogSystem.h"
 #include "platform/scene/GameObject.h"
+#include "util/Texts.h"
 
 namespace Velgra::Peeklet {
 
@@ -75,7 +76,10 @@ void PLHogMenuSelectHog::BuildList() {
 
 platform::SpritePtr PLHogMenuSelectHog::Thumbnail(const std::string& name) const {
   PLHogMenu* menu = MainController();
-  if (auto sprite = platform::Sprite::Load(menu->btnResourcePath + "/" + name)) return sprite;
+  // a built-in card shows the pack's name: the current language's own card when there is one
+  const std::string builtIn =
+      Kibero::Texts::LocalResource(menu->btnResourcePath + "/" + name, {".png", ".jpg"});
+  if (auto sprite = platform::Sprite::Load(builtIn)) return sprite;
   return menu->HogSystem->GetThumbnail(name);
 }
 

@@ -43,7 +43,7 @@ void PLStickerBookScreen::ShowPage(int page) {
   const Velgra::Hog::HogPtr hog = pages.empty() ? nullptr : pages[_page];
   const auto* content = _content.Get();
 
-  if (auto* t = txtTitle.Get()) t->SetText(hog ? hog->name : "");
+  if (auto* t = txtTitle.Get()) t->SetText(hog ? Kibero::Texts::GetOr("pack." + hog->id, hog->name) : "");
   if (auto* img = imgThumb.Get()) {
     img->SetSprite(hog && content ? content->GetThumbnail(hog->thumbnail) : nullptr);
     img->gameObject()->SetActive(img->GetSprite() != nullptr);

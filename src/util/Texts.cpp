@@ -122,6 +122,11 @@ const std::string& Texts::ForcedLanguage() { return S().forced; }
 
 std::string Texts::Get(std::string_view key) { return GetIn(S().language, key); }
 
+std::string Texts::GetOr(std::string_view key, std::string_view fallback) {
+  const std::string* v = Find(TableOf(S().texts, "data/texts", S().language), key);
+  return v ? *v : std::string(fallback);
+}
+
 std::string Texts::GetIn(std::string_view lang, std::string_view key) {
   return Lookup(S().texts, "data/texts", "text", lang, key);
 }

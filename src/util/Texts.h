@@ -35,6 +35,9 @@ class Texts {
 
   // The text for key in the current language.
   static std::string Get(std::string_view key);
+  // The text for key in the current language when its table has one, else fallback (no log): for
+  // texts that come with the content (a pack's name) and may have no translation.
+  static std::string GetOr(std::string_view key, std::string_view fallback);
   // The text for key with {0}, {1}, ... replaced by the arguments in order.
   static std::string Format(std::string_view key, std::initializer_list<std::string_view> args);
   // The text for key in a given language (English fallback).

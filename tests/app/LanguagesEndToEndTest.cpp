@@ -155,6 +155,12 @@ TEST_P(Languages, BarVoiceGateAndScreensSpeakTheLanguage) {
   EXPECT_EQ(Velgra::Peeklet::PLSystem::LoadSavedProgress().language, "es");
   EXPECT_EQ(Kibero::Texts::Language(), lang);  // from the next scene on
 
+  // the level menu: the packs' cards carry their names in the language
+  Send({{"cmd", "load"}, {"scene", "MenuHiddenObjects"}});
+  Step(120);
+  CloseOverlays();
+  Shot("packs");
+
   // a word level: every word of the bar is the language's word for the object, said in it
   Send({{"cmd", "level"}, {"hog", "park"}, {"gameplay", "word"}, {"level", 0}});
   Step(120);

@@ -546,13 +546,13 @@ const nestedScene = (svgText, w, h) => svgText.replace(`width="${W}" height="${H
 // sky and ground, with the pack's name. Bonus level thumbnails show their level picture.
 function thumbnails(icons, builtIn, bonusPlans, serverPack) {
   const out = [];
-  const frame = (w, h, inner, title) => ui.svg(w, h,
+  const frame = (w, h, inner, title, fontSize = 44) => ui.svg(w, h,
     `<clipPath id="cl"><rect x="8" y="8" width="${w - 16}" height="${h - 16}" rx="36"/></clipPath>` +
     `<g clip-path="url(#cl)">${inner}</g>` +
     `<rect x="8" y="8" width="${w - 16}" height="${h - 16}" rx="36" fill="none" stroke="#ffffff" stroke-width="12"/>` +
     (title ? `<rect x="40" y="${h - 96}" width="${w - 80}" height="72" rx="36" fill="#ffffff" opacity="0.92"/>` +
-      `<text x="${w / 2}" y="${h - 46}" text-anchor="middle" font-size="44" ${ui.FONT} fill="#3a3a6a">${title}</text>` : ''));
-  const packCard = ({ theme, signature, name }, w, h) => {
+      `<text x="${w / 2}" y="${h - 46}" text-anchor="middle" font-size="${fontSize}" ${ui.FONT} fill="#3a3a6a">${title}</text>` : ''));
+  const packCard = ({ theme, signature, name, fontSize }, w, h) => {
     const t = recipe.themes[theme];
     if (!t) throw new Error(`thumbnail of ${name}: no theme ${theme}`);
     if (!icons.has(signature)) throw new Error(`thumbnail of ${name}: no emoji ${signature}`);
@@ -564,12 +564,25 @@ function thumbnails(icons, builtIn, bonusPlans, serverPack) {
       `<path d="M0 ${hy} Q${w * 0.3} ${hy - 34} ${w * 0.55} ${hy - 8} T${w} ${hy - 14} L${w} ${h} L0 ${h} Z" fill="url(#tgr)"/>` +
       `<ellipse cx="${w / 2}" cy="${h * 0.4}" rx="${w * 0.36}" ry="${h * 0.36}" fill="url(#tglow)"/>` +
       icons.place(signature, w / 2, h * 0.4, h * 0.62, 0, 'filter="url(#stk)"');
-    return frame(w, h, inner, name);
+    return frame(w, h, inner, name, fontSize);
   };
   // Built-in thumbnails are PNG with transparent rounded corners; the server's stay JPEG (its
   // thumbnail address ends in .jpg).
   for (const b of builtIn) out.push(renderPng(packCard(b.pack, 480, 360), path.join(ASSETS, 'sprites/thumbnails', `thumb_${b.pack.id}.png`), 480, 360));
   out.push(renderPng(packCard({ ...recipe.bonus, name: 'Bonus' }, 480, 360), path.join(ASSETS, 'sprites/thumbnails', `thumb_${recipe.bonus.id}.png`), 480, 360));
+  // in each other language, with the pack's name from its text table ("pack.<id>")
+  const xmlText = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+  for (const lang of require('./voices').OTHER_LANGUAGES) {
+    const texts = JSON.parse(fs.readFileSync(path.join(ASSETS, 'data/texts', `${lang}.json`), 'utf8'));
+    // the name and a font size that keeps a long one on its plate (about half an em a letter)
+    const named = (key) => {
+      if (typeof texts[key] !== 'string') throw new Error(`assets/data/texts/${lang}.json has no "${key}"`);
+      return { name: xmlText(texts[key]), fontSize: Math.min(44, Math.floor(360 / (0.52 * [...texts[key]].length))) };
+    };
+    const dir = path.join(ASSETS, 'sprites/thumbnails', lang);
+    for (const b of builtIn) out.push(renderPng(packCard({ ...b.pack, ...named(`pack.${b.pack.id}`) }, 480, 360), path.join(dir, `thumb_${b.pack.id}.png`), 480, 360));
+    out.push(renderPng(packCard({ ...recipe.bonus, ...named('pack.bonus.card') }, 480, 360), path.join(dir, `thumb_${recipe.bonus.id}.png`), 480, 360));
+  }
   out.push(renderJpg(packCard(serverPack.pack, 480, 360), path.join(CDN, BUCKET, 'thumbnails', `thumb_${serverPack.pack.id}.jpg`), 480, 360, 85));
   for (const p of bonusPlans) out.push(renderPng(frame(384, 256, nestedScene(p.svg, 384, 256), ''), path.join(ASSETS, 'sprites/bonus_thumbnails', `${p.bgName}.png`), 384, 256));
   return out;
