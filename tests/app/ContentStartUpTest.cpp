@@ -103,6 +103,13 @@ TEST(ContentStartUp, ALevelIsPlayableOnlyOnceItsBackgroundIsShown) {
     playable = state()["level"]["playable"] == true;
   }
   EXPECT_TRUE(playable);
+  // the promo catalogue this server lacks: its failure is in the log, with its URL and reason
+  const auto log = game.Send({{"cmd", "log"}, {"lines", 500}});
+  bool logged = false;
+  for (const auto& line : log["lines"])
+    logged = logged || line["text"].get<std::string>().find("download failed: " + server.Url("/promo/") +
+                                                            "peeklet/cp.json (status 404") == 0;
+  EXPECT_TRUE(logged) << log.dump();
   EXPECT_EQ(game.Quit(), 0);
 }
 

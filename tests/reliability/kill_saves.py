@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Kills the real game (headless, automation) with SIGKILL at random moments while it completes
-levels and saves progress, settings, the arcade best score and the sticker book. After every kill each save file is
-absent (before its first save) or parses and holds every level completed before the last
-acknowledged save; no file is kept aside as unreadable and temporary files do not pile up.
+levels and saves progress, settings, the arcade best score and the sticker book. After every kill
+each save file is absent (before its first save) or parses and holds every level completed before
+the last acknowledged save; no file is kept aside as unreadable and temporary files do not pile up.
 
   tests/reliability/kill_saves.py --game build/release/peeklet [--kills 50] [--seed N]
 
