@@ -9,6 +9,7 @@
 #include "arcade/GameProgressData.h"
 #include "arcade/Settings.h"
 #include "core/JsonDataSerializer.h"
+#include "platform/io/SaveWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path dir =
@@ -24,5 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!serializer.Save(best, file, false)) __builtin_trap();
   const auto again = serializer.Load<GameProgressData>(file);
   if (!again || again->highScore != best.highScore) __builtin_trap();  // the score reads back the same
+  // the save goes out on the writer's thread: let it finish before the next input clears the folder
+  platform::SaveWriter::Flush();
+  platform::SaveWriter::Forget(file);
   return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "content/ProgressModel.h"
 #include "core/JsonDataSerializer.h"
+#include "platform/io/SaveWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path dir =
@@ -20,5 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Kibero::Serialization::JsonDataSerializer serializer;
   auto progress = serializer.Load<Velgra::Hog::ProgressModel>(file).value_or(Velgra::Hog::ProgressModel{});
   (void)serializer.Save(progress, file, false);
+  // the save goes out on the writer's thread: let it finish before the next input clears the folder
+  platform::SaveWriter::Flush();
+  platform::SaveWriter::Forget(file);
   return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "core/JsonDataSerializer.h"
 #include "kids/PLSystem.h"
+#include "platform/io/SaveWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path dir =
@@ -25,5 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto again = serializer.Load<Settings>(file);
   if (!again || platform::WriteRecord(*again) != platform::WriteRecord(settings))
     __builtin_trap();  // what was saved reads back the same
+  // the save goes out on the writer's thread: let it finish before the next input clears the folder
+  platform::SaveWriter::Flush();
+  platform::SaveWriter::Forget(file);
   return 0;
 }
