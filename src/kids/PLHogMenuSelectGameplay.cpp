@@ -4,6 +4,7 @@
 
 #include "kids/PLHogMenuGameplayItem.h"
 #include "kids/PLHogSystem.h"
+#include "util/Texts.h"
 
 namespace Velgra::Peeklet {
 
@@ -66,7 +67,9 @@ void PLHogMenuSelectGameplay::TrySetBg(const std::string& gpMode, std::function<
   const LevelPtr& level = gameplay->levels[static_cast<std::size_t>(index)];
   if (!level) return;
   if (auto* banner = imgBanner.Get())
-    banner->SetSprite(platform::Sprite::Load(bannerPath + "/" + level->name));
+    // the banner shows the level's title: the current language's own when there is one
+    banner->SetSprite(
+        platform::Sprite::Load(Kibero::Texts::LocalResource(bannerPath + "/" + level->name, {".png"})));
   // owned by this screen: a picture that arrives after the menu is gone changes nothing
   hs->CheckBgExistsReturnTexture(
       level->bg, true, true,

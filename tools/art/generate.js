@@ -588,11 +588,24 @@ function thumbnails(icons, builtIn, bonusPlans, serverPack) {
   return out;
 }
 
-// "scene_banners/" + level name: a ribbon with the level's title.
+// "scene_banners/" + level name: a ribbon with the level's title; in each other language one with
+// the title of titles.json under "scene_banners/<lang>/", its font smaller for a long title.
 function bannerSprites(plans) {
   const colors = ['#ff8c42', '#4ecdc4', '#ff6b9d', '#6a8dff', '#8ac926', '#b388eb'];
-  return plans.map((p, i) => renderPng(ui.ribbon({ w: 720, h: 160, text: p.title, color: colors[i % colors.length], fontSize: 64 }),
+  const out = plans.map((p, i) => renderPng(ui.ribbon({ w: 720, h: 160, text: p.title, color: colors[i % colors.length], fontSize: 64 }),
     path.join(ASSETS, 'sprites/scene_banners', `${p.bgName}.png`), 720, 160));
+  const titles = JSON.parse(fs.readFileSync(path.join(__dirname, 'titles.json'), 'utf8'));
+  for (const [lang, table] of Object.entries(titles)) {
+    plans.forEach((p, i) => {
+      const title = table[p.title];
+      if (typeof title !== 'string') throw new Error(`tools/art/titles.json has no ${lang} title for "${p.title}"`);
+      const fontSize = Math.min(64, Math.floor(560 / (0.52 * [...title].length)));
+      const text = title.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+      out.push(renderPng(ui.ribbon({ w: 720, h: 160, text, color: colors[i % colors.length], fontSize }),
+        path.join(ASSETS, 'sprites/scene_banners', lang, `${p.bgName}.png`), 720, 160));
+    });
+  }
+  return out;
 }
 
 function interfaceSprites(icons, ctx) {
