@@ -14,6 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/io/DataFolder.h"
+#include "platform/render/TextureCache.h"
 #include "support/FrameBudget.h"
 #include "support/LoopbackServer.h"
 #include "support/PictureBombs.h"
@@ -244,6 +245,8 @@ TEST_F(DownloadTest, ABadCachedPictureIsRemovedAndFetchedAgain) {
   } cases[] = {
       {"empty", "", "empty"},
       {"half of space_1.jpg", space.substr(0, space.size() / 2), "end-of-image"},
+      {"corrupt data inside", space.substr(0, space.size() / 2) + "\xFF\xD0" + space.substr(space.size() / 2),
+       "damaged: "},
       {"a cut PNG", png.substr(0, png.size() - 5), "IEND"},
       {"random bytes", std::string("\x13\x80\xfe\x07garbage\x00\x01", 14), "not a PNG or JPEG"},
       {"JSON", R"({"progressHogs":[]})", "not a PNG or JPEG"},
@@ -253,6 +256,7 @@ TEST_F(DownloadTest, ABadCachedPictureIsRemovedAndFetchedAgain) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(platform::DataFolder::WriteText("space_1.jpg", c.bytes));
+    platform::TextureCache::EvictDataFile("space_1.jpg");  // as a new run finds the file
     LogLines log;
     const int requests = server.RequestCount();
     auto out = FetchImage(server.Url("/peeklet/backgrounds/space_1.jpg"), "space_1.jpg");

@@ -225,6 +225,14 @@ TEST(ImageCodecTest, DamagedPicturesAreRefusedWithTheReason) {
   } cases[] = {
       {"half of space_1.jpg", cut(space, space.size() / 2), "Premature end"},
       {"JPEG without its last two bytes", cut(space, space.size() - 2), "Premature end"},
+      {"JPEG with a marker inside its data",
+       [&] {
+         auto b = space;
+         b[b.size() / 2] = 0xFF;
+         b[b.size() / 2 + 1] = 0xD0;  // a restart marker where none belongs
+         return b;
+       }(),
+       "damaged: "},
       {"PNG without IEND", cut(png, png.size() - 12), "before its IEND"},
       {"PNG cut inside a chunk", cut(png, png.size() - 20), "are present"},
       {"PNG with a flipped pixel byte", flip(png, png.size() - 20), "wrong CRC"},
