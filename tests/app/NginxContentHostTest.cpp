@@ -96,8 +96,12 @@ class NginxContentHost : public ::testing::Test {
     ASSERT_EQ(std::system(publish.c_str()), 0) << publish;
     // a link out of the root, as a careless copy might leave one
     fs::create_symlink("/etc/passwd", m_root / "peeklet/patches/passwd.json");
-    m_port = FreePort();
-    m_nginx = std::make_unique<Nginx>(m_work.Path(), m_root, m_port);
+    // a port found free may be taken by another test before nginx binds it: try a few
+    for (int attempt = 0; attempt < 5 && !(m_nginx && m_nginx->Started()); ++attempt) {
+      m_nginx.reset();
+      m_port = FreePort();
+      m_nginx = std::make_unique<Nginx>(m_work.Path(), m_root, m_port);
+    }
     ASSERT_TRUE(m_nginx->Started()) << m_nginx->ErrorLog();
   }
 
