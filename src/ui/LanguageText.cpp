@@ -5,6 +5,10 @@
 
 namespace Kibero::UI {
 
+void LanguageText::OnEnable() {
+  if (m_revision != Texts::Revision()) Refresh();
+}
+
 void LanguageText::Update(float) {
   if (m_revision != Texts::Revision()) Refresh();
 }

@@ -16,6 +16,8 @@ class LanguageText : public platform::Component {
   std::function<std::string()> compose;
 
   void Awake() override { Refresh(); }
+  // A label hidden while the language changed catches up when it shows again.
+  void OnEnable() override;
   void Update(float) override;
   // Sets the text now.
   void Refresh();

@@ -13,10 +13,12 @@
 #include "core/KEngine.h"
 #include "hog/HogGameBarTextItem.h"
 #include "kids/PLHogWordVoice.h"
+#include "kids/PLParentalSystem.h"
 #include "kids/PLSystem.h"
 #include "platform/app/Application.h"
 #include "platform/automation/AutomationSession.h"
 #include "platform/io/DataFolder.h"
+#include "platform/os/PreferredLocales.h"
 #include "platform/os/UrlOpener.h"
 #include "platform/os/UrlOpenerCommands.h"
 #include "platform/scene/World.h"
@@ -224,5 +226,38 @@ TEST_P(Languages, BarVoiceGateAndScreensSpeakTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(All, Languages, ::testing::Values("en", "es", "fr", "de"),
                          [](const auto& info) { return info.param; });
+
+}  // namespace
+
+namespace {
+
+// Without --language: the grown-ups' choice is saved at once and used from the next scene on.
+class LanguageChoice : public Languages {};
+
+TEST_P(LanguageChoice, AChosenLanguageAppliesFromTheNextScene) {
+  Send({{"cmd", "load"}, {"scene", "Menu"}});
+  Step(120);
+  CloseOverlays();
+  const std::string device = Kibero::Texts::PickLanguage("", "", platform::PreferredLanguages());
+  EXPECT_EQ(Kibero::Texts::Language(), device);
+  const std::string chosen = device == "es" ? "fr" : "es";
+  Kibero::Core::KEngine::Instance()->GetSystem<Velgra::Peeklet::PLSystem>()->SetLanguage(chosen);
+  Step(5);
+  EXPECT_EQ(Kibero::Texts::Language(), device);  // this scene stays in its language
+  const Json title = Send({{"cmd", "find"}, {"path", "Engine/ParentalGate/Box/Title"}});
+  EXPECT_EQ(title["object"]["text"], Kibero::Texts::GetIn(device, "gate.title"));
+
+  Send({{"cmd", "load"}, {"scene", "MenuHiddenObjects"}});
+  Step(60);
+  EXPECT_EQ(Kibero::Texts::Language(), chosen);
+  // the engine's own boxes, built once, follow the change too (the gate was hidden meanwhile)
+  Kibero::Core::KEngine::Instance()->GetSystem<Velgra::Peeklet::PLParentalSystem>()->Show([] {});
+  Step(2);
+  EXPECT_EQ(Send({{"cmd", "find"}, {"path", "Engine/ParentalGate/Box/Title"}})["object"]["text"],
+            Kibero::Texts::GetIn(chosen, "gate.title"));
+  EXPECT_EQ(Velgra::Peeklet::PLSystem::LoadSavedProgress().language, chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, LanguageChoice, ::testing::Values(""));
 
 }  // namespace
