@@ -59,10 +59,12 @@ function spokenWords(names) {
 
 async function makeWords({ jobs = new Jobs(), scratch }) {
   // Required here: lib/audio requires this file for the same step.
-  const { level, trim, readWav, writeWav, fixOggSerial } = require('./lib/audio');
+  const { speech, readWav, writeWav, fixOggSerial } = require('./lib/audio');
   const SCRATCH = path.join(scratch, 'words');
   const names = new Set();
   for (const file of CATALOGUES) for (const n of objectNames(file)) names.add(n.trim().toLowerCase());
+  // Every word of the words tables too: a level that a patch brings with one of them has its clip.
+  for (const n of Object.keys(JSON.parse(fs.readFileSync(path.join(ROOT, 'assets/data/words/en.json'), 'utf8')))) names.add(n);
   const words = spokenWords([...names].sort());
   fs.mkdirSync(SCRATCH, { recursive: true });
   const work = words.map(async ({ lang, voice, id, text, dir }) => {
@@ -73,12 +75,12 @@ async function makeWords({ jobs = new Jobs(), scratch }) {
     const wav = path.join(SCRATCH, `${stem}.wav`);
     const out = path.join(dir, `${id}.ogg`);
     await jobs.run('espeak-ng', ['-v', voice, '-s', '135', '-p', '68', '-a', '160', '-w', raw, text]);
-    writeWav(wav, level(trim(readWav(raw)), -17));
+    writeWav(wav, speech(readWav(raw)));
     await jobs.run('sox', [wav, '-C', '3', out]);
     fixOggSerial(out);
   });
   await Promise.all(work);
-  // Clips of words no level uses any more go.
+  // Clips of words neither a level nor the tables know go.
   const keep = new Set([...names].map((w) => `${clipId(w)}.ogg`));
   for (const dir of new Set(words.map((w) => w.dir)))
     for (const f of fs.readdirSync(dir)) if (f.endsWith('.ogg') && !keep.has(f)) fs.unlinkSync(path.join(dir, f));

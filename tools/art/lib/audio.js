@@ -82,18 +82,51 @@ function arpeggio(notes, step, len, maker = bell) {
   return out;
 }
 
-// Scales to a target loudness (LUFS), then limits softly so no peak passes `ceiling`.
-function level(x, targetLufs, ceiling = 0.45) {
+// Keeps every peak under `ceiling` with a smooth gain: it falls over a few milliseconds before a
+// peak and comes back over `release` seconds, so speech and music stay clean where plain clipping
+// would crackle.
+function limit(x, ceiling, release = 0.15) {
+  const g = new Float32Array(x.length);
+  const up = 1 - Math.exp(-1 / (release * RATE)), down = 1 - Math.exp(-1 / (0.003 * RATE));
+  let prev = 1;
+  for (let i = 0; i < x.length; i++) {
+    const need = Math.min(1, ceiling / Math.max(1e-9, Math.abs(x[i])));
+    prev = Math.min(need, prev + (1 - prev) * up);
+    g[i] = prev;
+  }
+  for (let i = x.length - 2; i >= 0; i--) g[i] = Math.min(g[i], g[i + 1] + (1 - g[i + 1]) * down);
+  return x.map((v, i) => v * g[i]);
+}
+
+// Scales to a target loudness (LUFS) with no peak over `ceiling`: the limiter takes the peaks, and
+// the gain is found again until the result is within 0.1 LU of the target.
+function level(x, targetLufs, ceiling = 0.38, release = 0.15) {
   let peak = 0;
   for (const v of x) peak = Math.max(peak, Math.abs(v));
   if (peak === 0) return x;
-  // At most about 3 dB of limiting; a clip that would need more is left quieter.
-  const g = Math.min(Math.pow(10, (targetLufs - lufs(x, RATE)) / 20), (1.4 * ceiling) / peak);
-  const knee = 0.8 * ceiling, room = ceiling - knee;
-  return x.map((v) => {
-    const y = v * g;
-    return Math.abs(y) < knee ? y : Math.sign(y) * (knee + room * Math.tanh((Math.abs(y) - knee) / room));
-  });
+  let g = Math.pow(10, (targetLufs - lufs(x, RATE)) / 20), y = x;
+  for (let round = 0; round < 6; round++) {
+    y = limit(x.map((v) => v * g), ceiling, release);
+    const off = targetLufs - lufs(y, RATE);
+    if (Math.abs(off) < 0.1) break;
+    g *= Math.pow(10, off / 20);
+  }
+  return y;
+}
+
+// A spoken clip as the game plays it, in every language: trimmed, LEAD_IN seconds of silence before
+// its first sound (so a phone's audio path, which may wake on it, does not swallow the start) and
+// VOICE_LUFS loud.
+const LEAD_IN = 0.025;
+function speech(x, ceiling = 0.45, release = 0.04) {
+  const t = trim(x);  // keeps 2 ms before the first sound
+  return level(concat(new Float32Array(Math.round((LEAD_IN - 0.002) * RATE)), t), VOICE_LUFS, ceiling, release);
+}
+
+// A loop levelled round its seam: limited three times through and the middle kept, so the gain
+// at its end runs on into its start.
+function loopLevel(x, targetLufs, ceiling) {
+  return level(concat(x, x, x), targetLufs, ceiling).slice(x.length, 2 * x.length);
 }
 
 // Cuts leading and trailing near-silence (below -50 dB of the peak), keeping `tail` seconds after the
@@ -219,8 +252,12 @@ const rateOf = (id) => (id.startsWith('tip_') ? 125 : 145);
 const WITH_JINGLE = new Set(['smarty_party', 'bonus_game', 'congratulations']);
 const JINGLE_VOICE_AT = 0.85;
 
-// Loudness by kind: music well under the voices and effects.
-const EFFECT_LUFS = -18, VOICE_LUFS = -17, MUSIC_LUFS = -30;
+// Loudness by kind. The game plays music at MUSIC_GAIN (its music voice's volume), so a track is
+// written that much louder than it should be heard: -23 LUFS as heard, under the voices and effects
+// and still clear on a phone speaker.
+const EFFECT_LUFS = -18, VOICE_LUFS = -17, MUSIC_HEARD_LUFS = -23, MUSIC_GAIN = 0.5;
+const MUSIC_LUFS = MUSIC_HEARD_LUFS - 20 * Math.log10(MUSIC_GAIN);
+const MUSIC_CEILING = 0.6;  // about -4.4 dBFS, with room for the encoder
 
 // --- music ------------------------------------------------------------------------------------
 const TRACKS = {
@@ -246,8 +283,13 @@ function track(spec, rng) {
     const root = spec.root + deg - 12;
     const chord = [0, minor(deg) ? 3 : 4, 7].map((i) => root + 12 + i);
     const t0 = b * bar;
-    // Pad and bass.
-    for (const n of chord) add(out, tone({ f: midi(n), len: bar, attack: 0.3, wave: 'sine' }), t0, 0.07);
+    // A full bed under the tune: the chord held through the bar on two layers (soft and an octave
+    // up), its tones picked in eighths, and the bass.
+    for (const n of chord) {
+      add(out, tone({ f: midi(n), len: bar + 0.2, attack: 0.25, wave: 'soft' }), t0, 0.11);
+      add(out, tone({ f: midi(n + 12), len: bar + 0.2, attack: 0.4, wave: 'sine', vib: 0.002 }), t0, 0.04);
+    }
+    for (let k = 0; k < 8; k++) add(out, pluck(chord[(k * 2) % 3] + (k % 4 === 3 ? 12 : 0), beat * 0.7), t0 + (k * beat) / 2, 0.13);
     add(out, tone({ f: midi(root), len: beat * 1.8, wave: 'tri', decay: beat }), t0, 0.35);
     add(out, tone({ f: midi(root + 7), len: beat * 1.8, wave: 'tri', decay: beat }), t0 + 2 * beat, 0.28);
     // Drums.
@@ -328,10 +370,10 @@ async function makeAudio({ seed, jobs, ASSETS, SCRATCH }) {
     for (const [id, text] of Object.entries(lines)) {
       const raw = path.join(scratch, `voice_${lang}_${id}.wav`);
       await jobs.run('espeak-ng', ['-v', VOICES[lang], '-s', String(rateOf(id)), '-p', '68', '-a', '160', '-w', raw, text]);
-      let x = trim(readWav(raw));
       // The voice starts once the jingle's last note has faded.
-      if (WITH_JINGLE.has(id)) x = mix(level(jingle, VOICE_LUFS - 4), level(x, VOICE_LUFS), JINGLE_VOICE_AT);
-      work.push(toOgg(level(x, VOICE_LUFS), path.join(ASSETS, 'audio/sfx', `${folder}${id}.ogg`)));
+      const x = WITH_JINGLE.has(id) ? level(mix(level(jingle, VOICE_LUFS - 4), level(trim(readWav(raw)), VOICE_LUFS), JINGLE_VOICE_AT), VOICE_LUFS)
+        : speech(readWav(raw));
+      work.push(toOgg(x, path.join(ASSETS, 'audio/sfx', `${folder}${id}.ogg`)));
     }
   }
   const phrases = [['en', PHRASES, '']].concat(Object.entries(require('../voices').PHRASES).map(([lang, p]) => [lang, p, `${lang}/`]));
@@ -339,10 +381,10 @@ async function makeAudio({ seed, jobs, ASSETS, SCRATCH }) {
     for (const [id, text] of Object.entries(list)) {
       const raw = path.join(scratch, `phrase_${lang}_${id}.wav`);
       await jobs.run('espeak-ng', ['-v', VOICES[lang], '-s', '135', '-p', '68', '-a', '160', '-w', raw, text]);
-      work.push(toOgg(level(trim(readWav(raw)), VOICE_LUFS), path.join(ASSETS, 'audio/sfx', `${folder}phrases`, `${id}.ogg`)));
+      work.push(toOgg(speech(readWav(raw)), path.join(ASSETS, 'audio/sfx', `${folder}phrases`, `${id}.ogg`)));
     }
   }
-  for (const [id, spec] of Object.entries(TRACKS)) work.push(toOgg(level(track(spec, rng.fork(id)), MUSIC_LUFS), path.join(ASSETS, 'audio/bgm', `${id}.ogg`)));
+  for (const [id, spec] of Object.entries(TRACKS)) work.push(toOgg(loopLevel(track(spec, rng.fork(id)), MUSIC_LUFS, MUSIC_CEILING), path.join(ASSETS, 'audio/bgm', `${id}.ogg`)));
   await Promise.all(work);
   await require('../words').makeWords({ jobs, scratch: SCRATCH });
   await soundTable({ jobs, ASSETS, scratch });
@@ -403,10 +445,12 @@ async function soundTable({ jobs, ASSETS, scratch }) {
     `at ${PHONE_HZ} Hz with what it loses; for music the loop seam (the jump from the last sample to the`,
     'first, and the level of the last and first 50 ms). `tools/art/contact/spectrograms.png` shows the',
     `effects that were low before they were moved up an octave and one music track: ${SPECTROGRAMS.map((s) => `\`${s}\``).join(', ')}.`, '',
-    `Targets: effects ${EFFECT_LUFS} LUFS, voices and words ${VOICE_LUFS} LUFS, music ${MUSIC_LUFS} LUFS; peaks at most about -6 dBFS.`, '',
+    `Targets: effects ${EFFECT_LUFS} LUFS, voices and words ${VOICE_LUFS} LUFS (with ${LEAD_IN * 1000} ms of silence before a spoken clip's first sound),`,
+    `music ${MUSIC_LUFS.toFixed(1)} LUFS in the file, ${MUSIC_HEARD_LUFS} LUFS as heard at the game's music volume ${MUSIC_GAIN}; peaks at most about -6 dBFS (music about -4).`, '',
     head, rule, ...rows.filter((r) => !r.words).map((r) => r.line), '',
     '## Spoken object names', '', head, rule, ...rows.filter((r) => r.words).map((r) => r.line), ''];
   fs.writeFileSync(path.join(ASSETS, 'audio/README.md'), text.join('\n'));
 }
 
-module.exports = { PLAYLISTS, PHRASES, makeAudio, level, trim, RATE, readWav, writeWav, fixOggSerial, phoneSpeaker };
+module.exports = { PLAYLISTS, PHRASES, makeAudio, level, trim, speech, RATE, readWav, writeWav, fixOggSerial, phoneSpeaker,
+  VOICE_LUFS, EFFECT_LUFS, MUSIC_LUFS, MUSIC_HEARD_LUFS, MUSIC_GAIN, LEAD_IN };

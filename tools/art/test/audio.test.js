@@ -6,7 +6,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { readWav, RATE, phoneSpeaker } = require('../lib/audio');
+const { readWav, RATE, phoneSpeaker, MUSIC_GAIN, MUSIC_HEARD_LUFS, VOICE_LUFS, LEAD_IN } = require('../lib/audio');
 const { lufs } = require('../lib/loudness');
 
 const AUDIO = path.resolve(__dirname, '..', '..', '..', 'assets', 'audio');
@@ -19,13 +19,57 @@ const decode = (file) => {
 const oggs = (dir) => fs.readdirSync(path.join(AUDIO, dir)).filter((f) => f.endsWith('.ogg')).map((f) => path.join(AUDIO, dir, f));
 const rmsDb = (x) => 10 * Math.log10(x.reduce((s, v) => s + v * v, 0) / x.length);
 
-test('music sounds up to its last sample and sits well under the effects', () => {
+test('music sounds up to its last sample and, at the game\'s music volume, is heard at -23 LUFS', () => {
+  // The volume the game plays music at, from the scene that builds its audio system.
+  const source = fs.readFileSync(path.resolve(__dirname, '..', '..', '..', 'src/scenes/engine/AudioSystem.cpp'), 'utf8');
+  const volume = Number(/AddComponent<AudioSource>\(\)->SetVolume\(([0-9.]+)f\)/.exec(source)[1]);
+  assert.strictEqual(volume, MUSIC_GAIN);
   for (const file of oggs('bgm')) {
     const x = decode(file);
-    assert.ok(rmsDb(x.slice(x.length - Math.round(0.25 * RATE))) > -50, `${file}: silent end`);
-    assert.ok(Math.abs(x[x.length - 1] - x[0]) < 0.01, `${file}: jump at the loop seam`);
+    assert.ok(rmsDb(x.slice(x.length - Math.round(0.25 * RATE))) > -40, `${file}: quiet end`);
+    // Round the seam the wave moves on as it does elsewhere: no step larger than its own nearby.
+    const step = (i) => Math.abs(x[i + 1] - x[i]);
+    let nearby = 0;
+    for (let i = 1; i < 50; i++) nearby = Math.max(nearby, step(i), step(x.length - 1 - i));
+    assert.ok(Math.abs(x[x.length - 1] - x[0]) <= Math.max(0.01, 2 * nearby), `${file}: jump at the loop seam`);
+    const heard = lufs(x, RATE) + 20 * Math.log10(MUSIC_GAIN);
+    assert.ok(Math.abs(heard - MUSIC_HEARD_LUFS) <= 2, `${file}: ${heard.toFixed(1)} LUFS as heard`);
+    // A bed, not sparse plucks: hardly a quarter second of the loop falls 20 dB under its level.
+    const w = Math.round(0.25 * RATE), parts = [];
+    for (let o = 0; o + w <= x.length; o += w) parts.push(rmsDb(x.slice(o, o + w)));
+    const mean = rmsDb(x);
+    assert.ok(parts.filter((p) => p < mean - 20).length <= 1, `${file}: gaps in the bed`);
+    assert.ok(x.reduce((p, v) => Math.max(p, Math.abs(v)), 0) < 0.75, `${file}: peak`);
+  }
+});
+
+test('a spoken clip gets its lead-in and its loudness', () => {
+  const { speech } = require('../lib/audio');
+  // 100 ms of silence, then a word-like tone of 300 ms.
+  const x = new Float32Array(Math.round(0.4 * RATE));
+  for (let i = Math.round(0.1 * RATE); i < x.length; i++) x[i] = 0.2 * Math.sin((2 * Math.PI * 220 * i) / RATE);
+  const y = speech(x);
+  const peak = y.reduce((p, v) => Math.max(p, Math.abs(v)), 0);
+  const first = y.findIndex((v) => Math.abs(v) >= 0.003 * peak) / RATE;
+  assert.ok(Math.abs(first - LEAD_IN) < 0.001, `${first} s`);
+  assert.ok(LEAD_IN >= 0.02 && LEAD_IN <= 0.03);
+  assert.ok(Math.abs(lufs(y, RATE) - VOICE_LUFS) < 0.15);
+});
+
+test('spoken words start after their lead-in and are as loud as each other', () => {
+  for (const file of oggs('sfx/words')) {
+    const x = decode(file);
+    const peak = x.reduce((p, v) => Math.max(p, Math.abs(v)), 0);
+    // Silent at first (the encoder smears a faint pre-echo some 12 ms ahead of the first sound)...
+    const faint = x.findIndex((v) => Math.abs(v) >= 0.01 * peak) / RATE;
+    assert.ok(faint >= 0.01, `${file}: sound ${(faint * 1000).toFixed(1)} ms from the start`);
+    // ...and the word itself under way 15-30 ms in (2 ms windows 20 dB under its level).
+    const level = Math.sqrt(x.reduce((a, v) => a + v * v, 0) / x.length) * 0.1, w = Math.round(0.002 * RATE);
+    let i = 0;
+    while (i + w < x.length && Math.sqrt(x.slice(i, i + w).reduce((a, v) => a + v * v, 0) / w) < level) i++;
+    assert.ok(i / RATE >= 0.015 && i / RATE <= 0.03, `${file}: the word starts ${((i / RATE) * 1000).toFixed(1)} ms in`);
     const l = lufs(x, RATE);
-    assert.ok(l > -32 && l < -28, `${file}: ${l} LUFS`);
+    assert.ok(Math.abs(l - VOICE_LUFS) <= 1.5, `${file}: ${l.toFixed(1)} LUFS`);
   }
 });
 
