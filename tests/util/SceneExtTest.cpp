@@ -12,6 +12,7 @@
 #include "platform/gui/SpriteRenderer.h"
 #include "platform/gui/Text.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/SaveWriter.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/World.h"
@@ -381,6 +382,7 @@ TEST_F(SceneExtTest, TexturesRoundTripThroughTheDataFolder) {
   EXPECT_EQ(TextureExt::ToSprite("missing.png"), nullptr);
   EXPECT_EQ(TextureExt::ToTexture2D("../escape.png"), nullptr);
   EXPECT_FALSE(TextureExt::SaveTexture(nullptr, "none.png"));
+  platform::SaveWriter::Flush();  // the writer's thread may still be writing into the folder
   std::filesystem::remove_all(dir);
 }
 
