@@ -25,9 +25,9 @@ const KINDS = {
   park: { ground: 'bush', sky: 'cloud', colour: '#4f9e3f' },
   kitchen: { ground: 'crate', board: 'lip', colour: '#b07a4a' },
   toyroom: { ground: 'toybox', board: 'lip', colour: '#b07a4a' },
-  beach: { ground: 'sand', water: 'wave', sky: 'cloud', colour: '#efcf8c' },
+  beach: { ground: 'sand', water: 'wave', sky: 'cloud', colour: '#dfae62' },
   farm: { ground: 'hay', sky: 'cloud', colour: '#e6be55' },
-  winter: { ground: 'snow', sky: 'cloud', colour: '#f4f8ff' },
+  winter: { ground: 'snow', sky: 'cloud', colour: '#e8f0ff' },
   space: { ground: 'rock', sky: 'rock', colour: '#8c7fb8' },
   sea: { ground: 'weed', water: 'bubbles', colour: '#3f9e6a' },
   jungle: { ground: 'bush', sky: 'leaves', colour: '#2f8a3a' },
@@ -93,7 +93,7 @@ const DRAW = {
   hedge: (p, r) => mound(p, r, darken(p.colour, 0.05), { bumps: 7, shade: 0.25 }),
   leaves: (p, r) => mound(p, r, p.colour, { bumps: 4, shade: 0.3 }),
   weed: (p, r) => mound(p, r, p.colour, { bumps: 6, shade: 0.25, strands: lighten(p.colour, 0.3) }),
-  snow: (p, r) => mound(p, r, p.colour, { bumps: 4, shade: 0.08 }),
+  snow: (p, r) => mound(p, r, p.colour, { bumps: 3, shade: 0.22 }),
   sand: (p, r) => mound(p, r, p.colour, { bumps: 4, shade: 0.12 }),
   hay: (p, r) => mound(p, r, p.colour, { bumps: 5, shade: 0.2, strands: darken(p.colour, 0.3) }),
   rock: (p, r) => mound(p, r, p.colour, { bumps: 3, shade: 0.3 }),
@@ -131,7 +131,7 @@ function planForeground(rng, { themeName, levelIndex, slots, decoys, depthScale 
     if (!open && depth > 0.015) pieces.push(piece);
   });
   for (const d of decoys) {
-    const open = rng.next() < 0.45;
+    const open = rng.next() < 0.6;
     const piece = pieceFor(rng, { px: d.px, py: d.py, size: d.size, depth: rng.range(0.15, 0.4), zone: d.zone, theme: themeName });
     if (!open) pieces.push(piece);
   }
