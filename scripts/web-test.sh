@@ -3,7 +3,8 @@
 # pinned playwright-core (tests/web/package.json) under build/web-test once, serves the page and the
 # content with peeklet-cdn on free loopback ports, and writes each step's screenshot to
 # build/web-test/shots. Exits non-zero on any failure. Extra arguments name the shapes to play
-# (phone, tablet; default both); `bench` instead measures load, bytes, frame rate and memory
+# (phone, tablet; default both). Then the HTTP client's failures in the browser (tests/web/http.mjs).
+# `bench` instead measures load, bytes, frame rate and memory
 # (tests/web/bench.mjs, figures in bench/README.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,6 +43,8 @@ if [[ "${1:-}" == "bench" ]]; then
 else
   echo "=== web tests (headless Chromium, $page_url)"
   node tests/web/play.mjs "$page_url/index.html" "$test_dir/shots" "$@" || status=1
+  echo "=== web HTTP failures"
+  node tests/web/http.mjs "$page_url/index.html" "$PWD/build/release/peeklet-cdn" "$PWD/cdn" || status=1
 fi
 echo "=== web tests: $((SECONDS - start)) s"
 exit $status

@@ -14,7 +14,13 @@ set(web_json "${PROJECT_BINARY_DIR}/web-include")
 file(MAKE_DIRECTORY "${web_json}")
 file(CREATE_LINK /usr/include/nlohmann "${web_json}/nlohmann" SYMBOLIC)
 
-add_compile_options(-fexceptions)
+# Exceptions are caught as on the desktop (JavaScript-based unwinding). Off, a throw aborts the
+# game: only for measuring what they cost (docs/web.md).
+option(PEEKLET_WEB_EXCEPTIONS "Catch C++ exceptions in the browser build" ON)
+if(PEEKLET_WEB_EXCEPTIONS)
+  add_compile_options(-fexceptions)
+  set(web_exceptions -fexceptions)
+endif()
 add_library(peeklet_web_libs INTERFACE)
 target_include_directories(peeklet_web_libs SYSTEM INTERFACE
   "${CMAKE_CURRENT_LIST_DIR}/include" "${PEEKLET_WEB_LIBS}/include"
@@ -25,7 +31,7 @@ target_link_libraries(peeklet_web_libs INTERFACE
   ${l}/libpng16.a ${l}/libjpeg.a ${l}/libfreetype.a ${l}/libvorbisfile.a ${l}/libvorbis.a
   ${l}/libogg.a ${l}/libz.a ${l}/libfmt.a)
 target_link_options(peeklet_web_libs INTERFACE
-  -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAX_WEBGL_VERSION=2
+  ${web_exceptions} -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAX_WEBGL_VERSION=2
   -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library-funcs.json"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString']")

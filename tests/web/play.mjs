@@ -37,8 +37,15 @@ async function playShape(browser, name) {
   await waitFor(page, { cmd: 'state' }, settled('Menu'), 'the main menu');
   await shot(page, name, '1-menu');
 
+  const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  const audioBefore = await audio();
   await tapPath(page, 'Canvas/Screens/Screen_main/Buttons/BtnPlay');
   await waitFor(page, { cmd: 'state' }, settled('MenuHiddenObjects'), 'the level menu');
+  // sound plays once the page is touched (headless Chromium lets it play before, too, so the
+  // locked state before the first tap shows only on a phone)
+  const audioAfter = await audio();
+  console.log(`  audio: ${audioBefore} before the first tap, ${audioAfter} after it`);
+  if (audioAfter !== 'running') throw new Error(`audio is ${audioAfter} after the first tap`);
   const packs = await waitFor(page, { cmd: 'objects' }, (a) => a.objects.some((o) => o.kind === 'pack' && o.x !== undefined), 'pack cards');
   await shot(page, name, '2-packs');
   const pack = packs.objects.find((o) => o.kind === 'pack' && o.x !== undefined);

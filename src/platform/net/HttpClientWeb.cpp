@@ -31,7 +31,6 @@ struct FetchTransfer : HttpTransfer {
   bool overflow = false;
   bool outOfMemory = false;
   unsigned short status = 0;
-  std::string statusText;
 };
 
 double Now() { return emscripten_get_now() / 1000.0; }
@@ -52,7 +51,6 @@ void Ended(emscripten_fetch_t* f) {
   if (!t) return;  // closed by an abort
   t->finished = true;
   t->status = f->status;
-  t->statusText = f->statusText;
   t->lastActivity = Now();
   const std::size_t n = static_cast<std::size_t>(f->numBytes);
   if (n > t->limits.maxBodyBytes) {
@@ -161,10 +159,10 @@ void HttpClient::Advance(HttpTransfer& base, double now) {
   if (t.outOfMemory) return Fail(t, HttpResult::DataProcessingError, "out of memory receiving the body");
   if (t.finished) {
     t.response.status = t.status;
-    // status 0: the browser got no answer (refused, DNS, dropped, or refused by CORS)
+    // status 0: no answer the page may read (refused, unreachable, dropped, or no CORS header);
+    // the browser does not say which
     if (t.status == 0 || t.status == static_cast<unsigned short>(-1))
-      return Fail(t, HttpResult::ConnectionError,
-                  t.statusText.empty() ? std::string("no response") : t.statusText);
+      return Fail(t, HttpResult::ConnectionError, "no answer from the server (or one the page may not read)");
     return Complete(t);
   }
   if (l.requestTimeoutSeconds > 0 && now - t.started > l.requestTimeoutSeconds)
