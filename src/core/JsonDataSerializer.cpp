@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/io/DataFolder.h"
+#include "platform/io/DataFolderStore.h"
 #include "platform/io/SaveWriter.h"
 
 namespace fs = std::filesystem;
@@ -22,7 +23,7 @@ bool JsonDataSerializer::Exists(const fs::path& path) const {
 void JsonDataSerializer::Delete(const fs::path& path) {
   platform::SaveWriter::Forget(path);
   std::error_code ec;
-  fs::remove(path, ec);
+  if (fs::remove(path, ec)) platform::KeepRemoval(path.parent_path());
 }
 
 bool JsonDataSerializer::SaveText(std::string_view text, const fs::path& path) {
@@ -74,6 +75,7 @@ std::optional<fs::path> JsonDataSerializer::KeepAside(const fs::path& path) {
     old += ".unreadable-" + std::to_string(kept[i]);
     fs::remove(old, ec);
   }
+  platform::KeepRemoval(path.parent_path());
   return aside;
 }
 

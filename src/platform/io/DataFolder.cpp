@@ -174,7 +174,9 @@ bool DataFolder::Delete(std::string_view name) {
   const bool queued = SaveWriter::Queued(*p).has_value();
   SaveWriter::Forget(*p);
   std::error_code ec;
-  return fs::remove(*p, ec) || queued;
+  const bool removed = fs::remove(*p, ec);
+  if (removed) KeepRemoval(p->parent_path());
+  return removed || queued;
 }
 
 bool DataFolder::Rename(std::string_view from, std::string_view to) {
@@ -184,6 +186,7 @@ bool DataFolder::Rename(std::string_view from, std::string_view to) {
   if (SaveWriter::Queued(*a) || SaveWriter::Queued(*b)) SaveWriter::Flush();
   std::error_code ec;
   fs::rename(*a, *b, ec);
+  if (!ec) KeepRemoval(b->parent_path());
   return !ec;
 }
 

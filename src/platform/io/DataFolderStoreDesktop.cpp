@@ -23,4 +23,6 @@ void MakeDurable(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+void KeepRemoval(const std::filesystem::path&) {}
+
 }  // namespace platform

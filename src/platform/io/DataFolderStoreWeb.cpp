@@ -15,4 +15,6 @@ std::filesystem::path DefaultDataFolder() { return "/data"; }
 
 void MakeDurable(const std::filesystem::path&) { peeklet_persist_data(); }
 
+void KeepRemoval(const std::filesystem::path&) { peeklet_persist_data(); }
+
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/WorkerJob.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/DataFolderStore.h"
 
 namespace fs = std::filesystem;
 
@@ -81,6 +82,7 @@ int EvictPictures(const fs::path& folder, std::uint64_t need) {
     std::error_code fileEc;
     if (fs::remove(path, fileEc)) ++removed;
   }
+  if (removed > 0) KeepRemoval(folder);
   return removed;
 }
 

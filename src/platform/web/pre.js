@@ -43,6 +43,11 @@ Module.peekletPersisted = 0;
       if (again) { again = false; Module.peekletPersist(); }
     });
   };
+  // and once more when the page goes out of sight or away, in case anything was left
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') Module.peekletPersist();
+  });
+  window.addEventListener('pagehide', function () { Module.peekletPersist(); });
   // true while a copy runs or waits (tests reload the page only after it)
   Module.peekletPersistBusy = function () { return busy || again; };
 })();
