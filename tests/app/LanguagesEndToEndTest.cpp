@@ -135,6 +135,7 @@ TEST_P(Languages, BarVoiceGateAndScreensSpeakTheLanguage) {
   Step(240);
   CloseOverlays();
   EXPECT_EQ(Kibero::Texts::Language(), lang);
+  EXPECT_EQ(Send({{"cmd", "state"}})["language"], lang);
   Shot("menu");
 
   // the grown-ups' corner, through the gate; its language row cycles the saved choice

@@ -24,6 +24,7 @@
 #include "promo/VGRateUs.h"
 #include "ui/VGAlertSystem.h"
 #include "ui/VGLoader.h"
+#include "util/Texts.h"
 
 namespace peeklet::automation {
 
@@ -156,6 +157,7 @@ void AddStateCommand(platform::AutomationSession& session) {
   session.AddCommand("state", [](const platform::AutomationArgs& args, OrderedJson& answer) {
     platform::World& world = args.App().GetWorld();
     answer["scene"] = world.ActiveScene().name;
+    answer["language"] = Kibero::Texts::Language();
     answer["content"] = ContentState();
     auto* level = LiveComponent<Velgra::Hog::HogGameController>(world);
     answer["level"] = level ? LevelState(*level) : OrderedJson(nullptr);
