@@ -23,6 +23,7 @@
 #include "scenes/kit/Label.h"
 #include "scenes/kit/Picture.h"
 #include "scenes/kit/ScrollList.h"
+#include "util/Texts.h"
 
 namespace scenes::menu_hog {
 
@@ -52,6 +53,27 @@ TScreen* MenuScreen(GameObject* screens, const std::string& name) {
   auto* screen = go->AddComponent<TScreen>();
   screen->canvasGroup = go->AddComponent<CanvasGroup>();
   return screen;
+}
+
+// A gameplay card's picture has the mode's English name drawn in it. In another language without
+// its own card pictures, the name is covered by a band of the card's colour with the name in that
+// language ("mode.<mode>" in the text tables).
+void ModeName(GameObject* card, const std::string& mode) {
+  static const std::vector<std::pair<std::string, Color>> kCardColours = {
+      {"picture", Color::Rgb255(0x4c, 0xc9, 0xf0)},
+      {"word", Color::Rgb255(0xff, 0x9f, 0x1c)},
+      {"collector", Color::Rgb255(0x8a, 0xc9, 0x26)},
+      {"challenge", Color::Rgb255(0xef, 0x47, 0x6f)}};
+  const auto colour =
+      std::find_if(kCardColours.begin(), kCardColours.end(), [&](const auto& c) { return c.first == mode; });
+  if (colour == kCardColours.end() || Kibero::Texts::Language() == Kibero::Texts::kEnglish) return;
+  const std::string picture = "sprites/ui/mode_" + mode;
+  if (Kibero::Texts::LocalResource(picture, {".png"}) != picture) return;
+  // the drawn name sits 212-270 units down the 300-unit card, inside its rounded corners
+  Image* band = kit::Solid(card, "Name", kit::At(kit::kBottom, {0, 30}, {220, 58}), colour->second);
+  // taller than the band: a line of the drawn size needs more than the band's height
+  kit::TextLabel(band->gameObject(), "Text", kit::Center({}, {220, 76}), "mode." + mode,
+                 {.size = 46, .color = Color::White(), .wrap = false, .minSize = 26});
 }
 
 // A clock in a card's top-left corner while the card's levels have a time limit.
@@ -172,7 +194,9 @@ void SelectGameplayScreen(GameObject* screens, PLHogMenu* menu) {
     if (scale < 1) card->transform().SetLocalScale({scale, scale, 1});
     auto* item = card->AddComponent<PLHogMenuGameplayItem>();
     item->id = mode;
-    kit::PictureOn(card, kit::SpriteNamed("sprites/ui/mode_" + mode), {.hit = true});
+    kit::PictureOn(card, kit::SpriteNamed(Kibero::Texts::LocalResource("sprites/ui/mode_" + mode, {".png"})),
+                   {.hit = true});
+    ModeName(card, mode);
     item->imgSelected = kit::Picture(card, "Selected", kit::Fill(-12), "sprites/ui/card_selected");
     item->imgDone =
         kit::Picture(card, "Done", kit::At(kit::kTopRight, {30, 30}, {110, 110}), "sprites/ui/check");

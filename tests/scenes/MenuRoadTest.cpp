@@ -13,11 +13,13 @@
 #include "kids/PLHogMenuSelectHog.h"
 #include "kids/PLSystem.h"
 #include "platform/gui/RawImage.h"
+#include "platform/gui/Text.h"
 #include "scenes/MenuFixture.h"
 #include "scenes/MenuHiddenObjectsScene.h"
 #include "scenes/MenuScene.h"
 #include "ui/VGAlertSystem.h"
 #include "ui/VGLoader.h"
+#include "util/Texts.h"
 
 namespace fs = std::filesystem;
 using namespace Velgra::Peeklet;
@@ -248,6 +250,32 @@ TEST_F(MenuRoadTest, TimedCardsCarryAClockUnlessPlayedWithoutOne) {
     ASSERT_TRUE(StepUntil([&] { return ShownScreen() == "select_bonus"; }));
     for (auto& slot : Bonus()->items) EXPECT_EQ(clock(slot.Get()), !clockOff);
   }
+}
+
+// The gameplay cards' pictures have the modes' English names drawn in them; another language
+// covers them with its own names, read from its own table (not the English fallback).
+TEST_F(MenuRoadTest, GameplayCardsNameTheirModeInTheLanguage) {
+  Offline();
+  Boot();
+  for (const std::string& lang : Kibero::Texts::Languages()) {
+    SCOPED_TRACE(lang);
+    Kibero::Texts::SetForcedLanguage(lang);
+    ASSERT_TRUE(world.LoadSceneNow("MenuHiddenObjects"));
+    Step(2);
+    ASSERT_FALSE(Levels()->items.empty());
+    for (auto& card : Levels()->items) {
+      const platform::GameObject* name = card->gameObject()->Find("Name/Text");
+      if (lang == Kibero::Texts::kEnglish) {
+        EXPECT_EQ(name, nullptr) << card->id;
+        continue;
+      }
+      ASSERT_NE(name, nullptr) << card->id;
+      EXPECT_TRUE(Kibero::Texts::Has(lang, "mode." + card->id)) << card->id;
+      EXPECT_EQ(name->GetComponent<platform::Text>()->GetText(),
+                Kibero::Texts::GetIn(lang, "mode." + card->id));
+    }
+  }
+  Kibero::Texts::Reset();
 }
 
 // A last page that is not full: its empty slots hide and Next cannot run past the end.
