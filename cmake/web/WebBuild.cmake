@@ -70,6 +70,9 @@ foreach(f ${web_assets})
     list(APPEND web_packs_files "${PROJECT_SOURCE_DIR}/assets/${f}")
   endif()
 endforeach()
+# the packs' package ends with a marker file: pre.js knows it has arrived once the marker is there
+file(WRITE "${PROJECT_BINARY_DIR}/packs-arrived" "")
+list(APPEND web_packs_args "${PROJECT_BINARY_DIR}/packs-arrived@/assets/.packs-arrived")
 set(packager python3 /usr/share/emscripten/tools/file_packager.py)
 foreach(pkg menu packs)
   add_custom_command(

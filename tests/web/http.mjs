@@ -1,6 +1,6 @@
 // The browser's HTTP client against a content host that fails: no server, a missing file, a body
 // that stalls, a body that is not JSON. Each time the game says why in its log and plays its
-// built-in content.
+// built-in content. Then the packs' package failing on its way.
 //   node tests/web/http.mjs PAGE_URL PEEKLET_CDN CDN_ROOT
 import { spawn } from 'node:child_process';
 import { mkdtempSync } from 'node:fs';
@@ -59,6 +59,24 @@ for (const c of cases) {
   } finally {
     if (server) server.child.kill();
   }
+}
+// the packs' package fails twice on its way: the game tries again and a level still opens
+try {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await context.newPage();
+  let refused = 0;
+  await page.route('**/peeklet-packs.data', (route) => (refused++ < 2 ? route.abort() : route.continue()));
+  await page.goto(`${url}?automation`);
+  await pageReady(page);
+  await waitFor(page, { cmd: 'state' }, (s) => s.scene === 'Menu' && s.content.hasInit, 'the main menu');
+  await send(page, { cmd: 'select', pack: 'park', gameplay: 'picture', level: 0 });
+  await waitFor(page, { cmd: 'state' }, (s) => s.scene === 'GameHiddenObjects' && s.level && s.level.playable && !s.showing.sceneChange, 'the level', 60);
+  console.log(`  packs refused ${refused - 1} times: loaded on a later try, the level opened`);
+  if (refused < 3) throw new Error(`the packs were asked for ${refused} times`);
+  await context.close();
+} catch (e) {
+  ++failed;
+  console.log(`FAILED packs on a bad connection: ${e.message}`);
 }
 await browser.close();
 process.exit(failed ? 1 : 0);

@@ -13,19 +13,39 @@ Module.preRun.push(function () {
 });
 
 // The packs' pictures and sounds (peeklet-packs.js and .data) come right after the game has
-// started; until they are in, AssetDeliveryWeb.cpp tells scene changes to wait.
+// started; until they are in (the package's last file, /assets/.packs-arrived, is there),
+// AssetDeliveryWeb.cpp tells scene changes to wait. A failed download is tried again a few times;
+// after that the game goes on without them rather than wait for ever.
 Module.peekletAssetsPending = 1;
 Module.postRun = Module.postRun || [];
 Module.postRun.push(function () {
+  var tries = 0;
+  function load() {
+    ++tries;
+    var script = document.createElement('script');
+    script.src = 'peeklet-packs.js';
+    script.onerror = retry;
+    document.body.appendChild(script);
+  }
+  function retry() {
+    if (!Module.peekletAssetsPending) return;
+    if (tries < 4) {
+      setTimeout(load, 1000 * tries);
+    } else {
+      console.warn('peeklet: the packs could not be loaded; playing without them');
+      Module.peekletAssetsPending = 0;
+    }
+  }
   var before = Module.monitorRunDependencies;
   Module.monitorRunDependencies = function (left) {
     if (before) before(left);
-    if (left === 0) Module.peekletAssetsPending = 0;
+    if (FS.analyzePath('/assets/.packs-arrived').exists) Module.peekletAssetsPending = 0;
   };
-  var script = document.createElement('script');
-  script.src = 'peeklet-packs.js';
-  script.onerror = function () { console.warn('peeklet: the packs could not be loaded'); };
-  document.body.appendChild(script);
+  window.addEventListener('error', function (e) {
+    if (!Module.peekletAssetsPending || String(e.message).indexOf('peeklet-packs') < 0) return;
+    retry();
+  });
+  load();
 });
 
 // A write calls this (DataFolderStoreWeb.cpp): one copy to IndexedDB at a time, and one more after
