@@ -12,9 +12,9 @@ const { Rng } = require('./lib/rng');
 const { Icons } = require('./lib/icons');
 const { Jobs } = require('./lib/jobs');
 const { itemFor, checkItems, withSafeArea, underBarOrHud } = require('./lib/place');
-const { buildScene, backdrop, planSpots, spotBoxes, W, H } = require('./lib/scenes');
+const { buildScene, backdrop, planSpots, spotBoxes, spotWater, W, H } = require('./lib/scenes');
 const { zonesOf, inZone, allowedZones } = require('./lib/zones');
-const { placeScenery, placeThings, overlapsBox, MIN_CONTRAST, SCENERY_BODY } = require('./lib/layout');
+const { placeScenery, placeThings, overlapsBox, footInWater, MIN_CONTRAST, SCENERY_BODY } = require('./lib/layout');
 const { IconColours, deltaE, toRgb, lookalikeTable } = require('./lib/look');
 const ui = require('./lib/ui');
 const { planForeground, foregroundSvg, curveOf } = require('./lib/foreground');
@@ -96,6 +96,8 @@ function objectSvg(icons, icon, stands) {
   const { contactShadow, SHADOW_DEFS } = require('./lib/foreground');
   return ui.svg(256, 256, (stands ? contactShadow(128, 244, 228) : '') + icons.place(icon, 128, 128, 228, 0), SHADOW_DEFS);
 }
+// Things that may stand in a pond.
+const swims = (name) => (recipe.objectZones[name] || []).includes('water');
 const floats = (name) => (recipe.objectZones[name] || ['ground']).every((z) => z === 'sky' || z === 'water');
 
 // --- levels -----------------------------------------------------------------------------------
@@ -129,7 +131,7 @@ const iconZones = (objects) => {
 
 // Lays out one picture: scenery, the hidden objects' slots (objects picked in `order`, each in its
 // zones) and the decoys from `decoyList` in theirs.
-function layoutPicture(r, { theme, variant, order, objects, slotCount, decoyList, decoyCount, taken = [], obstacles = [], lookalikes, colours, forcedDecor = [], decoyBounds = null }) {
+function layoutPicture(r, { theme, variant, order, objects, slotCount, decoyList, decoyCount, taken = [], obstacles = [], lookalikes, colours, forcedDecor = [], decoyBounds = null, water = [] }) {
   const zones = zonesOf(theme, H);
   const horizonY = Math.round(H * theme.horizon);
   // Scenery stands where the ground begins: on the horizon, or on the beach below the sea.
@@ -140,7 +142,7 @@ function layoutPicture(r, { theme, variant, order, objects, slotCount, decoyList
   taken = taken.concat(obstacles);
   const colourOf = (icon) => colours.of(icon);
   const under = (px, py) => toRgb(backdrop(theme, variant, px, py));
-  const common = { zones, sizeRange: layer.objectSize, maxTurn: layer.maxRotation, gap: layer.gap, scenery, backdrop: under, colourOf };
+  const common = { zones, sizeRange: layer.objectSize, maxTurn: layer.maxRotation, gap: layer.gap, scenery, backdrop: under, colourOf, wet: water };
   const sceneryIcons = new Set(scenery.map((s) => s.icon));
   let slots = [];
   if (slotCount) {
@@ -157,7 +159,7 @@ function layoutPicture(r, { theme, variant, order, objects, slotCount, decoyList
           if (placed.some((p) => [...lookalikes(p.name)].some((i) => near.has(i)))) continue;
           const z = allowedZones(theme, zones, recipe.objectZones[name]);
           if (!z.length) continue;
-          return { name, icons: objects[name].pictures.map((p) => p.icon), zones: z, sizeRange: worldSize(name, layer.objectSize) };
+          return { name, icons: objects[name].pictures.map((p) => p.icon), zones: z, sizeRange: worldSize(name, layer.objectSize), swims: swims(name) };
         }
         return null;
       },
@@ -192,7 +194,7 @@ function layoutPicture(r, { theme, variant, order, objects, slotCount, decoyList
         const z = allowedZones(theme, zones, zonesOfIcon(icon));
         const [lo, hi] = decoySize(icon);
         return { icon, icons: [icon], zones: z.length ? z : Object.keys(zones), rot: dr.range(-turnOf(null, icon), turnOf(null, icon)),
-          sizeRange: [Math.round(lo * k), Math.round(hi * k)], beforeScenery: true };
+          sizeRange: [Math.round(lo * k), Math.round(hi * k)], beforeScenery: true, swims: (zonesOfIcon(icon) || []).includes('water') };
       },
     }));
   }
@@ -256,7 +258,7 @@ function planLevel(icons, objects, themeName, bgName, levelIndex, modes, ctx) {
   const zonesOfName = (n) => allowedZones(theme, zones, recipe.objectZones[n]);
   // An object may take another object's slot in one of its own zones, on a backdrop it shows on.
   const fitsSize = (n, slot) => { const [lo, hi] = worldSize(n, layer.objectSize); return slot.size >= lo - 6 && slot.size <= hi + 6; };
-  const fitsAt = (n, slot) => zonesOfName(n).includes(slot.zone) && fitsSize(n, slot) &&
+  const fitsAt = (n, slot) => zonesOfName(n).includes(slot.zone) && fitsSize(n, slot) && (!slot.wet || swims(n)) &&
     objects[n].pictures.every((p) => deltaE(ctx.colours.of(p.icon), toRgb(backdrop(theme, variant, slot.px, slot.py))) >= MIN_CONTRAST);
   // A layout counts when every gameplay mode finds its objects slots that suit them.
   const modeItems = (pic) => {
@@ -295,7 +297,7 @@ function planLevel(icons, objects, themeName, bgName, levelIndex, modes, ctx) {
   for (let attempt = 0; attempt < 40 && !items; attempt++) {
     const a = r.fork(`layout${attempt}`);
     pic = layoutPicture(a, {
-      theme, variant, order: a.shuffle(theme.objects), objects, slotCount: a.int(layer.slots[0], layer.slots[1]), obstacles: spotBoxes(spots),
+      theme, variant, order: a.shuffle(theme.objects), objects, slotCount: a.int(layer.slots[0], layer.slots[1]), obstacles: spotBoxes(spots), water: spotWater(spots),
       decoyList, decoyCount: decoysOf(levelIndex), lookalikes: ctx.lookalikes, colours: ctx.colours,
       forcedDecor: (recipe.levelDecor || {})[bgName] || [],
     });
@@ -304,7 +306,7 @@ function planLevel(icons, objects, themeName, bgName, levelIndex, modes, ctx) {
   }
   if (!items) throw new Error(`${bgName}: no layout gives every gameplay mode its objects in their zones`);
   const svg = buildScene({ rng: r.fork('scene'), icons, theme, themeName, variant, scenery: pic.scenery, decoys: pic.decoys, hidden: new Set(pic.hidden), spots });
-  return { bgName, themeName, theme, variant, svg, items, decoys: pic.decoys, scenery: pic.scenery, buildings: spotBoxes(spots), zones: pic.zones, zonesOfName,
+  return { bgName, themeName, theme, variant, svg, items, decoys: pic.decoys, scenery: pic.scenery, buildings: spotBoxes(spots), water: spotWater(spots), zones: pic.zones, zonesOfName,
     slots: pic.slots, levelIndex, fgSeed: r.fork('foreground').s };
 }
 
@@ -380,10 +382,12 @@ function levelReport(plan, objects, ctx) {
     const groundY = Math.round(H * plan.theme.horizon) + ((plan.theme.features || []).includes('sea') ? 200 : 0);
     const buildingsOff = plan.scenery.filter((sc) => recipe.buildings.includes(sc.icon) && sc.py + sc.size * 0.46 < groundY + 10).length;
     const fgUnder = (plan.fg ? plan.fg.pieces : []).filter((pc) => pc.top < layer.hud || pc.base > H - layer.bar).length;
+    const inPond = items.filter((it) => !swims(it.name) && footInWater(plan.water, it.x + W / 2, H / 2 - it.y, it.w)).length +
+      plan.decoys.filter((d) => !d.swims && footInWater(plan.water, d.px, d.py, d.size)).length;
     const seen = (plan.seen && plan.seen[mode]) || [];
     const round3 = (v) => Math.round(v * 1000) / 1000;
     rows.push({ level: plan.bgName, mode, count: items.length, outside, alike, low, covered, under, decoysUnder, min: Math.min(...sizes), max: Math.max(...sizes),
-      decoys: plan.decoys.length, decoysInArea, buildingsOff, fgUnder, band: bandOf(plan),
+      decoys: plan.decoys.length, decoysInArea, buildingsOff, fgUnder, inPond, band: bandOf(plan),
       visible: seen.map((v, k) => ({ name: items[k].name, visible: round3(v.visible), upperCovered: round3(v.upperCovered) })) });
   }
   return rows;
@@ -421,13 +425,13 @@ function writeReport(rows) {
     ...rows.map((r) => `| ${r.level} | ${r.mode} | ${r.count} | ${r.outside} | ${r.alike} | ${r.low} | ${r.covered} | ${r.under} | ${r.decoysUnder} | ${r.min}–${r.max} | ${r.decoysInArea} | ${r.buildingsOff} | ${r.fgUnder} | ${leastVisible(r)} | ${r.band} |`), ''];
   writeText(path.join(__dirname, 'contact', 'report.md'), lines.join('\n'));
   writeJson(path.join(__dirname, 'contact', 'levels.json'), rows.map((r) => ({ level: r.level, mode: r.mode, objects: r.count, decoysInArea: r.decoysInArea,
-    lookalikes: r.alike, under: r.under, decoysUnder: r.decoysUnder, buildingsOff: r.buildingsOff, foregroundUnder: r.fgUnder, allowedVisible: r.band, visible: r.visible })));
+    lookalikes: r.alike, under: r.under, decoysUnder: r.decoysUnder, buildingsOff: r.buildingsOff, inPond: r.inPond, foregroundUnder: r.fgUnder, allowedVisible: r.band, visible: r.visible })));
   const sum = (k) => rows.reduce((a, r) => a + r[k], 0);
   const least = Math.min(...rows.map((r) => leastVisible(r)));
   console.log(`levels: ${rows.length} level-modes; outside zones ${sum('outside')}, look-alikes ${sum('alike')}, low contrast ${sum('low')}, ` +
     `on scenery ${sum('covered')}, under bar/HUD ${sum('under')} (decoys ${sum('decoysUnder')}); sizes ${Math.min(...rows.map((r) => r.min))}–${Math.max(...rows.map((r) => r.max))}; ` +
     `objects ${Math.min(...rows.map((r) => r.count))}–${Math.max(...rows.map((r) => r.count))}, decoys in the target area ${Math.min(...rows.map((r) => r.decoysInArea))}–${Math.max(...rows.map((r) => r.decoysInArea))}; ` +
-    `buildings off the ground ${sum('buildingsOff')}, foreground under bar/HUD ${sum('fgUnder')}; least visible share ${least}`);
+    `buildings off the ground ${sum('buildingsOff')}, standing in a pond ${sum('inPond')}, foreground under bar/HUD ${sum('fgUnder')}; least visible share ${least}`);
 }
 function leastVisible(r) {
   return r.visible.length ? Math.min(...r.visible.map((v) => v.visible)) : 1;

@@ -51,7 +51,7 @@ function overlapsBox(s, px, py, r, gap = 0) {
 // `overlap` lets things of one run overlap each other by that share of the smaller one (a heap
 // of decoys, one partly behind another), `nearOverlap` the things `near` (decoys a little behind
 // the objects' places); what was `taken` keeps the full gap.
-function placeThings(rng, { next, count, bounds, zones, sizeRange, maxTurn, gap, taken, scenery, backdrop, colourOf, tries = 150, maxCandidates = 400, overlap = 0, near = [], nearOverlap = 0 }) {
+function placeThings(rng, { next, count, bounds, zones, sizeRange, maxTurn, gap, taken, scenery, backdrop, colourOf, tries = 150, maxCandidates = 400, overlap = 0, near = [], nearOverlap = 0, wet = [] }) {
   const placed = [];
   for (let c = 0; c < maxCandidates && placed.length < count; c++) {
     const cand = next(placed);
@@ -74,11 +74,14 @@ function placeThings(rng, { next, count, bounds, zones, sizeRange, maxTurn, gap,
       if (placed.some((s) => overlapsBox(s, px, py, r, overlap ? -overlap * Math.min(r, s.rx ?? s.r) : gap))) continue;
       if (!cand.beforeScenery && scenery.some((s) => Math.hypot(s.px - px, s.py - py) < s.body + size / 2)) continue;
       if (cand.icons.some((icon) => deltaE(colourOf(icon), backdrop(px, py)) < MIN_CONTRAST)) continue;
+      // Only water things stand with their foot in a pond.
+      const foot = footInWater(wet, px, py, size);
+      if (foot && !cand.swims) continue;
       const room = Math.min(px - r - bounds.left, bounds.right - r - px,
         ...others.map((s) => Math.max(Math.abs(s.px - px) - (s.rx ?? s.r), Math.abs(s.py - py) - (s.ry ?? s.r)) - r));
       // Overlapping things are spread instead: any free place will do.
       const fill = overlap ? Math.max(0, room) : room;
-      if (!best || fill < best.room) best = { ...cand, px, py, size, r, zone: zoneName, room: fill };
+      if (!best || fill < best.room) best = { ...cand, px, py, size, r, zone: zoneName, room: fill, wet: foot };
     }
     if (best) { delete best.room; placed.push(best); }
   }
@@ -86,4 +89,10 @@ function placeThings(rng, { next, count, bounds, zones, sizeRange, maxTurn, gap,
 }
 
 
-module.exports = { placeScenery, placeThings, overlapsBox, MIN_CONTRAST, SCENERY_BODY };
+// Whether a thing of `size` centred at (px, py) has its foot in one of the `wet` ellipses.
+function footInWater(wet, px, py, size) {
+  const fy = py + 0.42 * size;
+  return wet.some((e) => ((px - e.px) / e.rx) ** 2 + ((fy - e.py) / e.ry) ** 2 < 1);
+}
+
+module.exports = { placeScenery, placeThings, overlapsBox, footInWater, MIN_CONTRAST, SCENERY_BODY };

@@ -104,7 +104,7 @@ const features = {
   },
   // A wide duck pond with reeds.
   bigpond(ctx) {
-    const cx = ctx.rng.range(760, 1160), cy = ctx.horizonY + (H - ctx.horizonY) * 0.42;
+    const { x: cx, y: cy } = ctx.spots.bigpond;
     let s = `<ellipse cx="${cx}" cy="${cy}" rx="560" ry="140" fill="#5cc3f0"/><ellipse cx="${cx - 60}" cy="${cy - 24}" rx="380" ry="70" fill="#8fdcff" opacity="0.7"/>` +
       `<ellipse cx="${cx}" cy="${cy}" rx="560" ry="140" fill="none" stroke="#3d9e4a" stroke-width="12" opacity="0.5"/>`;
     for (const dx of [-540, -500, 500, 530]) s += `<path d="M${cx + dx} ${cy + 20} q6 -70 -4 -130" stroke="#3d8a3a" stroke-width="8" fill="none"/><ellipse cx="${cx + dx - 3}" cy="${cy - 100}" rx="9" ry="24" fill="#8a5a33"/>`;
@@ -126,7 +126,7 @@ const features = {
       `<path d="${hillPath(ctx.rng, ctx.horizonY, 70, 340)}" fill="${mix(g[0], g[1], 0.2)}"/>`;
   },
   pond(ctx) {
-    const cx = ctx.rng.range(560, 1360), cy = ctx.horizonY + (H - ctx.horizonY) * 0.45;
+    const { x: cx, y: cy } = ctx.spots.pond;
     return `<ellipse cx="${cx}" cy="${cy}" rx="330" ry="95" fill="#5cc3f0"/>` +
       `<ellipse cx="${cx - 40}" cy="${cy - 18}" rx="220" ry="50" fill="#8fdcff" opacity="0.7"/>` +
       `<ellipse cx="${cx}" cy="${cy}" rx="330" ry="95" fill="none" stroke="#3d9e4a" stroke-width="10" opacity="0.5"/>`;
@@ -506,6 +506,15 @@ const SPOTS = {
     const x = rng.pick([300, 1560]), y = horizonY + 20;
     return { x, y, boxes: [{ px: x, py: y - 125, rx: 155, ry: 165 }] };
   },
+  // Ponds: nothing but water things may stand in them (`wet`: ellipses { px, py, rx, ry }).
+  pond(rng, { horizonY }) {
+    const x = rng.range(560, 1360), y = horizonY + (H - horizonY) * 0.45;
+    return { x, y, boxes: [], wet: [{ px: x, py: y, rx: 330, ry: 95 }] };
+  },
+  bigpond(rng, { horizonY }) {
+    const x = rng.range(760, 1160), y = horizonY + (H - horizonY) * 0.42;
+    return { x, y, boxes: [], wet: [{ px: x, py: y, rx: 560, ry: 140 }] };
+  },
   bigplanet(rng) {
     const x = rng.pick([600, 1320]), y = 290, r = 150;
     return { x, y, r, boxes: [{ px: x, py: y, rx: r * 1.25, ry: r }] };
@@ -517,6 +526,9 @@ function planSpots(rng, theme) {
   return spots;
 }
 const spotBoxes = (spots) => Object.values(spots).flatMap((s) => s.boxes);
+const spotWater = (spots) => Object.values(spots).flatMap((s) => s.wet || []);
+// Whether a point lies in one of those ellipses.
+const inWater = (wet, px, py) => wet.some((e) => ((px - e.px) / e.rx) ** 2 + ((py - e.py) / e.ry) ** 2 < 1);
 
 // Builds the SVG of one level picture. `slots` are kept clear of decoys; decoys and scenery come
 // from `decoyIcons.list` and never from `decoyIcons.excluded`; drawn shapes that look like a hidden
@@ -580,4 +592,4 @@ function backdrop(theme, variant, px, py) {
   return along(ground, (py - h) / (H - h));
 }
 
-module.exports = { buildScene, backdrop, planSpots, spotBoxes, W, H };
+module.exports = { buildScene, backdrop, planSpots, spotBoxes, spotWater, inWater, W, H };
