@@ -41,7 +41,8 @@ GameObject* WordItem(GameObject* parent) {
   item->imgCheck = kit::Picture(go, "Check", kit::At(kit::kRight, {6, 8}, {52, 52}), "sprites/ui/check",
                                 {.fit = kit::Fit::Aspect});
   item->imgCheck->gameObject()->SetActive(false);
-  item->colBonus = Color::Rgb255(255, 214, 64);
+  // bonus words in ink, not yellow: yellow on the blue plate is hard to read; the star marks them too
+  item->colBonus = kit::kInk;
   return go;
 }
 
