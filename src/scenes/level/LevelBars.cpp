@@ -33,8 +33,8 @@ GameObject* WordItem(GameObject* parent) {
   // a speaker: tapping the word says it
   kit::Picture(go, "Speaker", kit::At(kit::kLeft, {6, 0}, {34, 34}), "sprites/ui/icon_sound_on",
                {.fit = kit::Fit::Aspect});
-  item->txt = kit::Label(go, "Text", kit::Span({0, 0}, {1, 1}, {42, 4}, {-40, -4}), "",
-                         {.size = 34, .color = Color::White(), .wrap = false, .minSize = 20});
+  item->txt = kit::Label(go, "Text", kit::Span({0, 0}, {1, 1}, {42, 0}, {-40, 0}), "",
+                         {.size = 34, .color = Color::White(), .minSize = 18});
   item->imgBonus = kit::Picture(go, "Bonus", kit::At(kit::kTopRight, {16, 18}, {46, 46}), "sprites/fx/star",
                                 {.fit = kit::Fit::Aspect});
   item->imgBonus->gameObject()->SetActive(false);

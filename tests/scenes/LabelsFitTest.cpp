@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hog/HogGameBarText.h"
+#include "hog/HogGameBarTextItem.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "scenes/MenuFixture.h"
+#include "scenes/level/LevelBars.h"
+#include "util/Texts.h"
+
+namespace peeklet::test {
+namespace {
+
+class LabelsFitTest : public MenuFixture {
+ protected:
+  void TearDown() override {
+    Kibero::Texts::Reset();
+    MenuFixture::TearDown();
+  }
+  // Every label of the scene and the engine's boxes, shown or not, laid out in its own rectangle:
+  // its lines fit the rectangle (half a unit of rounding allowed).
+  void ExpectLabelsFit(const std::string& where) {
+    for (const platform::Text* t : world.FindAll<platform::Text>()) {
+      if (t->GetText().empty()) continue;
+      const platform::Vec2 box = platform::RectTransform::Of(t->gameObject())->Size();
+      const platform::Vec2 need = t->PreferredSize();
+      EXPECT_TRUE(need.x <= box.x + 0.5f && need.y <= box.y + 0.5f)
+          << where << ": " << t->gameObject()->Path() << " \"" << t->GetText() << "\" needs " << need.x << "x"
+          << need.y << " in " << box.x << "x" << box.y << " at size " << t->LaidOutFontSize();
+    }
+  }
+};
+
+// The menus' labels (buttons, rows, boxes, titles) fit their boxes in every language.
+TEST_F(LabelsFitTest, MenuLabelsFitTheirBoxesInEveryLanguage) {
+  Offline();
+  Boot();
+  for (const std::string& lang : Kibero::Texts::Languages()) {
+    SCOPED_TRACE(lang);
+    Kibero::Texts::SetForcedLanguage(lang);
+    for (const char* scene : {"Menu", "MenuHiddenObjects"}) {
+      ASSERT_TRUE(world.LoadSceneNow(scene));
+      Step(2);
+      ExpectLabelsFit(lang + " " + scene);
+    }
+  }
+}
+
+// Every object's word, as the word bar shows it, fits an entry of the bar in every language (at the
+// smallest size at the least).
+TEST_F(LabelsFitTest, EveryWordFitsTheWordBarInEveryLanguage) {
+  Offline();
+  Boot();
+  platform::GameObject* canvas = world.Find("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  platform::GameObject* bar = scenes::level::WordBar()(canvas);
+  auto* item = bar->GetComponent<Velgra::Hog::HogGameBarText>()
+                   ->itemTemplate(bar)
+                   ->GetComponent<Velgra::Hog::HogGameBarTextItem>();
+  ASSERT_TRUE(item && item->txt);
+  for (const std::string& lang : Kibero::Texts::Languages()) {
+    Kibero::Texts::SetLanguage(lang);
+    for (const std::string& name : Kibero::Texts::WordNames(lang)) {
+      item->txt->SetText(Velgra::Hog::HogGameBarTextItem::Shown(Kibero::Texts::Word(name)));
+      const platform::Vec2 box = platform::RectTransform::Of(item->txt->gameObject())->Size();
+      const platform::Vec2 need = item->txt->PreferredSize();
+      EXPECT_TRUE(need.x <= box.x + 0.5f && need.y <= box.y + 0.5f)
+          << lang << " " << name << " \"" << item->txt->GetText() << "\" needs " << need.x << "x" << need.y
+          << " in " << box.x << "x" << box.y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace peeklet::test
