@@ -4,11 +4,14 @@
 
 #include "hog/HogGameBarText.h"
 #include "hog/HogGameBarTextItem.h"
+#include "kids/PLHogGamePopup.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "scenes/MenuFixture.h"
 #include "scenes/level/LevelBars.h"
+#include "scenes/level/LevelScreens.h"
 #include "util/Texts.h"
+#include "util/Unicode.h"
 
 namespace peeklet::test {
 namespace {
@@ -49,7 +52,7 @@ TEST_F(LabelsFitTest, MenuLabelsFitTheirBoxesInEveryLanguage) {
 }
 
 // Every object's word, as the word bar shows it, fits an entry of the bar in every language (at the
-// smallest size at the least).
+// smallest size at the least), and in capitals the title of the popup of a tapped picture.
 TEST_F(LabelsFitTest, EveryWordFitsTheWordBarInEveryLanguage) {
   Offline();
   Boot();
@@ -60,6 +63,9 @@ TEST_F(LabelsFitTest, EveryWordFitsTheWordBarInEveryLanguage) {
                    ->itemTemplate(bar)
                    ->GetComponent<Velgra::Hog::HogGameBarTextItem>();
   ASSERT_TRUE(item && item->txt);
+  scenes::level::ObjectPopup(canvas);
+  platform::Text* title = world.FindAll<Velgra::Peeklet::Hog::PLHogGamePopup>().front()->txtTitle;
+  ASSERT_NE(title, nullptr);
   for (const std::string& lang : Kibero::Texts::Languages()) {
     Kibero::Texts::SetLanguage(lang);
     for (const std::string& name : Kibero::Texts::WordNames(lang)) {
