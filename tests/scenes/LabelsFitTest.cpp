@@ -10,6 +10,7 @@
 #include "scenes/MenuFixture.h"
 #include "scenes/level/LevelBars.h"
 #include "scenes/level/LevelScreens.h"
+#include "ui/VGAlertSystem.h"
 #include "util/Texts.h"
 #include "util/Unicode.h"
 
@@ -36,7 +37,8 @@ class LabelsFitTest : public MenuFixture {
   }
 };
 
-// The menus' labels (buttons, rows, boxes, titles) fit their boxes in every language.
+// The menus' labels (buttons, rows, boxes, titles) and the alert box's questions and notices fit
+// their boxes in every language.
 TEST_F(LabelsFitTest, MenuLabelsFitTheirBoxesInEveryLanguage) {
   Offline();
   Boot();
@@ -47,6 +49,22 @@ TEST_F(LabelsFitTest, MenuLabelsFitTheirBoxesInEveryLanguage) {
       ASSERT_TRUE(world.LoadSceneNow(scene));
       Step(2);
       ExpectLabelsFit(lang + " " + scene);
+    }
+    auto* alert = Kibero::Core::KEngine::Instance()->GetSystem<Velgra::VGAlertSystem>();
+    ASSERT_NE(alert, nullptr);
+    for (const char* box : {"alert.download", "alert.soon", "quit", "grownups.reset"}) {
+      const std::string key(box);
+      const bool question = key == "quit" || key == "grownups.reset";
+      Kibero::UI::KAlertSystem::ShowOptions options;
+      options.Title = Kibero::Texts::Get(key + ".title");
+      options.Content = Kibero::Texts::Get(key + (question ? ".ask" : ".text"));
+      options.YesOption = Kibero::UI::KAlertSystem::ActionOptions{"Yes", nullptr};
+      if (question) options.NoOption = Kibero::UI::KAlertSystem::ActionOptions{"No", nullptr};
+      alert->Show(options);
+      Step(30);
+      ExpectLabelsFit(lang + " " + key);
+      alert->Hide();
+      Step(30);
     }
   }
 }
