@@ -109,36 +109,38 @@ char32_t Unicode::ToUpper(char32_t cp) {
   return MapCase(kToUpperRuns, cp);
 }
 
-std::string Unicode::ToLower(std::string_view s) {
+namespace {
+
+// s with each code point appended by map(out, cp); bytes that are not UTF-8 are kept as they are.
+template <typename Map>
+std::string MapCodePoints(std::string_view s, Map map) {
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {
     char32_t cp = 0;
-    const std::size_t len = Decode(s, i, cp);
-    if (cp == kReplacement && len == 1)
-      out += s[i];  // not UTF-8: kept as it is
+    const std::size_t len = Unicode::Decode(s, i, cp);
+    if (cp == Unicode::kReplacement && len == 1)
+      out += s[i];
     else
-      Append(out, ToLower(cp));
+      map(out, cp);
     i += len;
   }
   return out;
 }
 
+}  // namespace
+
+std::string Unicode::ToLower(std::string_view s) {
+  return MapCodePoints(s, [](std::string& out, char32_t cp) { Append(out, ToLower(cp)); });
+}
+
 std::string Unicode::ToUpper(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) {
-    char32_t cp = 0;
-    const std::size_t len = Decode(s, i, cp);
-    if (cp == kReplacement && len == 1)
-      out += s[i];  // not UTF-8: kept as it is
-    else if (cp == 0x00DF)
+  return MapCodePoints(s, [](std::string& out, char32_t cp) {
+    if (cp == 0x00DF)
       out += "SS";
     else
       Append(out, ToUpper(cp));
-    i += len;
-  }
-  return out;
+  });
 }
 
 std::string Unicode::UpperFirst(std::string_view s) {
