@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <vector>
 
 #include "platform/io/DataFolder.h"
 #include "platform/io/DataFolderStore.h"
 #include "platform/io/SaveWriter.h"
+#include "platform/io/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -33,11 +32,7 @@ bool JsonDataSerializer::SaveText(std::string_view text, const fs::path& path) {
 
 std::optional<std::string> JsonDataSerializer::LoadText(const fs::path& path) {
   if (auto queued = platform::SaveWriter::Queued(path)) return std::string(queued->begin(), queued->end());
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
+  return platform::ReadWholeFileText(path);
 }
 
 std::optional<std::uint64_t> JsonDataSerializer::FileSize(const fs::path& path) const {

@@ -10,8 +10,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <system_error>
 
@@ -19,6 +17,7 @@
 #include "platform/io/DataFolderStore.h"
 #include "platform/io/FileName.h"
 #include "platform/io/SaveWriter.h"
+#include "platform/io/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -144,11 +143,7 @@ std::optional<std::vector<std::uint8_t>> DataFolder::ReadBytes(std::string_view 
   if (!p) return std::nullopt;
   if (auto queued = SaveWriter::Queued(*p)) return queued;
   if (IsCachePictureName(*p)) SaveWriter::Touch(*p);
-  std::ifstream in(*p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  return ReadWholeFileBytes(*p);
 }
 
 std::optional<std::string> DataFolder::ReadText(std::string_view name) {

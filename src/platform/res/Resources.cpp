@@ -1,12 +1,11 @@
 #include "platform/res/Resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/base/Log.h"
 #include "platform/io/FileName.h"
+#include "platform/io/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -64,15 +63,13 @@ std::optional<std::vector<unsigned char>> Resources::LoadBytes(
     std::string_view name, std::initializer_list<std::string_view> extensions) {
   auto path = Resolve(name, extensions);
   if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return ReadWholeFileBytes(*path);
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view name) {
-  auto bytes = LoadBytes(name, {".json", ".txt", ""});
-  if (!bytes) return std::nullopt;
-  return std::string(bytes->begin(), bytes->end());
+  auto path = Resolve(name, {".json", ".txt", ""});
+  if (!path) return std::nullopt;
+  return ReadWholeFileText(*path);
 }
 
 std::vector<std::string> Resources::List(std::string_view folder,
