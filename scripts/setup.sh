@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential clang clang-format cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcurl4-openssl-dev zlib1g-dev nlohmann-json3-dev libfmt-dev
+  libcurl4-openssl-dev zlib1g-dev libdeflate-dev nlohmann-json3-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core python3
   libclang-rt-14-dev

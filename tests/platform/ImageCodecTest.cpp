@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 // clang-format off
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <jpeglib.h>
 // clang-format on
 
 #include "platform/image/ImageCodec.h"
+#include "platform/image/PictureDecoders.h"
 #include "platform/image/PixelBuffers.h"
 #include "platform/render/Texture.h"
 #include "support/PictureBombs.h"
@@ -168,7 +170,7 @@ TEST(ImageCodecTest, ReusedBuffersOfLargePicturesHoldOnlyTheNewPicture) {
     ASSERT_TRUE(t);
     firstBuffer = t->Pixels().rgba.data();
   }
-  EXPECT_EQ(PixelBuffers::KeptBytes(), 1024u * 512 * 4);
+  EXPECT_EQ(PixelBuffers::KeptBytes(), 1024u * 512 * 4 + 512);  // and room for a PNG's filter bytes
   auto t = Texture::Decode(secondPng->data(), secondPng->size());
   ASSERT_TRUE(t);
   EXPECT_EQ(t->Pixels().rgba.data(), firstBuffer);
@@ -246,6 +248,120 @@ TEST(ImageCodecTest, DamagedPicturesAreRefusedWithTheReason) {
   }
   EXPECT_TRUE(DecodePicture(space));
   EXPECT_TRUE(DecodePicture(png));
+}
+
+// A PNG of 8-bit RGBA written by hand from rows that carry their filter byte first: the data
+// compressed in one stream, split over `parts` IDAT chunks, `extra` chunks (type, data) before it.
+std::vector<std::uint8_t> RgbaPngOfRows(
+    int width, int height, const std::vector<std::uint8_t>& rows, int parts = 1,
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> extra = {},
+    std::function<void(std::vector<std::uint8_t>&)> spoil = {}) {
+  std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  auto put32 = [](std::vector<std::uint8_t>& v, std::uint32_t x) {
+    for (int s = 24; s >= 0; s -= 8) v.push_back(static_cast<std::uint8_t>(x >> s));
+  };
+  auto chunk = [&](const std::string& type, const std::vector<std::uint8_t>& data) {
+    put32(out, static_cast<std::uint32_t>(data.size()));
+    std::size_t start = out.size();
+    out.insert(out.end(), type.begin(), type.end());
+    out.insert(out.end(), data.begin(), data.end());
+    put32(out,
+          static_cast<std::uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
+  };
+  std::vector<std::uint8_t> ihdr;
+  put32(ihdr, static_cast<std::uint32_t>(width));
+  put32(ihdr, static_cast<std::uint32_t>(height));
+  ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+  chunk("IHDR", ihdr);
+  for (auto& [type, data] : extra) chunk(type, data);
+  std::vector<std::uint8_t> packed(compressBound(static_cast<uLong>(rows.size())));
+  uLongf packedSize = static_cast<uLongf>(packed.size());
+  compress(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()));
+  packed.resize(packedSize);
+  if (spoil) spoil(packed);
+  for (int i = 0; i < parts; ++i)
+    chunk("IDAT", std::vector<std::uint8_t>(packed.begin() + packed.size() * i / parts,
+                                            packed.begin() + packed.size() * (i + 1) / parts));
+  chunk("IEND", {});
+  return out;
+}
+
+// Decodes with room for the rows' filter bytes (the one-call inflate) and without (libpng alone).
+std::pair<DecodeResult, DecodeResult> DecodeBothWays(const std::vector<std::uint8_t>& png, int w, int h,
+                                                     std::vector<std::uint8_t>& fast,
+                                                     std::vector<std::uint8_t>& slow) {
+  const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
+  fast.assign(bytes + h, 0x5A);
+  slow.assign(bytes, 0xA5);
+  auto a = DecodePngInto(png, w, h, fast.data(), fast.size());
+  auto b = DecodePngInto(png, w, h, slow.data(), slow.size());
+  fast.resize(bytes);
+  return {a, b};
+}
+
+// The one-call inflate of plain RGBA PNGs gives libpng's pixels to the byte: every filter, data
+// split over chunks, chunks it may pass over, every picture shipped or served; and what libpng
+// refuses is refused.
+TEST(ImageCodecTest, PlainRgbaPngsDecodeInOneCallAsLibpngDecodesThem) {
+  const int w = 37, h = 11;
+  std::vector<std::uint8_t> rows;
+  std::uint32_t seed = 12345;
+  for (int y = 0; y < h; ++y) {
+    rows.push_back(static_cast<std::uint8_t>(y % 5));  // none, sub, up, average, Paeth
+    for (int i = 0; i < w * 4; ++i)
+      rows.push_back(static_cast<std::uint8_t>((seed = seed * 1103515245 + 12345) >> 16));
+  }
+  std::vector<std::uint8_t> fast, slow;
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> png;
+  } same[] = {
+      {"every filter, one chunk", RgbaPngOfRows(w, h, rows)},
+      {"data over three chunks, text before it", RgbaPngOfRows(w, h, rows, 3, {{"tEXt", {'a', 0, 'b'}}})},
+      {"a gamma chunk (libpng's colour handling)",
+       RgbaPngOfRows(w, h, rows, 1, {{"gAMA", {0, 0, 0xB1, 0x8F}}})},
+  };
+  for (const auto& c : same) {
+    SCOPED_TRACE(c.what);
+    auto [a, b] = DecodeBothWays(c.png, w, h, fast, slow);
+    ASSERT_TRUE(a.ok && b.ok) << a.message << " / " << b.message;
+    EXPECT_EQ(a.warnings + b.warnings, 0);
+    EXPECT_EQ(fast, slow);
+  }
+  int pictures = 0;
+  for (const char* folder : {"assets", "cdn"})
+    for (const auto& e :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(PEEKLET_SOURCE_DIR) / folder)) {
+      if (e.path().extension() != ".png") continue;
+      const auto png = FileBytes(e.path());
+      auto header = ProbePicture(png);
+      ASSERT_TRUE(header) << e.path();
+      SCOPED_TRACE(e.path().string());
+      auto [a, b] = DecodeBothWays(png, header->width, header->height, fast, slow);
+      ASSERT_TRUE(a.ok && b.ok);
+      EXPECT_EQ(fast, slow);
+      ++pictures;
+    }
+  EXPECT_GT(pictures, 50);
+
+  std::vector<std::uint8_t> badFilter = rows;
+  badFilter[0] = 7;
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> png;
+  } refused[] = {
+      {"a filter byte past Paeth", RgbaPngOfRows(w, h, badFilter)},
+      {"rows missing at the end",
+       RgbaPngOfRows(w, h, std::vector<std::uint8_t>(rows.begin(), rows.end() - w * 4 - 1))},
+      {"the data's checksum wrong", RgbaPngOfRows(w, h, rows, 1, {}, [](auto& d) { d.back() ^= 1; })},
+      {"data past the stream's end", RgbaPngOfRows(w, h, rows, 1, {}, [](auto& d) { d.push_back(0); })},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    EXPECT_FALSE(DecodePicture(c.png, &error));
+    EXPECT_FALSE(error.empty());
+  }
 }
 
 // The strict rule refuses none of the pictures the game ships or its content server serves.

@@ -107,10 +107,14 @@ std::optional<Picture> DecodePicture(std::span<const std::uint8_t> bytes, std::s
     Picture p;
     p.width = header->width;
     p.height = header->height;
-    p.rgba = PixelBuffers::Take(static_cast<std::size_t>(p.width) * p.height * 4);
-    const DecodeResult result = header->format == PictureFormat::Png
-                                    ? DecodePngInto(bytes, p.width, p.height, p.rgba.data())
+    const std::size_t pixelBytes = static_cast<std::size_t>(p.width) * p.height * 4;
+    const bool png = header->format == PictureFormat::Png;
+    // room for a PNG's rows with their filter bytes, one a row, unfiltered into place (a JPEG gets
+    // it too, so that a picture of either format reuses the other's buffer)
+    p.rgba = PixelBuffers::Take(pixelBytes + static_cast<std::size_t>(p.height));
+    const DecodeResult result = png ? DecodePngInto(bytes, p.width, p.height, p.rgba.data(), p.rgba.size())
                                     : DecodeJpegInto(bytes, p.width, p.height, p.rgba.data());
+    p.rgba.resize(pixelBytes);
     // a picture the decoder worked past damage in (an early end, corrupt data) is no picture
     if (!result.ok || result.warnings > 0) {
       PixelBuffers::Return(std::move(p.rgba));

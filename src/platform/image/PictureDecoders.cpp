@@ -7,14 +7,107 @@
 // clang-format on
 
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "platform/image/PictureProbe.h"
+#include "platform/image/ZlibInflate.h"
 
 namespace platform {
 
-DecodeResult DecodePngInto(std::span<const std::uint8_t> bytes, int width, int height, std::uint8_t* out) {
+namespace {
+
+std::uint32_t Be32(const std::uint8_t* p) {
+  return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+std::uint8_t Paeth(int a, int b, int c) {
+  const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  return static_cast<std::uint8_t>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+// Chunks that do not change how the pixels read.
+bool IgnoredChunk(std::string_view type) {
+  for (std::string_view t : {"bKGD", "pHYs", "tEXt", "zTXt", "iTXt", "tIME"})
+    if (type == t) return true;
+  return false;
+}
+
+// A PNG that needs nothing of libpng's colour handling (8-bit RGBA, not interlaced, no gamma,
+// colour profile, significant bits or palette), its chunks checked whole with right CRCs already.
+// Its data is inflated whole into out, one filter byte before each row (so out holds height bytes
+// more than the pixels), then each row unfiltered into its place: a row's data sits y + 1 bytes past
+// where its pixels go, so going forward never overwrites a byte still to be read. False when the
+// picture is not such a one or its data does not inflate to exactly its rows: libpng decides then.
+bool DecodePlainRgbaPng(std::span<const std::uint8_t> bytes, int width, int height, std::uint8_t* out,
+                        std::size_t outBytes) {
+  const std::size_t stride = static_cast<std::size_t>(width) * 4;
+  if (outBytes < static_cast<std::size_t>(height) * (stride + 1)) return false;
+  std::vector<std::uint8_t> data;
+  bool header = false, dataEnded = false;
+  int dataChunks = 0;
+  for (std::size_t at = 8; at + 12 <= bytes.size();) {
+    const std::uint32_t length = Be32(bytes.data() + at);
+    const std::string_view type(reinterpret_cast<const char*>(bytes.data() + at + 4), 4);
+    const std::uint8_t* body = bytes.data() + at + 8;
+    if (type == "IEND") break;
+    if (type == "IHDR") {
+      if (length != 13 || Be32(body) != static_cast<std::uint32_t>(width) ||
+          Be32(body + 4) != static_cast<std::uint32_t>(height) || body[8] != 8 || body[9] != 6 ||
+          body[10] != 0 || body[11] != 0 || body[12] != 0)
+        return false;
+      header = true;
+    } else if (type == "IDAT") {
+      if (!header || dataEnded) return false;
+      data.insert(data.end(), body, body + length);
+      ++dataChunks;
+    } else {
+      if (!IgnoredChunk(type)) return false;
+      dataEnded = dataChunks > 0;
+    }
+    at += 12 + static_cast<std::size_t>(length);
+  }
+  if (!header || !InflateWholeZlib(data, out, static_cast<std::size_t>(height) * (stride + 1))) return false;
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* row = out + static_cast<std::size_t>(y) * (stride + 1);
+    const std::uint8_t filter = row[0];
+    const std::uint8_t* raw = row + 1;
+    std::uint8_t* dst = out + static_cast<std::size_t>(y) * stride;
+    const std::uint8_t* prev = y > 0 ? dst - stride : nullptr;
+    switch (filter) {
+      case 0:
+        std::memmove(dst, raw, stride);
+        break;
+      case 1:
+        for (std::size_t i = 0; i < stride; ++i)
+          dst[i] = static_cast<std::uint8_t>(raw[i] + (i >= 4 ? dst[i - 4] : 0));
+        break;
+      case 2:
+        for (std::size_t i = 0; i < stride; ++i)
+          dst[i] = static_cast<std::uint8_t>(raw[i] + (prev ? prev[i] : 0));
+        break;
+      case 3:
+        for (std::size_t i = 0; i < stride; ++i)
+          dst[i] = static_cast<std::uint8_t>(raw[i] + ((i >= 4 ? dst[i - 4] : 0) + (prev ? prev[i] : 0)) / 2);
+        break;
+      case 4:
+        for (std::size_t i = 0; i < stride; ++i)
+          dst[i] = static_cast<std::uint8_t>(
+              raw[i] + Paeth(i >= 4 ? dst[i - 4] : 0, prev ? prev[i] : 0, prev && i >= 4 ? prev[i - 4] : 0));
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+DecodeResult DecodePngInto(std::span<const std::uint8_t> bytes, int width, int height, std::uint8_t* out,
+                           std::size_t outBytes) {
   DecodeResult result;
   if (bytes.size() < 8) {
     result.message = "decode: too short for a PNG";
@@ -22,6 +115,10 @@ DecodeResult DecodePngInto(std::span<const std::uint8_t> bytes, int width, int h
   }
   if (std::string fault = PngChunkFault(bytes); !fault.empty()) {
     result.message = "damaged: " + fault;
+    return result;
+  }
+  if (DecodePlainRgbaPng(bytes, width, height, out, outBytes)) {
+    result.ok = true;
     return result;
   }
   png_image image;
@@ -42,6 +139,7 @@ DecodeResult DecodePngInto(std::span<const std::uint8_t> bytes, int width, int h
     return result;
   }
   result.warnings = (image.warning_or_error & PNG_IMAGE_WARNING) ? 1 : 0;
+  if (result.warnings > 0) result.message = std::string("damaged: ") + image.message;
   result.ok = true;
   return result;
 }
