@@ -17,13 +17,9 @@ void PLSplatGame::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter)
   if (auto* engine = sceneStarter.Engine())
     _sceneLoader = engine->GetSystem<Kibero::Tasks::KTaskQueue>(false);
   if (screenManager) screenManager->InitScreenManager(&sceneStarter);
+  Bind(screenManager);
   Listen(OnEndGame, [this] { OnEnd(); });
   Listen(IsPaused, [this](const bool&) { PlayTapSfx(); });
-}
-
-void PLSplatGame::UpdateSceneController(float dt) {
-  KArcShootGameController::UpdateSceneController(dt);
-  if (screenManager) screenManager->UpdateScreenManager(dt);
 }
 
 void PLSplatGame::Back() { LoadScene(std::string(Kibero::ArcadeShooting::Settings::SceneMenu)); }

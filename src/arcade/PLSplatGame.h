@@ -37,7 +37,6 @@ class PLSplatGame : public Kibero::ArcadeShooting::KArcShootGameController {
   std::string sfxSmartyParty = "smarty_party";
 
   void InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) override;
-  void UpdateSceneController(float dt) override;
 
   // Buttons.
   void Back();

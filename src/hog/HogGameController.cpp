@@ -36,6 +36,7 @@ void HogGameController::ShowWordsInLanguage(std::vector<GameObjectModel>& items)
 void HogGameController::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter) {
   SceneStarter = &sceneStarter;
   if (screenManager) screenManager->InitScreenManager(&sceneStarter);
+  Bind(screenManager);
 
   Kibero::Core::KEngine* engine = sceneStarter.Engine();
   if (engine) {
@@ -171,7 +172,6 @@ void HogGameController::ShowPictureSprite(platform::Image* image, platform::Spri
 }
 
 void HogGameController::UpdateSceneController(float dt) {
-  if (screenManager) screenManager->UpdateScreenManager(dt);
   if (!_isPlayable) return;
   if (_timerGameplay) {
     if (_timerGameplay->UpdateTimer(dt)) {

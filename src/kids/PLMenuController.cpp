@@ -27,6 +27,7 @@ void PLMenuController::InitSceneController(Kibero::Core::ISceneStarter& sceneSta
   _gate = engine->GetSystem<PLParentalSystem>(false);
   if (auto* screens = screenManager.Get()) {
     screens->InitScreenManager(&sceneStarter);
+    Bind(screenManager);
     Listen(screens->OnShow, [this](const Kibero::UI::ShowEv& ev) {
       if (ev.IsWillShow()) PlaySfx(Constants::SfxTap);
     });
@@ -41,7 +42,6 @@ void PLMenuController::InitSceneController(Kibero::Core::ISceneStarter& sceneSta
 
 void PLMenuController::UpdateSceneController(float dt) {
   for (IMenuItem* item : _menuItems) item->UpdateMenuItem(dt);
-  if (auto* screens = screenManager.Get()) screens->UpdateScreenManager(dt);
 }
 
 void PLMenuController::ToScreenMain() {

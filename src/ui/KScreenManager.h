@@ -1,6 +1,8 @@
 #pragma once
 // Shows and hides the named screens below it, playing their "onshow" / "onhide" tweens and
-// announcing every transition's four moments. Driven by the scene controller that owns it.
+// announcing every transition's four moments. Driven by the scene controller that owns it: the
+// controller binds it (Bind(screenManager)) after InitScreenManager, and the world then runs
+// UpdateScreenManager right after the controller's Update.
 #include <map>
 #include <memory>
 #include <string>
@@ -62,5 +64,8 @@ class KScreenManager : public platform::Component {
   std::vector<platform::Ref<IScreenObject>> _screenObjects;
   std::vector<Kibero::Tween::ITween*> m_selected;  // scratch for one show step
 };
+
+// What ticking a bound screen manager does.
+inline void TickHelper(KScreenManager& screens, float dt) { screens.UpdateScreenManager(dt); }
 
 }  // namespace Kibero::UI

@@ -284,6 +284,79 @@ TEST_F(SceneGraphTest, ParentCycleIsAFailedCheckLoggedOnceInRelease) {
   EXPECT_NE(errors[0].find("cycle"), std::string::npos);
 }
 
+// A helper that records its ticks; it stands for a tween, a chainer or an animation.
+struct Helper {
+  std::string tag;
+  void Update(float) { g_events.push_back(tag + ":tick"); }
+};
+// A component driven by another one (a screen manager by its controller), ticked by another name.
+struct Driven : Component {};
+void TickHelper(Driven&, float) { g_events.push_back("driven:tick"); }
+
+struct Owner : Component {
+  Helper first{"first"};
+  std::unique_ptr<Helper> held = std::make_unique<Helper>(Helper{"held"});
+  Ref<Driven> driven;
+  void Awake() override {
+    Bind(first);
+    Bind(held);
+    Bind(driven);
+  }
+  void Update(float) override { g_events.push_back("owner:update"); }
+  void BindAgain() { Bind(first); }
+};
+
+TEST_F(SceneGraphTest, BoundHelpersTickRightAfterTheirOwnersUpdateInBindingOrderAndStopWithIt) {
+  GameObject* root = world.CreateObject("Root");
+  auto* owner = root->AddComponent<Owner>();
+  owner->driven = Ref<Driven>(world.CreateObject("Screens")->AddComponent<Driven>());
+  auto* next = world.CreateObject("Next", root)->AddComponent<Probe>();
+  next->tag = "next";
+  world.Step(0.1f);
+  g_events.clear();
+  world.Step(0.1f);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"owner:update", "first:tick", "held:tick", "driven:tick",
+                                                "next:update"}));
+
+  // an empty holder and a link whose target is gone skip their ticks
+  owner->held.reset();
+  world.Destroy(owner->driven.Get());
+  world.Step(0.1f);
+  g_events.clear();
+  world.Step(0.1f);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"owner:update", "first:tick", "next:update"}));
+
+  // neither a disabled nor an inactive owner ticks its helpers
+  g_events.clear();
+  owner->SetEnabled(false);
+  world.Step(0.1f);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"next:update"}));
+  owner->SetEnabled(true);
+  g_events.clear();
+  root->SetActive(false);
+  world.Step(0.1f);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"next:disable"}));
+  root->SetActive(true);
+
+  world.Destroy(owner);
+  world.Step(0.1f);  // the destroy phase frees it with its helpers
+  g_events.clear();
+  world.Step(0.1f);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"next:update"}));
+}
+
+TEST_F(SceneGraphTest, AHelperIsBoundOnce) {
+  auto* owner = world.CreateObject("Root")->AddComponent<Owner>();
+  EXPECT_DEATH(owner->BindAgain(), "Root: a helper is bound once");
+  SetCheckMode(CheckMode::LogOnce);
+  owner->BindAgain();
+  SetCheckMode(CheckMode::Abort);
+  world.Step(0.1f);
+  g_events.clear();
+  world.Step(0.1f);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"owner:update", "first:tick", "held:tick"}));
+}
+
 TEST_F(SceneGraphTest, RefToAnInterfaceFollowsItsComponent) {
   GameObject* obj = world.CreateObject("Thing");
   auto* thing = obj->AddComponent<Thing>();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/base/Check.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 
@@ -33,5 +34,22 @@ RoutineId Component::StartRoutine(Routine routine) {
 }
 void Component::StopRoutine(RoutineId id) { world().StopRoutine(id); }
 void Component::StopAllRoutines() { world().StopRoutinesOf(this); }
+
+void Component::AddBound(void* helper, void (*tick)(void*, float)) {
+  for (const BoundHelper& b : m_bound)
+    if (!PEEKLET_CHECK(b.helper != helper, m_owner ? m_owner->Path() : std::string(),
+                       "a helper is bound once: bind it where it is made, not on every use"))
+      return;
+  m_bound.push_back({helper, tick});
+}
+
+void Component::TickBound(float dt) {
+  const std::weak_ptr<const char> alive = m_alive;
+  for (std::size_t i = 0; i < m_bound.size(); ++i) {
+    m_bound[i].tick(m_bound[i].helper, dt);
+    // a tick may destroy, disable or deactivate the owner
+    if (alive.expired() || !m_enabled || !m_owner || !m_owner->ActiveInHierarchy()) return;
+  }
+}
 
 }  // namespace platform

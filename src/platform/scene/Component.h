@@ -2,7 +2,8 @@
 // Behaviour attached to a scene object. Lifecycle: Awake when created (deferred to the end of the
 // template or scene being built), OnEnable/OnDisable as the object becomes active or inactive,
 // Start before the first Update, Update and LateUpdate every frame while active and enabled,
-// OnDestroy when destroyed (at the end of the frame).
+// OnDestroy when destroyed (at the end of the frame). Per-frame helpers the component owns are
+// bound to it with Bind and ticked right after its Update.
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -20,6 +21,12 @@ class Transform;
 class World;
 
 using RoutineId = std::uint64_t;
+
+// How a bound helper is ticked: its Update(dt). A helper whose tick has another name declares a
+// TickHelper(helper, dt) overload beside it (found by argument-dependent lookup).
+template <typename H>
+requires requires(H& h, float dt) { h.Update(dt); }
+void TickHelper(H& helper, float dt) { helper.Update(dt); }
 
 class Component {
  public:
@@ -57,6 +64,27 @@ class Component {
     m_subscriptions.push_back(event.Subscribe(std::forward<F>(fn)));
   }
   const Liveness& LivenessToken() const { return m_alive; }
+  // Binds a per-frame helper this component owns (a tween, a chainer, an animation, the screen
+  // manager of a controller): the world ticks it in its update phase right after this
+  // component's Update, in binding order, for as long as the component updates (started, enabled,
+  // active); it stops with the component. A helper held in a unique_ptr or a Ref is ticked while
+  // it holds one. Bind each helper once, where the component makes it or takes it.
+  template <typename H>
+  void Bind(H& helper) {
+    AddBound(&helper, [](void* h, float dt) { TickHelper(*static_cast<H*>(h), dt); });
+  }
+  template <typename H>
+  void Bind(std::unique_ptr<H>& helper) {
+    AddBound(&helper, [](void* h, float dt) {
+      if (auto& p = *static_cast<std::unique_ptr<H>*>(h)) TickHelper(*p, dt);
+    });
+  }
+  template <typename H>
+  void Bind(Ref<H>& helper) {
+    AddBound(&helper, [](void* h, float dt) {
+      if (H* p = static_cast<Ref<H>*>(h)->Get()) TickHelper(*p, dt);
+    });
+  }
   // The id of this component's own type (0 for one not added to an object).
   component_type::Id TypeId() const { return m_typeId; }
 
@@ -76,10 +104,18 @@ class Component {
   friend class GameObject;
   friend class World;
 
+  struct BoundHelper {
+    void* helper;
+    void (*tick)(void*, float);
+  };
+  void AddBound(void* helper, void (*tick)(void*, float));
+  void TickBound(float dt);
+
   GameObject* m_owner = nullptr;
   component_type::Id m_typeId = 0;
   Liveness m_alive = std::make_shared<const char>('c');
   std::vector<Subscription> m_subscriptions;
+  std::vector<BoundHelper> m_bound;
   bool m_enabled = true;
   bool m_awoken = false;
   bool m_started = false;

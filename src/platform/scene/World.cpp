@@ -296,10 +296,12 @@ void World::UpdateTree(GameObject* obj, bool late) {
   for (std::size_t i = 0; i < obj->m_components.size(); ++i) {
     Component* c = obj->m_components[i].get();
     if (!c->m_started || !c->m_enabled) continue;
-    if (late)
+    if (late) {
       c->LateUpdate(m_dt);
-    else
+    } else {
       c->Update(m_dt);
+      if (!c->m_bound.empty() && self && obj->m_activeInHierarchy && c->m_enabled) c->TickBound(m_dt);
+    }
     if (!self || !obj->m_activeInHierarchy) return;
   }
   for (std::size_t i = 0; i < obj->m_children.size(); ++i) {

@@ -76,6 +76,7 @@ void WidgetsDemo::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter)
   auto* bgm = audio ? audio->GetManager<Kibero::Audio::KBgmManager>() : nullptr;
 
   if (screens) screens->InitScreenManager(&sceneStarter);
+  Bind(screens);
   if (musicToggle) {
     musicToggle->InitTappable(nullptr);
     Listen(musicToggle->IsOn, [bgm](const bool& on) {
@@ -87,6 +88,7 @@ void WidgetsDemo::InitSceneController(Kibero::Core::ISceneStarter& sceneStarter)
   m_tabs = std::make_unique<Velgra::TabController<TabModel>>(&sceneStarter, tabConfig, 3);
   Listen(m_tabs->OnChangeTab, [this](int i) { SetStatus("Tab " + std::to_string(i + 1)); });
   m_tabs->Activate(tabModels);
+  Bind(m_tabs);
 
   if (touchSurface && particles)
     Listen(touchSurface->OnStartTouch, [this](const Kibero::UI::KTouchSurface::Touch& t) {
@@ -133,8 +135,6 @@ void WidgetsDemo::PlayGoodJob() {
 }
 
 void WidgetsDemo::UpdateSceneController(float dt) {
-  if (screens) screens->UpdateScreenManager(dt);
-  if (m_tabs) m_tabs->Update(dt);
   if (m_loaderLeft > 0) {
     m_loaderLeft -= dt;
     if (m_loaderLeft <= 0) {
