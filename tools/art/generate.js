@@ -99,6 +99,7 @@ function objectSvg(icons, icon, stands) {
 // Things that may stand in a pond.
 const swims = (name) => (recipe.objectZones[name] || []).includes('water');
 const floats = (name) => (recipe.objectZones[name] || ['ground']).every((z) => z === 'sky' || z === 'water');
+const flies = (name) => (recipe.objectZones[name] || []).includes('sky');
 
 // --- levels -----------------------------------------------------------------------------------
 function validIcons(icons, list, where) {
@@ -168,9 +169,11 @@ function layoutPicture(r, { theme, variant, order, objects, slotCount, decoyList
   const hidden = slots.map((s) => s.name);
   const excluded = new Set(hidden.flatMap((n) => [...lookalikes(n)]));
   const zonesOfIcon = iconZones(objects);
-  const list = decoyList.filter((i) => !excluded.has(i));
+  // A decoy with no zone in this picture (a fish on a farm) is left out rather than put anywhere.
+  const hasZone = (icon) => allowedZones(theme, zones, zonesOfIcon(icon)).length > 0;
+  const list = decoyList.filter((i) => !excluded.has(i) && hasZone(i));
   const dr = r.fork('decoys');
-  const forced = forcedDecor.filter((i) => !excluded.has(i));
+  const forced = forcedDecor.filter((i) => !excluded.has(i) && hasZone(i));
   const decoySize = (icon) => worldSize(icon, layer.decoySize);
   // A crowded picture gets more passes, each with smaller decoys that may overlap a little more,
   // until the area holds its share.
@@ -191,10 +194,10 @@ function layoutPicture(r, { theme, variant, order, objects, slotCount, decoyList
           return fresh.length ? dr.pick(fresh) : null;
         })();
         if (!icon) return null;
-        const z = allowedZones(theme, zones, zonesOfIcon(icon));
         const [lo, hi] = decoySize(icon);
-        return { icon, icons: [icon], zones: z.length ? z : Object.keys(zones), rot: dr.range(-turnOf(null, icon), turnOf(null, icon)),
-          sizeRange: [Math.round(lo * k), Math.round(hi * k)], beforeScenery: true, swims: (zonesOfIcon(icon) || []).includes('water') };
+        return { icon, icons: [icon], zones: allowedZones(theme, zones, zonesOfIcon(icon)), rot: dr.range(-turnOf(null, icon), turnOf(null, icon)),
+          sizeRange: [Math.round(lo * k), Math.round(hi * k)], beforeScenery: true, swims: (zonesOfIcon(icon) || []).includes('water'),
+          flies: (zonesOfIcon(icon) || []).includes('sky') };
       },
     }));
   }
@@ -297,7 +300,7 @@ function planLevel(icons, objects, themeName, bgName, levelIndex, modes, ctx) {
   for (let attempt = 0; attempt < 40 && !items; attempt++) {
     const a = r.fork(`layout${attempt}`);
     pic = layoutPicture(a, {
-      theme, variant, order: a.shuffle(theme.objects), objects, slotCount: a.int(layer.slots[0], layer.slots[1]), obstacles: spotBoxes(spots), water: spotWater(spots),
+      theme, variant, order: a.shuffle(theme.objects), objects, slotCount: a.int(layer.slots[0], layer.slots[1]), obstacles: spotBoxes(spots), water: wetOf(theme, spots),
       decoyList, decoyCount: decoysOf(levelIndex), lookalikes: ctx.lookalikes, colours: ctx.colours,
       forcedDecor: (recipe.levelDecor || {})[bgName] || [],
     });
@@ -306,9 +309,17 @@ function planLevel(icons, objects, themeName, bgName, levelIndex, modes, ctx) {
   }
   if (!items) throw new Error(`${bgName}: no layout gives every gameplay mode its objects in their zones`);
   const svg = buildScene({ rng: r.fork('scene'), icons, theme, themeName, variant, scenery: pic.scenery, decoys: pic.decoys, hidden: new Set(pic.hidden), spots });
-  return { bgName, themeName, theme, variant, svg, items, decoys: pic.decoys, scenery: pic.scenery, buildings: spotBoxes(spots), water: spotWater(spots), zones: pic.zones, zonesOfName,
+  return { bgName, themeName, theme, variant, svg, items, decoys: pic.decoys, scenery: pic.scenery, buildings: spotBoxes(spots), water: wetOf(theme, spots), zones: pic.zones, zonesOfName,
     slots: pic.slots, levelIndex, fgSeed: r.fork('foreground').s };
 }
+
+// Water nothing but water things stands in: the ponds, and the sea band of a beach down to its foam.
+function wetOf(theme, spots) {
+  const h = Math.round(H * theme.horizon);
+  return spotWater(spots).concat((theme.features || []).includes('sea') ? [{ y0: h - 10, y1: h + 175 }] : []);
+}
+// Whether a thing stands with its foot in the sky: outdoors, above the horizon.
+const footInSky = (theme, py, size) => theme.style === 'outdoor' && py + 0.42 * size < Math.round(H * theme.horizon);
 
 // Decoys where the targets go: the fewest on a pack's first level, more on each later one.
 const decoysOf = (levelIndex) => {
@@ -382,12 +393,14 @@ function levelReport(plan, objects, ctx) {
     const groundY = Math.round(H * plan.theme.horizon) + ((plan.theme.features || []).includes('sea') ? 200 : 0);
     const buildingsOff = plan.scenery.filter((sc) => recipe.buildings.includes(sc.icon) && sc.py + sc.size * 0.46 < groundY + 10).length;
     const fgUnder = (plan.fg ? plan.fg.pieces : []).filter((pc) => pc.top < layer.hud || pc.base > H - layer.bar).length;
-    const inPond = items.filter((it) => !swims(it.name) && footInWater(plan.water, it.x + W / 2, H / 2 - it.y, it.w)).length +
+    const inWater = items.filter((it) => !swims(it.name) && footInWater(plan.water, it.x + W / 2, H / 2 - it.y, it.w)).length +
       plan.decoys.filter((d) => !d.swims && footInWater(plan.water, d.px, d.py, d.size)).length;
+    const inSky = items.filter((it) => !flies(it.name) && footInSky(plan.theme, H / 2 - it.y, it.w)).length +
+      plan.decoys.filter((d) => !d.flies && footInSky(plan.theme, d.py, d.size)).length;
     const seen = (plan.seen && plan.seen[mode]) || [];
     const round3 = (v) => Math.round(v * 1000) / 1000;
-    rows.push({ level: plan.bgName, mode, count: items.length, outside, alike, low, covered, under, decoysUnder, min: Math.min(...sizes), max: Math.max(...sizes),
-      decoys: plan.decoys.length, decoysInArea, buildingsOff, fgUnder, inPond, band: bandOf(plan),
+    rows.push({ level: plan.bgName, title: plan.title, drawn: drawnOf(plan), mode, count: items.length, outside, alike, low, covered, under, decoysUnder, min: Math.min(...sizes), max: Math.max(...sizes),
+      decoys: plan.decoys.length, decoysInArea, buildingsOff, fgUnder, inWater, inSky, band: bandOf(plan),
       visible: seen.map((v, k) => ({ name: items[k].name, visible: round3(v.visible), upperCovered: round3(v.upperCovered) })) });
   }
   return rows;
@@ -412,26 +425,31 @@ function packModel(pack, plans, { bgSuffix = '' } = {}) {
   };
 }
 
+// What a level's picture shows, by name: its time of day, drawn features, scenery and decoys.
+const drawnOf = (plan) => [...new Set([plan.theme.time || 'day', ...(plan.theme.features || []), ...plan.scenery.map((s) => s.icon),
+  ...plan.decoys.map((d) => d.icon)])].sort();
+
 function writeReport(rows) {
   const lines = ['# Level report', '', 'Written by `node tools/art/generate.js`: per level and gameplay mode, the hidden objects, those',
     'outside their zones, object/decoy look-alike pairs, objects on a backdrop within a colour difference',
     `of ${MIN_CONTRAST} (CIE76), objects on scenery, objects and decoys reaching under the HUD strip (top`,
     `${layer.hud} units) or the bar (bottom ${layer.bar} units), the object sizes in layer units and the decoys.`, '',
-    'Then the decoys inside the area where targets go, buildings standing off the ground, foreground',
+    'Then the decoys inside the area where targets go, buildings standing off the ground, objects and decoys',
+    'standing in water (a pond, the sea) that are no water things or in the sky that do not fly, foreground',
     'pieces under the HUD strip or the bar, and each object\'s visible share through the foreground (measured',
     'from the rendered pictures: least, and the least the level allows). `levels.json` has every object\'s share.', '',
-    '| level | mode | objects | outside zones | look-alikes | low contrast | on scenery | under bar/HUD | decoys under bar/HUD | sizes | decoys in area | buildings off ground | foreground under bar/HUD | least visible | allowed |',
-    '|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|',
-    ...rows.map((r) => `| ${r.level} | ${r.mode} | ${r.count} | ${r.outside} | ${r.alike} | ${r.low} | ${r.covered} | ${r.under} | ${r.decoysUnder} | ${r.min}–${r.max} | ${r.decoysInArea} | ${r.buildingsOff} | ${r.fgUnder} | ${leastVisible(r)} | ${r.band} |`), ''];
+    '| level | mode | objects | outside zones | look-alikes | low contrast | on scenery | under bar/HUD | decoys under bar/HUD | sizes | decoys in area | buildings off ground | in water | in the sky | foreground under bar/HUD | least visible | allowed |',
+    '|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|',
+    ...rows.map((r) => `| ${r.level} | ${r.mode} | ${r.count} | ${r.outside} | ${r.alike} | ${r.low} | ${r.covered} | ${r.under} | ${r.decoysUnder} | ${r.min}–${r.max} | ${r.decoysInArea} | ${r.buildingsOff} | ${r.inWater} | ${r.inSky} | ${r.fgUnder} | ${leastVisible(r)} | ${r.band} |`), ''];
   writeText(path.join(__dirname, 'contact', 'report.md'), lines.join('\n'));
-  writeJson(path.join(__dirname, 'contact', 'levels.json'), rows.map((r) => ({ level: r.level, mode: r.mode, objects: r.count, decoysInArea: r.decoysInArea,
-    lookalikes: r.alike, under: r.under, decoysUnder: r.decoysUnder, buildingsOff: r.buildingsOff, inPond: r.inPond, foregroundUnder: r.fgUnder, allowedVisible: r.band, visible: r.visible })));
+  writeJson(path.join(__dirname, 'contact', 'levels.json'), rows.map((r) => ({ level: r.level, title: r.title, drawn: r.drawn, mode: r.mode, objects: r.count, decoysInArea: r.decoysInArea,
+    lookalikes: r.alike, under: r.under, decoysUnder: r.decoysUnder, buildingsOff: r.buildingsOff, inWater: r.inWater, inSky: r.inSky, foregroundUnder: r.fgUnder, allowedVisible: r.band, visible: r.visible })));
   const sum = (k) => rows.reduce((a, r) => a + r[k], 0);
   const least = Math.min(...rows.map((r) => leastVisible(r)));
   console.log(`levels: ${rows.length} level-modes; outside zones ${sum('outside')}, look-alikes ${sum('alike')}, low contrast ${sum('low')}, ` +
     `on scenery ${sum('covered')}, under bar/HUD ${sum('under')} (decoys ${sum('decoysUnder')}); sizes ${Math.min(...rows.map((r) => r.min))}–${Math.max(...rows.map((r) => r.max))}; ` +
     `objects ${Math.min(...rows.map((r) => r.count))}–${Math.max(...rows.map((r) => r.count))}, decoys in the target area ${Math.min(...rows.map((r) => r.decoysInArea))}–${Math.max(...rows.map((r) => r.decoysInArea))}; ` +
-    `buildings off the ground ${sum('buildingsOff')}, standing in a pond ${sum('inPond')}, foreground under bar/HUD ${sum('fgUnder')}; least visible share ${least}`);
+    `buildings off the ground ${sum('buildingsOff')}, standing in water ${sum('inWater')}, standing in the sky ${sum('inSky')}, foreground under bar/HUD ${sum('fgUnder')}; least visible share ${least}`);
 }
 function leastVisible(r) {
   return r.visible.length ? Math.min(...r.visible.map((v) => v.visible)) : 1;

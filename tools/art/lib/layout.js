@@ -89,10 +89,11 @@ function placeThings(rng, { next, count, bounds, zones, sizeRange, maxTurn, gap,
 }
 
 
-// Whether a thing of `size` centred at (px, py) has its foot in one of the `wet` ellipses.
+// Whether a thing of `size` centred at (px, py) has its foot in the `wet` places: ellipses
+// { px, py, rx, ry } (ponds) or bands { y0, y1 } across the picture (the sea).
 function footInWater(wet, px, py, size) {
   const fy = py + 0.42 * size;
-  return wet.some((e) => ((px - e.px) / e.rx) ** 2 + ((fy - e.py) / e.ry) ** 2 < 1);
+  return wet.some((e) => (e.y0 !== undefined ? fy >= e.y0 && fy <= e.y1 : ((px - e.px) / e.rx) ** 2 + ((fy - e.py) / e.ry) ** 2 < 1));
 }
 
 module.exports = { placeScenery, placeThings, overlapsBox, footInWater, MIN_CONTRAST, SCENERY_BODY };

@@ -31,6 +31,10 @@ function hillPath(rng, baseY, amp, step) {
 // between the timer and its right buttons.
 const clearOfHud = (rng) => Math.round(rng.pick([rng.range(520, 740), rng.range(1180, 1400)]));
 
+// What a window shows at each time of day.
+const WINDOW_SKY = { day: ['#7fd3ff', '#e0f6ff'], night: ['#0b1540', '#3b4f9a'], morning: ['#9fd4f7', '#ffe1c2'],
+  sunset: ['#6a5fc4', '#ffb27a'], dusk: ['#2e3a87', '#c47fa8'], cloudy: ['#b4c6d4', '#e6edf2'] };
+
 function cloud(cx, cy, s, opacity = 0.9) {
   return `<g fill="#ffffff" opacity="${opacity}">` +
     `<ellipse cx="${cx}" cy="${cy}" rx="${70 * s}" ry="${34 * s}"/>` +
@@ -287,6 +291,51 @@ const features = {
     }
     return s + '</g>';
   },
+  // Big soft flakes falling out of a grey sky.
+  snowfall(ctx) {
+    let s = '<g fill="#ffffff">';
+    for (let i = 0; i < 90; i++) {
+      s += `<circle cx="${ctx.rng.range(0, W).toFixed(0)}" cy="${ctx.rng.range(0, H).toFixed(0)}" r="${ctx.rng.range(6, 13).toFixed(1)}" opacity="${ctx.rng.range(0.55, 0.95).toFixed(2)}"/>`;
+    }
+    return s + '</g>';
+  },
+  // A low sky full of big grey-white clouds, below the HUD strip.
+  overcast(ctx) {
+    let s = '';
+    for (let i = 0; i < 7; i++) {
+      const x = 140 + i * 275 + ctx.rng.range(-60, 60), y = ctx.rng.range(190, Math.max(200, ctx.horizonY - 120));
+      s += cloud(Math.round(x), Math.round(y), ctx.rng.range(1.1, 1.6), ctx.rng.range(0.75, 0.95));
+    }
+    return s.replace(/#ffffff/g, '#f1f4f8');
+  },
+  // Blossom petals drifting over a spring day, and a few daisies in the grass.
+  blossoms(ctx) {
+    let s = '';
+    for (let i = 0; i < 60; i++) {
+      const x = ctx.rng.range(0, W), y = ctx.rng.range(140, H), k = ctx.rng.range(7, 12), a = ctx.rng.range(0, 360);
+      s += `<ellipse cx="${x.toFixed(0)}" cy="${y.toFixed(0)}" rx="${k.toFixed(1)}" ry="${(k * 0.6).toFixed(1)}" transform="rotate(${a.toFixed(0)} ${x.toFixed(0)} ${y.toFixed(0)})" fill="${ctx.rng.pick(['#ffc8dd', '#ffafcc', '#ffffff'])}" opacity="0.85"/>`;
+    }
+    for (let i = 0; i < 26; i++) {
+      const x = ctx.rng.range(0, W), y = ctx.rng.range(ctx.horizonY + 40, H);
+      s += `<g transform="translate(${x.toFixed(0)} ${y.toFixed(0)})" opacity="0.9">` +
+        [0, 72, 144, 216, 288].map((a) => `<ellipse cx="0" cy="-8" rx="4" ry="8" fill="#ffffff" transform="rotate(${a})"/>`).join('') +
+        '<circle r="4" fill="#ffd84a"/></g>';
+    }
+    return s;
+  },
+  // Dusk: the first stars above a sky still glowing low, a thin moon between the HUD's buttons.
+  dusk(ctx) {
+    let s = '<g fill="#ffffff">';
+    for (let i = 0; i < 60; i++) {
+      s += `<circle cx="${ctx.rng.range(0, W).toFixed(0)}" cy="${ctx.rng.range(0, ctx.horizonY * 0.5).toFixed(0)}" r="${ctx.rng.range(1.5, 3.5).toFixed(1)}" opacity="${ctx.rng.range(0.4, 0.9).toFixed(2)}"/>`;
+    }
+    s += '</g>';
+    if (!ctx.hidden.has('moon')) {
+      const x = clearOfHud(ctx.rng), y = 200;
+      s += `<circle cx="${x}" cy="${y}" r="48" fill="#fff3b0"/><circle cx="${x + 22}" cy="${y - 12}" r="42" fill="${ctx.sky[0]}"/>`;
+    }
+    return s;
+  },
   sea(ctx) {
     const y0 = ctx.horizonY, y1 = y0 + 150;
     return grad('seaband', ['#2fa7e6', '#6fd3f5']) +
@@ -376,7 +425,7 @@ const features = {
   window(ctx) {
     const x = ctx.rng.range(500, 1000), y = 60, w = 340, h = 220;
     const night = ctx.time === 'night';
-    return grad('winsky', night ? ['#0b1540', '#3b4f9a'] : ['#7fd3ff', '#e0f6ff']) +
+    return grad('winsky', WINDOW_SKY[ctx.time] || WINDOW_SKY.day) +
       `<rect x="${x - 16}" y="${y - 16}" width="${w + 32}" height="${h + 32}" rx="18" fill="#ffffff"/>` +
       `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="url(#winsky)"/>` +
       (night ? `<circle cx="${x + 250}" cy="${y + 70}" r="36" fill="#fff3b0"/><circle cx="${x + 266}" cy="${y + 60}" r="32" fill="#0b1540"/>` +

@@ -76,7 +76,8 @@ test('the report: decoys where the targets are, no look-alikes, nothing under th
     assert.strictEqual(r.lookalikes, 0, `${where}: look-alike pairs`);
     assert.strictEqual(r.under + r.decoysUnder + r.foregroundUnder, 0, `${where}: under the HUD or the bar`);
     assert.strictEqual(r.buildingsOff, 0, `${where}: buildings off the ground`);
-    assert.strictEqual(r.inPond, 0, `${where}: things standing in a pond`);
+    assert.strictEqual(r.inWater, 0, `${where}: things standing in water that are no water things`);
+    assert.strictEqual(r.inSky, 0, `${where}: things standing in the sky that do not fly`);
     assert.ok(r.visible.length === r.objects && r.visible.every((v) => v.visible >= r.allowedVisible - 0.005), where);
   }
   // The first level of a pack is the easiest: its decoys fewest, its objects the most visible.
@@ -85,4 +86,14 @@ test('the report: decoys where the targets are, no look-alikes, nothing under th
   assert.ok(mean(first, (r) => r.decoysInArea) < mean(later, (r) => r.decoysInArea));
   const seen = (r) => mean(r.visible, (v) => v.visible);
   assert.ok(mean(first, seen) > mean(later, seen) + 0.05, `${mean(first, seen)} vs ${mean(later, seen)}`);
+});
+
+test('every level shows what its title promises', () => {
+  const { promises } = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'recipe.json'), 'utf8'));
+  const said = (title, key) => new RegExp(`\\b${key}\\b`).test(title.toLowerCase());
+  for (const r of readJson('tools/art/contact/levels.json')) {
+    const keys = Object.keys(promises).filter((k) => said(r.title, k));
+    assert.ok(keys.length, `${r.level} "${r.title}": no promise for its title in the recipe`);
+    for (const k of keys) assert.ok(promises[k].some((p) => r.drawn.includes(p)), `${r.level} "${r.title}": ${k} needs one of ${promises[k]}`);
+  }
 });
