@@ -179,7 +179,11 @@ class NetworkChaos : public ::testing::TestWithParam<ChaosCase> {
         .value("found", false);
   }
   // A failed picture leaves nothing in the cache; one that arrived is kept there.
-  bool Cached(const std::string& file) const { return std::filesystem::exists(m_data.Path() / file); }
+  // Cached pictures are written by the game's background writer: wait for it to settle first.
+  bool Cached(const std::string& file) {
+    StepUntil([](const OrderedJson& st) { return st["files"].value("pending", 1) == 0; });
+    return std::filesystem::exists(m_data.Path() / file);
+  }
   static bool AlertShown(const OrderedJson& s) { return s["showing"].value("alert", false); }
   // Closes the alert with its only button; true when one was open.
   bool CloseAlert() {

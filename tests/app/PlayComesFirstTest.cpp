@@ -27,6 +27,7 @@ struct Shape {
   const char* name;
   const char* size;
 };
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
 
 // The real game with the promo store served, played as a child plays it, watching at every step
 // what is on the screen.
