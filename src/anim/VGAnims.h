@@ -1,6 +1,7 @@
 #pragma once
 // Shows sprite-frame animations on the UI image of its object; the image is visible only while an
-// animation plays. Its owner calls InitAnim once and UpdateAnim every frame.
+// animation plays. Its owner calls InitAnim once and binds it (Bind(anim)); the world then runs
+// UpdateAnim right after the owner's Update.
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,5 +37,8 @@ class VGAnims : public platform::Component {
   std::unique_ptr<Kibero::Generic::CAnimations> _animController;
   std::string _animId;
 };
+
+// What ticking a bound animation does.
+inline void TickHelper(VGAnims& anims, float dt) { anims.UpdateAnim(dt); }
 
 }  // namespace Velgra

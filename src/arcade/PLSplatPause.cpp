@@ -21,10 +21,6 @@ void PLSplatPause::InitGameObject(Kibero::ArcadeShooting::KArcShootGameControlle
   ShowPaused(gc.IsPaused.Value());
 }
 
-void PLSplatPause::UpdateGameObject(float dt) {
-  if (_tweener) _tweener->Update(dt);
-}
-
 void PLSplatPause::ShowPaused(bool paused) {
   if (btnPause) btnPause->SetSprite(paused ? spritePlay : spritePause);
   if (imgOverlay) imgOverlay->gameObject()->SetActive(paused);

@@ -14,6 +14,7 @@ namespace Velgra::Peeklet {
 
 class PLSplatPause : public platform::Component, public Kibero::ArcadeShooting::IGameObject {
  public:
+  PLSplatPause() { Bind(_tweener); }
   // Scene data.
   platform::Ref<platform::Image> btnPause;
   platform::SpritePtr spritePlay;   // shown while paused
@@ -21,7 +22,7 @@ class PLSplatPause : public platform::Component, public Kibero::ArcadeShooting::
   platform::Ref<platform::Image> imgOverlay;
 
   void InitGameObject(Kibero::ArcadeShooting::KArcShootGameController& gc) override;
-  void UpdateGameObject(float dt) override;
+  void UpdateGameObject(float) override {}
 
  private:
   void ShowPaused(bool paused);

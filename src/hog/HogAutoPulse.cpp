@@ -8,6 +8,4 @@ void HogAutoPulse::Awake() {
   _tweener->Play();
 }
 
-void HogAutoPulse::Update(float dt) { _tweener->Update(dt); }
-
 }  // namespace Velgra::Hog

@@ -8,9 +8,11 @@
 namespace Velgra::Hog {
 
 class HogAutoPulse : public platform::Component {
+ public:
+  HogAutoPulse() { Bind(_tweener); }
+
  protected:
   void Awake() override;
-  void Update(float dt) override;
 
  private:
   std::unique_ptr<Kibero::Tween::Tweener> _tweener;

@@ -25,10 +25,6 @@ void HogGameBarText::InitBar(HogGameController& gc, const std::vector<GameObject
   Listen(gc.OnObjectFound, [this](HogGameObject& obj) { OnObjectFound(obj); });
 }
 
-void HogGameBarText::UpdateBar(float dt) {
-  for (HogGameBarTextItem* item : _items) item->UpdateItem(dt);
-}
-
 bool HogGameBarText::EntryPosition(int id, platform::Vec3& out) const {
   for (HogGameBarTextItem* item : _items) {
     if (item->Model().Id != id) continue;

@@ -27,7 +27,6 @@ class HogGameBarText : public HogGameBarBase {
   std::string particleFound;
 
   void InitBar(HogGameController& gc, const std::vector<GameObjectModel>& items) override;
-  void UpdateBar(float dt) override;
   bool EntryPosition(int id, platform::Vec3& out) const override;
 
   const std::vector<HogGameBarTextItem*>& Items() const { return _items; }

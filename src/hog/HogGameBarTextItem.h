@@ -16,6 +16,7 @@ class HogGameObject;
 
 class HogGameBarTextItem : public platform::Component {
  public:
+  HogGameBarTextItem() { Bind(_tweener); }
   // Scene data.
   platform::Child<platform::Image> imgBase = nullptr;
   platform::Child<platform::Text> txt = nullptr;
@@ -29,7 +30,6 @@ class HogGameBarTextItem : public platform::Component {
 
   void InitItem(HogGameBarBase* controller, const GameObjectModel& model);
   void OnObjectFound(HogGameObject& obj);
-  void UpdateItem(float dt) { _tweener.Update(dt); }
   VGTweens& Tweener() { return _tweener; }
 
   // Every blank-separated piece with its first character upper-cased.

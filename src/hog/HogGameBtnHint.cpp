@@ -19,8 +19,4 @@ void HogGameBtnHint::Tap() {
     img->SetAlpha(DimmedAlpha);
 }
 
-void HogGameBtnHint::UpdateControllerObj(float dt) {
-  if (_twTap) _twTap->Update(dt);
-}
-
 }  // namespace Velgra::Hog

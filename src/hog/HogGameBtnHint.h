@@ -14,13 +14,14 @@ namespace Velgra::Hog {
 
 class HogGameBtnHint : public platform::Component, public IGameControllerObject {
  public:
+  HogGameBtnHint() { Bind(_twTap); }
   static constexpr float DimmedAlpha = 0.7f;
 
   // Scene data.
   platform::Child<platform::Image> img = nullptr;
 
   void InitControllerObj(HogGameController& gc) override;
-  void UpdateControllerObj(float dt) override;
+  void UpdateControllerObj(float) override {}
   void Tap();
 
  private:

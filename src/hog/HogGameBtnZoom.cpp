@@ -16,8 +16,4 @@ void HogGameBtnZoom::InitControllerObj(HogGameController& gc) {
   });
 }
 
-void HogGameBtnZoom::UpdateControllerObj(float dt) {
-  if (_twTap) _twTap->Update(dt);
-}
-
 }  // namespace Velgra::Hog

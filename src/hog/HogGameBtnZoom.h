@@ -14,12 +14,13 @@ namespace Velgra::Hog {
 
 class HogGameBtnZoom : public platform::Component, public IGameControllerObject {
  public:
+  HogGameBtnZoom() { Bind(_twTap); }
   // Scene data.
   platform::Child<platform::Image> img = nullptr;
   platform::SpritePtr spriteZoomIn, spriteZoomOut;
 
   void InitControllerObj(HogGameController& gc) override;
-  void UpdateControllerObj(float dt) override;
+  void UpdateControllerObj(float) override {}
 
  private:
   std::unique_ptr<Kibero::Tween::Tweener> _twTap;

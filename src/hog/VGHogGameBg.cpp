@@ -24,7 +24,6 @@ void VGHogGameBg::InitControllerObj(HogGameController& gc) {
 }
 
 void VGHogGameBg::UpdateControllerObj(float dt) {
-  if (animWrong) animWrong->UpdateAnim(dt);
   if (_parent && _parent->Size() * 0.5f != _parentSize) {
     _parentSize = _parent->Size() * 0.5f;  // the screen changed shape
     Clamp();

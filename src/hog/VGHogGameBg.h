@@ -29,6 +29,7 @@ class VGHogGameBg : public platform::Component,
                     public platform::IEndDragHandler,
                     public platform::IPinchHandler {
  public:
+  VGHogGameBg() { Bind(animWrong); }
   static constexpr float MinScale = 1.0f;
   static constexpr float MaxScale = 3.0f;
   static constexpr float ZoomScale = 2.0f;

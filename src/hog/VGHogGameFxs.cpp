@@ -22,9 +22,4 @@ void VGHogGameFxs::InitControllerObj(HogGameController& gc) {
   });
 }
 
-void VGHogGameFxs::UpdateControllerObj(float dt) {
-  if (animHint) animHint->UpdateAnim(dt);
-  if (animFound) animFound->UpdateAnim(dt);
-}
-
 }  // namespace Velgra::Hog

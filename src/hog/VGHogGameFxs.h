@@ -15,6 +15,10 @@ namespace Velgra::Hog {
 
 class VGHogGameFxs : public platform::Component, public IGameControllerObject {
  public:
+  VGHogGameFxs() {
+    Bind(animHint);
+    Bind(animFound);
+  }
   static constexpr const char* AnimFoundNormalObj = "normal";
   static constexpr const char* AnimFoundBonusObj = "bonus";
 
@@ -23,7 +27,7 @@ class VGHogGameFxs : public platform::Component, public IGameControllerObject {
   platform::Ref<VGAnims> animFound;
 
   void InitControllerObj(HogGameController& gc) override;
-  void UpdateControllerObj(float dt) override;
+  void UpdateControllerObj(float) override {}
   int HintCounter() const { return _hintCounter; }
 
  private:

@@ -26,6 +26,7 @@ namespace Velgra::Peeklet::Hog {
 
 class PLHogGameEnd : public Kibero::UI::KScreen, public Velgra::Hog::IGameControllerObject {
  public:
+  PLHogGameEnd() { Bind(_tweener); }
   // The bonus game's category, pack, game mode and gameplay mode.
   static constexpr const char* BonusId = "bonus";
 
@@ -45,7 +46,7 @@ class PLHogGameEnd : public Kibero::UI::KScreen, public Velgra::Hog::IGameContro
   platform::Vec2 loseLeadSize{220, 220};
 
   void InitControllerObj(Velgra::Hog::HogGameController& gc) override;
-  void UpdateControllerObj(float dt) override { _tweener.Update(dt); }
+  void UpdateControllerObj(float) override {}
 
   void Restart();
   void ToNextLevel();

@@ -79,8 +79,6 @@ void PLHogMenuGameplayItem::OnShow(bool flag) {
       move);
 }
 
-void PLHogMenuGameplayItem::UpdateItem(float dt) { _tween.Update(dt); }
-
 void PLHogMenuGameplayItem::OnPointerClick(const platform::PointerEventData&) {
   if (Disabled) return;
   if (auto* screen = _controller.Get()) screen->SelectItem(*this);

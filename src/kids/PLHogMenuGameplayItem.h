@@ -16,6 +16,7 @@ class PLHogMenuSelectGameplay;
 
 class PLHogMenuGameplayItem : public Kibero::UI::KTappable, public platform::IPointerClickHandler {
  public:
+  PLHogMenuGameplayItem() { Bind(_tween); }
   // Scene data.
   std::string id;
   platform::Ref<platform::Image> imgSelected, imgDone;
@@ -31,7 +32,6 @@ class PLHogMenuGameplayItem : public Kibero::UI::KTappable, public platform::IPo
   PLHogMenuGameplayItem& SetDone(bool flag);
   bool IsDone() const;
   void OnShow(bool flag);
-  void UpdateItem(float dt);
   void OnPointerClick(const platform::PointerEventData& e) override;
 
   platform::Vec2 InitPos() const { return _initPos; }

@@ -39,12 +39,7 @@ void PLHogMenuSelectGameplay::Show(bool flag, bool force) {
   if (flag) TrySetBg(PLHogMenu::GameplayNormal);
 }
 
-void PLHogMenuSelectGameplay::UpdateMenuObject(float dt) {
-  PLHogMenuScreenBase::UpdateMenuObject(dt);
-  for (auto& item : items)
-    if (auto* i = item.Get()) i->UpdateItem(dt);
-  _tween.Update(dt);
-}
+void PLHogMenuSelectGameplay::UpdateMenuObject(float dt) { PLHogMenuScreenBase::UpdateMenuObject(dt); }
 
 int PLHogMenuSelectGameplay::ShownLevelCount() const {
   PLHogMenu* menu = MainController();

@@ -14,8 +14,4 @@ void VGAutoPlayAnim::Start() {
   _animController->Play(data.id);
 }
 
-void VGAutoPlayAnim::Update(float dt) {
-  if (_animController) _animController->Update(dt);
-}
-
 }  // namespace Velgra

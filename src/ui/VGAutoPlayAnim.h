@@ -11,6 +11,7 @@ namespace Velgra {
 
 class VGAutoPlayAnim : public platform::Component {
  public:
+  VGAutoPlayAnim() { Bind(_animController); }
   // Scene data.
   Kibero::Generic::AnimData data;
   std::string startAnimId;  // carried, not used
@@ -19,7 +20,6 @@ class VGAutoPlayAnim : public platform::Component {
 
  protected:
   void Start() override;
-  void Update(float dt) override;
 
  private:
   std::unique_ptr<Kibero::Generic::CAnimations> _animController;
