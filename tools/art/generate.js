@@ -709,12 +709,8 @@ function interfaceSprites(icons, ctx) {
     'stroke-width="8" stroke-dasharray="24 14" stroke-linecap="round"/>' +
     `<g transform="translate(60 60) scale(0.625)" opacity="0.35">${ui.star(128, '#c9d6e8')}</g>`), U('sticker_slot'), 200, 200));
   out.push(renderPng(ui.svg(200, 200, icons.place('thinking-face', 100, 100, 170, 0, 'filter="url(#stk)"')), U('wrong_answer'), 200, 200));
-  // The menu bird's flip-book: a flap and a hop over six frames.
-  for (let i = 0; i < 6; i++) {
-    const t = (i / 6) * 2 * Math.PI, sy = 1 - 0.12 * Math.sin(t), dy = -18 * Math.abs(Math.sin(t)), rot = 8 * Math.sin(t);
-    out.push(renderPng(ui.svg(256, 256, `<g transform="translate(128 ${140 + dy}) scale(1 ${sy.toFixed(3)}) translate(-128 -140)">` +
-      icons.place('bird', 128, 128, 210, rot, 'filter="url(#stk)"') + '</g>'), U(`bird_${i}`), 256, 256));
-  }
+  // The menu bird's flip-book: one wing beat over six frames.
+  for (let i = 0; i < 6; i++) out.push(renderPng(ui.svg(256, 256, ui.menuBird(i / 6), ui.MENU_BIRD_DEFS), U(`bird_${i}`), 256, 256));
   // Particles.
   const confetti = ['#ff595e', '#ffca3a', '#8ac926', '#1982c4', '#b388eb'];
   confetti.forEach((c, i) => out.push(renderPng(ui.svg(48, 32, `<rect x="4" y="6" width="40" height="20" rx="6" fill="${c}"/>`), F(`confetti_${i}`), 48, 32)));

@@ -117,4 +117,30 @@ function splat(rng, color) {
     `<ellipse cx="${c - 25}" cy="${c - 30}" rx="30" ry="16" fill="#fff" opacity="0.35"/>`);
 }
 
-module.exports = { svg, roundIcon, panel, button, ribbon, badge, star, splat, FONT, GLYPHS };
+// The menu's bird, drawn in the game's flat style: a round blue bird flying right. `t` (0-1) is
+// the point of one wing beat: the wing from high over the back down under the body and up again,
+// the body lifting as the wing comes down.
+function menuBird(t) {
+  const a = Math.cos(t * 2 * Math.PI), lift = -10 * Math.sin(t * 2 * Math.PI);
+  const wing = (angle, fill, dx = 0) => `<g transform="translate(${118 + dx} 128) rotate(${angle.toFixed(1)})">` +
+    `<path d="M8 8 Q-18 -74 -92 -70 Q-84 -40 -56 -20 Q-70 -16 -74 0 Q-40 10 8 8 Z" fill="${fill}"/>` +
+    '<path d="M-6 -8 Q-40 -46 -78 -58 M-10 0 Q-38 -16 -62 -10" stroke="#ffffff" stroke-width="5" fill="none" opacity="0.45" stroke-linecap="round"/></g>';
+  const up = -28 + 44 * (1 - a) / 2;  // -28 (high) to 16 (low)
+  return `<g filter="url(#birdedge)" transform="translate(134 ${(128 + lift).toFixed(1)}) scale(0.84) translate(-128 -128)">` +
+    wing(up - 18, '#2f6fc0', -14) +
+    '<path d="M70 132 Q34 110 14 114 Q30 132 22 150 Q42 150 72 146 Z" fill="#2f6fc0"/>' +
+    '<path d="M68 140 Q40 146 24 168 Q50 166 74 152 Z" fill="#3a86d4"/>' +
+    '<ellipse cx="124" cy="142" rx="72" ry="56" fill="#4cb4f0"/>' +
+    '<ellipse cx="142" cy="162" rx="46" ry="32" fill="#fff1d6"/>' +
+    '<circle cx="174" cy="108" r="44" fill="#4cb4f0"/>' +
+    '<path d="M160 66 Q166 44 182 50 Q172 56 174 66 Q184 52 196 60 Q182 64 180 72 Z" fill="#2f6fc0"/>' +
+    '<path d="M212 100 L244 114 L212 126 Z" fill="#ffb020" stroke="#f08c00" stroke-width="3" stroke-linejoin="round"/>' +
+    '<path d="M214 114 L240 114" stroke="#f08c00" stroke-width="3"/>' +
+    '<circle cx="188" cy="100" r="15" fill="#ffffff"/><circle cx="192" cy="102" r="9" fill="#2b2340"/><circle cx="195" cy="98" r="3.5" fill="#ffffff"/>' +
+    '<circle cx="184" cy="128" r="8" fill="#ff8fab" opacity="0.75"/>' +
+    '<path d="M118 194 l-6 14 M134 196 l-4 14" stroke="#f08c00" stroke-width="6" stroke-linecap="round"/>' +
+    wing(up, '#3a86d4') + '</g>';
+}
+const MENU_BIRD_DEFS = stickerFilter('birdedge', 5);
+
+module.exports = { menuBird, MENU_BIRD_DEFS, svg, roundIcon, panel, button, ribbon, badge, star, splat, FONT, GLYPHS };
