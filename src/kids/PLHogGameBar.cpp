@@ -55,7 +55,6 @@ void PLHogGameBar::UpdateBar(float dt) {
     imgHand->transform().SetPosition(_items.front()->transform().Position());
     _placeHand = false;
   }
-  if (_animPulse) _animPulse->Update(dt);
   if (_restartPulse) {
     _restartPulse = false;
     PulseHandIndicator();

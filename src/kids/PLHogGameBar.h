@@ -16,6 +16,7 @@ namespace Velgra::Peeklet::Hog {
 
 class PLHogGameBar : public Velgra::Hog::HogGameBarBase {
  public:
+  PLHogGameBar() { Bind(_animPulse); }
   // Scene data.
   platform::Ref<platform::RectTransform> parentItem;
   platform::Template itemTemplate;  // builds an object whose root component is a PLHogGameBarItem

@@ -21,4 +21,7 @@ class ITween {
   virtual bool UpdateTween(float dt) = 0;
 };
 
+// What ticking a tween bound to a component (platform::Component::Bind) does.
+inline void TickHelper(ITween& tween, float dt) { tween.UpdateTween(dt); }
+
 }  // namespace Kibero::Tween

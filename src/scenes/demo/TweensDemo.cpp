@@ -26,6 +26,7 @@ void TweensDemo::Start() {
     auto tween = std::make_unique<CTweenMove>(EasingName(static_cast<Easing>(i)), TargetType::RectTransform,
                                               r.sprite.Get(), std::move(path), LoopData(-1, Loop::Yoyo));
     tween->Play();
+    Bind(*tween);
     m_rowTweens.push_back(std::move(tween));
   }
   if (m_chainTarget) {
@@ -74,13 +75,6 @@ void TweensDemo::BuildChain() {
 void TweensDemo::PlayStep(std::size_t step) {
   // Each step is queued by the one before, so that it reads its start values when its turn comes.
   m_chain.PlayOnly(m_steps[step], [this, step] { PlayStep((step + 1) % m_steps.size()); });
-}
-
-void TweensDemo::Update(float dt) {
-  for (auto& t : m_rowTweens) t->UpdateTween(dt);
-  m_chain.Update(dt);
-  if (m_pulse) m_pulse->Update(dt);
-  if (m_count) m_count->UpdateTween(dt);
 }
 
 }  // namespace scenes::tweens

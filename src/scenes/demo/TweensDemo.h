@@ -16,6 +16,11 @@ namespace scenes::tweens {
 
 class TweensDemo : public platform::Component {
  public:
+  TweensDemo() {
+    Bind(m_chain);
+    Bind(m_pulse);
+    Bind(m_count);
+  }
   // A sprite that crosses from its place to endX with the curve of its row index.
   void AddRunner(platform::GameObject* sprite, float endX) { m_runners.push_back({sprite, endX}); }
   void SetChainTarget(platform::GameObject* target) { m_chainTarget = target; }
@@ -24,7 +29,6 @@ class TweensDemo : public platform::Component {
 
  protected:
   void Start() override;
-  void Update(float dt) override;
 
  private:
   void BuildChain();
