@@ -2,6 +2,8 @@
 # Builds the browser version into build/web (index.html, peeklet.js, peeklet.wasm, peeklet.data)
 # with Debian's emscripten: first the libraries (scripts/web-libs.sh, once), then the game from the
 # same sources as the desktop build. PEEKLET_JOBS sets the parallel jobs (all cores by default).
+# `node` as the argument also links build/web/peeklet-node.js, the same game for node, which the
+# automation tests drive as they drive the desktop binary (scripts/web-test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 for tool in emcc em++ wasm-opt node dpkg-source; do
@@ -20,7 +22,9 @@ if [[ ! -f "$dir/build.ninja" ]]; then
   cmake -S . -B "$dir" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/web/Toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$dir" -j "$jobs" --target peeklet peeklet_web_assets
+targets=(peeklet peeklet_web_assets)
+[[ "${1:-}" == "node" ]] && targets+=(peeklet-node)
+cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
 # The folder a static host serves: the page, the game and its packed assets (hard links), and the
 # page's settings.js (written by whoever serves it; scripts/web.sh writes one for its servers).
 mkdir -p "$dir/site"

@@ -40,7 +40,6 @@ target_link_options(peeklet_web_libs INTERFACE
 set(web_page "${PROJECT_SOURCE_DIR}/src/platform/web")
 set(CMAKE_EXECUTABLE_SUFFIX ".js")
 configure_file("${web_page}/index.html" "${PROJECT_BINARY_DIR}/index.html" COPYONLY)
-target_link_options(peeklet_web_libs INTERFACE "--pre-js=${web_page}/pre.js")
 
 # The built-in resources in two packages: peeklet-menu (before the first frame) and peeklet-packs
 # (loaded by pre.js right after it). Packed again when a file changes. The browser keeps each
@@ -86,6 +85,8 @@ endforeach()
 add_custom_target(peeklet_web_assets ALL DEPENDS
   "${PROJECT_BINARY_DIR}/peeklet-menu.data" "${PROJECT_BINARY_DIR}/peeklet-packs.data")
 # the page's script is part of peeklet.js: a change links again
+cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL target_link_options peeklet PRIVATE
+               "--pre-js=${web_page}/pre.js")
 cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL set_property TARGET peeklet APPEND
                PROPERTY LINK_DEPENDS "${web_page}/pre.js")
 cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL add_dependencies peeklet peeklet_web_assets)

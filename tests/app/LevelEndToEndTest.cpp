@@ -1,66 +1,31 @@
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "platform/json/JsonText.h"
 #include "scenes/GameHiddenObjects.h"
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
-using nlohmann::json;
+using json = platform::OrderedJson;
 
 // The real game, headless, driven through its automation interface on stdin / stdout.
 class Game {
  public:
-  explicit Game(const std::string& dataDir) {
-    int in[2], out[2];
-    EXPECT_EQ(::pipe(in), 0);
-    EXPECT_EQ(::pipe(out), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, in[1]);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string program = std::string(PEEKLET_BINARY_DIR) + "/peeklet";
-    std::vector<std::string> args = {
-        program, "--headless", "--automation",      "--size",        "1920x1080",         "--data-dir",
-        dataDir, "--scene",    "MenuHiddenObjects", "--content-url", "http://127.0.0.1:9"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    EXPECT_EQ(posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(in[0]);
-    ::close(out[1]);
-    m_in = fdopen(in[1], "w");
-    m_out = fdopen(out[0], "r");
-  }
-  ~Game() {
-    if (m_in) Send({{"cmd", "quit"}});
-    if (m_in) fclose(m_in);
-    if (m_out) fclose(m_out);
-    int status = 0;
-    waitpid(m_pid, &status, 0);
-  }
+  explicit Game(const std::string& dataDir)
+      : m_game(std::string(PEEKLET_BINARY_DIR) + "/peeklet",
+               {"--size", "1920x1080", "--data-dir", dataDir, "--scene", "MenuHiddenObjects", "--content-url",
+                "http://127.0.0.1:9"}) {}
+  ~Game() { m_game.Quit(); }
 
   json Send(const json& cmd) {
-    std::string line = cmd.dump() + "\n";
-    fputs(line.c_str(), m_in);
-    fflush(m_in);
-    std::string answer;
-    for (int c; (c = fgetc(m_out)) != EOF && c != '\n';) answer += static_cast<char>(c);
-    json a = json::parse(answer, nullptr, false);
-    EXPECT_TRUE(a.is_object() && a.value("ok", false)) << cmd.dump() << " -> " << answer;
+    json a = m_game.Send(cmd);
+    EXPECT_TRUE(a.value("ok", false)) << cmd.dump() << " -> " << a.dump();
     return a;
   }
   void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
@@ -108,9 +73,7 @@ class Game {
   }
 
  private:
-  pid_t m_pid = 0;
-  FILE* m_in = nullptr;
-  FILE* m_out = nullptr;
+  peeklet::test::GameProcess m_game;
 };
 
 // A level of every gameplay mode: each object found where it is on the screen and tapped there,

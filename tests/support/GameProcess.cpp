@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <sstream>
 
 extern char** environ;
 
@@ -26,13 +27,20 @@ GameProcess::GameProcess(const std::string& program, const std::vector<std::stri
   posix_spawn_file_actions_adddup2(&actions, fromGame[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, toGame[1]);
   posix_spawn_file_actions_addclose(&actions, fromGame[0]);
-  std::vector<std::string> all = {program, "--headless", "--automation"};
+  std::vector<std::string> all;
+  if (const char* command = std::getenv("PEEKLET_GAME_COMMAND"); command && *command) {
+    std::istringstream words(command);
+    for (std::string w; words >> w;) all.push_back(w);
+  } else {
+    all.push_back(program);
+  }
+  all.insert(all.end(), {"--headless", "--automation"});
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-  if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) m_pid = -1;
+  if (posix_spawnp(&m_pid, all[0].c_str(), &actions, nullptr, argv.data(), environ) != 0) m_pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   ::close(toGame[0]);
   ::close(fromGame[1]);

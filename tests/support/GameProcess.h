@@ -12,7 +12,10 @@ namespace peeklet::test {
 
 class GameProcess {
  public:
-  // Starts `program --headless --automation` with the extra arguments.
+  // Starts `program --headless --automation` with the extra arguments. The environment's
+  // PEEKLET_GAME_COMMAND, when set, runs instead of `program` (its words split at spaces, the first
+  // looked up on PATH): the same tests then play the node build, `node --no-experimental-fetch
+  // build/web/peeklet-node.js` (scripts/web-test.sh).
   GameProcess(const std::string& program, const std::vector<std::string>& args);
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;

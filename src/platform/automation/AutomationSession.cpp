@@ -65,6 +65,18 @@ void AutomationSession::AddCommand(std::string name, CommandHandler handler) {
   m_commands[std::move(name)] = std::move(handler);
 }
 
+int AutomationSession::ReadLines(std::istream& in, std::ostream& out) {
+  int errors = 0;
+  std::string line;
+  while (!m_quit && std::getline(in, line)) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    std::string answer = Handle(line);
+    if (answer.rfind("{\"ok\":false", 0) == 0) ++errors;
+    out << answer << '\n' << std::flush;
+  }
+  return errors;
+}
+
 std::string AutomationSession::Handle(std::string_view line) {
   OrderedJson answer;
   std::string error;

@@ -39,7 +39,9 @@ class AutomationSession {
   // Handles one command line and returns its answer (one line of JSON, no newline).
   std::string Handle(std::string_view line);
   bool QuitRequested() const { return m_quit; }
-  // Reads commands until "quit" or the end of input; returns the number of error answers.
+  // Reads commands until "quit" or the end of input; returns the number of error answers. In a
+  // browser page the page sends the commands instead, while its frame loop plays
+  // (AutomationSessionWeb.cpp); under node they come on the input as on the desktop.
   int Run(std::istream& in, std::ostream& out);
 
   // The most frames one command may run, and the dt range of step and drag.
@@ -48,6 +50,7 @@ class AutomationSession {
 
  private:
   void AddBuiltInCommands();
+  int ReadLines(std::istream& in, std::ostream& out);
   OrderedJson Describe(const GameObject* obj, bool withChildren) const;
 
   Application& m_app;

@@ -22,6 +22,9 @@ EM_JS(void, peeklet_abort_fetch, (unsigned id), {
   if (xhr) xhr.abort();
 });
 
+// node has no XMLHttpRequest, which emscripten_fetch needs
+EM_JS(int, peeklet_can_fetch, (), { return typeof XMLHttpRequest != 'undefined'; });
+
 namespace {
 
 struct FetchTransfer : HttpTransfer {
@@ -105,6 +108,11 @@ HttpRequest HttpClient::Start(std::string url, bool picture, const HttpLimits& l
   if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
     t->response.result = HttpResult::ProtocolError;
     t->response.error = "only http and https URLs are fetched";
+    return HttpRequest(t);
+  }
+  if (!peeklet_can_fetch()) {
+    t->response.result = HttpResult::ConnectionError;
+    t->response.error = "no HTTP here: this JavaScript host has no XMLHttpRequest";
     return HttpRequest(t);
   }
   emscripten_fetch_attr_t attr;
