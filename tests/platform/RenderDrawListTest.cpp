@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -502,6 +503,48 @@ TEST_F(RenderDrawList, ScaledPictureHasNoDarkRimAtItsTransparentMargin) {
       }
     SDL_FreeSurface(pixels);
     EXPECT_GE(darkest, 250);
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+}
+
+// A full-screen picture uploaded after one of its size is gone takes over that one's texture: it
+// shows itself alone, its clear half showing what lies below it, not the last picture's pixels.
+TEST_F(RenderDrawList, PictureTakingOverAGoneOnesTextureShowsOnlyItself) {
+  constexpr int kW = 200, kH = 100;
+  auto solid = [](int w, int h, std::uint8_t r, std::uint8_t a, int clearColumns) {
+    Picture p{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)};
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        std::uint8_t* px = &p.rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+        const bool clear = x < clearColumns;
+        px[0] = r, px[1] = 0, px[2] = 0, px[3] = clear ? 0 : a;
+      }
+    return p;
+  };
+  Image* img = Box(AddCanvas("C", 0), "Full", {kW, kH});
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdl, nullptr);
+  {
+    SdlRenderer backend(sdl);
+    list.clearColor = Color::White();
+    auto drawAndReadLeftAndRight = [&](Picture pic) {
+      img->SetSprite(Sprite::FromTexture(std::make_shared<Texture>(std::move(pic))));
+      BuildDrawList(world, list);
+      list.clearColor = Color::White();
+      backend.Draw(list);
+      SDL_Surface* pixels = backend.ReadPixels();
+      const auto* row = static_cast<Uint8*>(pixels->pixels) + (kH / 2) * pixels->pitch;
+      std::array<int, 2> greens = {row[10 * 4 + 1], row[(kW - 10) * 4 + 1]};
+      SDL_FreeSurface(pixels);
+      return greens;
+    };
+    // 1024x512: 2 MiB, a full-screen picture's size class
+    EXPECT_EQ(drawAndReadLeftAndRight(solid(1024, 512, 255, 255, 0)), (std::array<int, 2>{0, 0}));
+    const auto uploads = backend.TextureUploads();
+    EXPECT_EQ(drawAndReadLeftAndRight(solid(1024, 512, 0, 255, 512)), (std::array<int, 2>{255, 0}));
+    EXPECT_EQ(backend.TextureUploads(), uploads + 1);
   }
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);

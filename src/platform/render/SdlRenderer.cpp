@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/gui/Font.h"
@@ -20,29 +21,50 @@ constexpr std::uint64_t kEvictAfterFrames = 300;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-bool IsOpaque(const Picture& p) {
-  for (std::size_t i = 3; i < p.rgba.size(); i += 4)
-    if (p.rgba[i] != 255) return false;
-  return true;
+// Alpha of pixel x of a row of RGBA bytes.
+std::uint8_t AlphaAt(const std::uint8_t* row, int x) { return row[x * 4 + 3]; }
+
+// Whether any of the four pixels from x on has alpha (read as two words, alpha bytes masked).
+bool AnyAlphaIn4(const std::uint8_t* row, int x) {
+  std::uint64_t a, b;
+  std::memcpy(&a, row + x * 4, 8);
+  std::memcpy(&b, row + x * 4 + 8, 8);
+  constexpr std::uint64_t kAlphas = 0xFF000000FF000000ull;
+  return ((a | b) & kAlphas) != 0;
 }
 
-// The picture's pixels with every fully transparent pixel next to a visible one given the visible
-// neighbours' colour (alpha stays 0). Linear filtering mixes colour and alpha apart, so the black of
-// a transparent margin would otherwise show as a dark rim where a picture is scaled.
-std::vector<std::uint8_t> BleedIntoTransparent(const Picture& p) {
-  std::vector<std::uint8_t> out = p.rgba;
+// Each row's span of visible pixels (first > last: none), read from the picture's alpha; true when
+// every pixel has full alpha. Clear runs are skipped four pixels at a time.
+bool VisibleSpans(const Picture& p, std::vector<std::pair<int, int>>& spans) {
   const int w = p.width, h = p.height;
-  auto at = [&](int x, int y) { return &p.rgba[(static_cast<std::size_t>(y) * w + x) * 4]; };
-  // Each row's span of visible pixels (first > last: none): a clear pixel takes a colour only
-  // within one pixel of a visible one, so the wide clear areas of a foreground are skipped.
-  std::vector<std::pair<int, int>> visible(static_cast<std::size_t>(h), {w, -1});
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if (at(x, y)[3] != 0) {
-        auto& span = visible[static_cast<std::size_t>(y)];
-        span.first = std::min(span.first, x);
-        span.second = std::max(span.second, x);
-      }
+  spans.assign(static_cast<std::size_t>(h), {w, -1});
+  bool opaque = true;
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* row = &p.rgba[static_cast<std::size_t>(y) * w * 4];
+    int first = 0;
+    while (first + 4 <= w && !AnyAlphaIn4(row, first)) first += 4;
+    while (first < w && AlphaAt(row, first) == 0) ++first;
+    if (first == w) {
+      opaque = false;
+      continue;
+    }
+    int last = w - 1;
+    while (last - 3 > first && !AnyAlphaIn4(row, last - 3)) last -= 4;
+    while (AlphaAt(row, last) == 0) --last;
+    spans[static_cast<std::size_t>(y)] = {first, last};
+    for (int x = 0; opaque && x < w; ++x) opaque = AlphaAt(row, x) == 255;
+  }
+  return opaque;
+}
+
+// Gives every fully transparent pixel next to a visible one the visible neighbours' colour (alpha
+// stays 0), in place in pixels (rows pitch bytes apart). Linear filtering mixes colour and alpha
+// apart, so the black of a transparent margin would otherwise show as a dark rim where a picture is
+// scaled. A clear pixel takes a colour only within one pixel of a row's visible span, so the wide
+// clear areas of a foreground are skipped; in place is exact since clear pixels weigh nothing.
+void BleedIntoTransparent(std::uint8_t* pixels, int pitch, int w, int h,
+                          const std::vector<std::pair<int, int>>& visible) {
+  auto at = [&](int x, int y) { return pixels + static_cast<std::size_t>(y) * pitch + x * 4; };
   for (int y = 0; y < h; ++y) {
     int from = w, to = -1;
     for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny) {
@@ -50,7 +72,8 @@ std::vector<std::uint8_t> BleedIntoTransparent(const Picture& p) {
       to = std::max(to, visible[static_cast<std::size_t>(ny)].second + 1);
     }
     for (int x = std::max(0, from); x <= std::min(w - 1, to); ++x) {
-      if (at(x, y)[3] != 0) continue;
+      std::uint8_t* o = at(x, y);
+      if (o[3] != 0) continue;
       unsigned sum[3] = {0, 0, 0}, weight = 0;
       for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny)
         for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx) {
@@ -59,12 +82,13 @@ std::vector<std::uint8_t> BleedIntoTransparent(const Picture& p) {
           weight += n[3];
         }
       if (weight == 0) continue;
-      std::uint8_t* o = &out[(static_cast<std::size_t>(y) * w + x) * 4];
       for (int c = 0; c < 3; ++c) o[c] = static_cast<std::uint8_t>(sum[c] / weight);
     }
   }
-  return out;
 }
+
+// Textures this size and larger (full-screen pictures) are recycled within a frame.
+constexpr std::size_t kRecycledBytes = std::size_t(1) << 20;
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
@@ -73,6 +97,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
 }
 
 SdlRenderer::~SdlRenderer() {
+  for (SDL_Texture* tex : m_recycled) SDL_DestroyTexture(tex);
   for (auto& [id, e] : m_textures) SDL_DestroyTexture(e.tex);
   for (auto& [k, e] : m_text) SDL_DestroyTexture(e.tex);
 }
@@ -81,24 +106,83 @@ const SdlRenderer::TexEntry* SdlRenderer::TextureFor(const Texture* t) {
   TexEntry& e = m_textures[t->Id()];
   e.lastFrame = m_frame;
   if (e.tex && e.version == t->Version()) return &e;
-  if (e.tex) SDL_DestroyTexture(e.tex);
+  const bool first = !e.tex && e.version == 0;
+  if (e.tex) Release(e.tex);
   e.tex = nullptr;
   e.version = t->Version();
+  if (first) {
+    // the pictures that went since the last upload give their textures back first
+    ReleaseGone();
+    e.owner = t->weak_from_this();
+    e.owned = !e.owner.expired();
+  }
   const Picture& p = t->Pixels();
   // a picture whose buffer is shorter than its size says is not uploaded
   if (p.Empty() || p.rgba.size() < static_cast<std::size_t>(p.width) * p.height * 4) return nullptr;
-  e.tex =
-      SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+  e.tex = Acquire(p.width, p.height);
   if (!e.tex) return nullptr;
-  e.opaque = IsOpaque(p);
-  if (e.opaque)
-    SDL_UpdateTexture(e.tex, nullptr, p.rgba.data(), p.width * 4);
-  else
-    SDL_UpdateTexture(e.tex, nullptr, BleedIntoTransparent(p).data(), p.width * 4);
+  e.opaque = VisibleSpans(p, m_spans);
+  const int pitch = p.width * 4;
+  void* locked = nullptr;
+  int lockedPitch = 0;
+  if (m_software && SDL_LockTexture(e.tex, nullptr, &locked, &lockedPitch) == 0) {
+    // the software renderer's texture is a surface: the pixels go straight into it
+    auto* dst = static_cast<std::uint8_t*>(locked);
+    if (lockedPitch == pitch)
+      std::memcpy(dst, p.rgba.data(), p.rgba.size());
+    else
+      for (int y = 0; y < p.height; ++y)
+        std::memcpy(dst + static_cast<std::size_t>(y) * lockedPitch,
+                    &p.rgba[static_cast<std::size_t>(y) * pitch], static_cast<std::size_t>(pitch));
+    if (!e.opaque) BleedIntoTransparent(dst, lockedPitch, p.width, p.height, m_spans);
+    SDL_UnlockTexture(e.tex);
+  } else if (e.opaque) {
+    SDL_UpdateTexture(e.tex, nullptr, p.rgba.data(), pitch);
+  } else {
+    std::vector<std::uint8_t> bled = p.rgba;
+    BleedIntoTransparent(bled.data(), pitch, p.width, p.height, m_spans);
+    SDL_UpdateTexture(e.tex, nullptr, bled.data(), pitch);
+  }
   SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
   ++m_uploads;
   return &e;
+}
+
+SDL_Texture* SdlRenderer::Acquire(int w, int h) {
+  for (auto it = m_recycled.begin(); it != m_recycled.end(); ++it) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(*it, nullptr, nullptr, &tw, &th);
+    if (tw == w && th == h) {
+      SDL_Texture* tex = *it;
+      m_recycled.erase(it);
+      return tex;
+    }
+  }
+  // the software renderer's streaming textures are locked straight into its surface; other
+  // renderers would keep a second copy of a streaming texture's pixels
+  return SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888,
+                           m_software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+}
+
+void SdlRenderer::Release(SDL_Texture* tex) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+  if (static_cast<std::size_t>(w) * h * 4 >= kRecycledBytes)
+    m_recycled.push_back(tex);
+  else
+    SDL_DestroyTexture(tex);
+}
+
+void SdlRenderer::ReleaseGone() {
+  for (auto it = m_textures.begin(); it != m_textures.end();) {
+    if (it->second.tex && it->second.Gone()) {
+      Release(it->second.tex);
+      it = m_textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 SDL_Texture* SdlRenderer::TextFor(const Font* font, const std::string& text) {
@@ -118,14 +202,18 @@ SDL_Texture* SdlRenderer::TextFor(const Font* font, const std::string& text) {
       SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     }
   }
-  m_text.emplace(TextKey{font, text}, TexEntry{tex, 1, m_frame});
+  TexEntry entry;
+  entry.tex = tex;
+  entry.version = 1;
+  entry.lastFrame = m_frame;
+  m_text.emplace(TextKey{font, text}, std::move(entry));
   return tex;
 }
 
 void SdlRenderer::Evict() {
   auto stale = [&](const TexEntry& e) { return m_frame - e.lastFrame > kEvictAfterFrames; };
   for (auto it = m_textures.begin(); it != m_textures.end();) {
-    if (stale(it->second)) {
+    if (stale(it->second) || it->second.Gone()) {
       SDL_DestroyTexture(it->second.tex);
       it = m_textures.erase(it);
     } else {
@@ -249,6 +337,9 @@ void SdlRenderer::Draw(const DrawList& list) {
   }
   flush();
   SDL_RenderSetClipRect(m_renderer, nullptr);
+  // textures no upload of this frame took again
+  for (SDL_Texture* tex : m_recycled) SDL_DestroyTexture(tex);
+  m_recycled.clear();
   if (m_frame % 60 == 0) Evict();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,7 +44,11 @@ class SdlRenderer {
     SDL_Texture* tex = nullptr;
     std::uint64_t version = 0;
     std::uint64_t lastFrame = 0;
-    bool opaque = false;  // every pixel has full alpha
+    bool opaque = false;                 // every pixel has full alpha
+    std::weak_ptr<const Texture> owner;  // the picture, when a shared pointer holds it
+    bool owned = false;
+    // The picture is gone: its texture goes at the next upload instead of after its frames unused.
+    bool Gone() const { return owned && owner.expired(); }
   };
   struct TextKey {
     const Font* font;
@@ -73,13 +78,21 @@ class SdlRenderer {
   // The uploaded texture of a picture; null when it cannot be uploaded.
   const TexEntry* TextureFor(const Texture* t);
   SDL_Texture* TextFor(const Font* font, const std::string& text);
+  // A texture of that size: one given back this frame, else a new one.
+  SDL_Texture* Acquire(int w, int h);
+  // Keeps a full-screen texture for an upload later this frame; frees a smaller one.
+  void Release(SDL_Texture* tex);
+  // Releases the textures of pictures that are gone.
+  void ReleaseGone();
   void Evict();
 
   SDL_Renderer* m_renderer;
   bool m_software = false;  // SDL's software renderer: it blits axis-aligned quads on whole pixels
   std::unordered_map<std::uint64_t, TexEntry> m_textures;
   std::unordered_map<TextKey, TexEntry, TextKeyHash, TextKeyEqual> m_text;
-  std::vector<SDL_Vertex> m_verts;  // reused by every draw
+  std::vector<SDL_Texture*> m_recycled;      // given back this frame, destroyed at its end
+  std::vector<std::pair<int, int>> m_spans;  // each row's visible pixels, reused by every upload
+  std::vector<SDL_Vertex> m_verts;           // reused by every draw
   std::vector<int> m_indices;
   std::uint64_t m_frame = 0;
   std::uint64_t m_glyphRenders = 0, m_uploads = 0, m_drawCalls = 0;

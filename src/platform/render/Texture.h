@@ -10,7 +10,7 @@
 
 namespace platform {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   explicit Texture(Picture picture, std::string name = {});
   Texture(const Texture&) = delete;
