@@ -88,6 +88,55 @@ TEST_F(SceneGraphTest, InactiveObjectsWakeOnFirstActivation) {
   EXPECT_EQ(g_events, (std::vector<std::string>{"b:awake", "b:enable", "b:start", "b:update"}));
 }
 
+struct DeleterOnUpdate : Component {
+  GameObject* target = nullptr;
+  void Update(float) override {
+    if (!target) return;
+    g_events.push_back("delete:" + target->Name());
+    world().DestroyImmediate(target);
+  }
+};
+
+// Root { A { a1, deleter, a2; A1 { c } }, B { b } }, Other { o }: an object deleted by an update is
+// walked no further, nor is anything inside it (under the sanitizers a deleted object read again
+// fails); the walk goes on after it, past the sibling that moved into its place (B, Other), which
+// waits for the next frame.
+TEST_F(SceneGraphTest, AnObjectDeletedDuringTheUpdateWalkIsWalkedNoFurther) {
+  struct Case {
+    const char* deleted;
+    std::vector<std::string> events;
+  };
+  const std::vector<Case> cases = {
+      {"A", {"a1:update", "delete:A", "o:update"}},
+      {"Root", {"a1:update", "delete:Root"}},
+  };
+  for (const Case& c : cases) {
+    World w;
+    GameObject *root = nullptr, *a = nullptr;
+    DeleterOnUpdate* deleter = nullptr;
+    {
+      World::BuildScope scope(w);
+      root = w.CreateObject("Root");
+      a = w.CreateObject("A", root);
+      auto probe = [](GameObject* o, const char* tag) { o->AddComponent<Probe>()->tag = tag; };
+      probe(a, "a1");
+      deleter = a->AddComponent<DeleterOnUpdate>();
+      probe(a, "a2");
+      probe(w.CreateObject("A1", a), "c");
+      probe(w.CreateObject("B", root), "b");
+      probe(w.CreateObject("Other"), "o");
+    }
+    w.Step(0.1f);  // starts
+    g_events.clear();
+    deleter->target = std::string(c.deleted) == "A" ? a : root;
+    w.Step(0.1f);
+    std::erase_if(g_events, [](const std::string& e) {
+      return e.find(":update") == std::string::npos && e.find("delete:") != 0;
+    });
+    EXPECT_EQ(g_events, c.events) << c.deleted;
+  }
+}
+
 TEST_F(SceneGraphTest, RefReadsNullOnceTargetIsDestroyed) {
   GameObject* obj = world.CreateObject("X");
   auto* thing = obj->AddComponent<Thing>();

@@ -12,6 +12,7 @@ namespace platform {
 GameObject::GameObject(World* world, std::string name) : m_world(world), m_name(std::move(name)) {}
 
 GameObject::~GameObject() {
+  if (m_world) m_world->ForgetUpdating(this);
   // children first, then components, so no component outlives the object it reads
   m_children.clear();
   m_components.clear();

@@ -292,7 +292,14 @@ void World::TickRoutines(float dt) {
 
 void World::UpdateTree(GameObject* obj, bool late) {
   if (!obj->m_activeInHierarchy || obj->m_destroyRequested) return;
-  Ref<GameObject> self(obj);
+  // whether obj outlives the calls below is told by ForgetUpdating, not by a weak reference per object
+  const std::size_t at = m_updating.size();
+  m_updating.push_back({obj, true});
+  struct Leave {
+    std::vector<UpdatingObject>& updating;
+    std::size_t at;
+    ~Leave() { updating.resize(at); }
+  } leave{m_updating, at};
   for (std::size_t i = 0; i < obj->m_components.size(); ++i) {
     Component* c = obj->m_components[i].get();
     if (!c->m_started || !c->m_enabled) continue;
@@ -300,14 +307,20 @@ void World::UpdateTree(GameObject* obj, bool late) {
       c->LateUpdate(m_dt);
     } else {
       c->Update(m_dt);
-      if (!c->m_bound.empty() && self && obj->m_activeInHierarchy && c->m_enabled) c->TickBound(m_dt);
+      if (!c->m_bound.empty() && m_updating[at].alive && obj->m_activeInHierarchy && c->m_enabled)
+        c->TickBound(m_dt);
     }
-    if (!self || !obj->m_activeInHierarchy) return;
+    if (!m_updating[at].alive || !obj->m_activeInHierarchy) return;
   }
   for (std::size_t i = 0; i < obj->m_children.size(); ++i) {
     UpdateTree(obj->m_children[i].get(), late);
-    if (!self) return;
+    if (!m_updating[at].alive) return;
   }
+}
+
+void World::ForgetUpdating(const GameObject* obj) {
+  for (UpdatingObject& u : m_updating)
+    if (u.obj == obj) u.alive = false;
 }
 
 void World::Step(float dt) {

@@ -140,6 +140,8 @@ class World {
   void RunPendingStarts();
   void RunPendingAwakes();
   void UpdateTree(GameObject* obj, bool late);
+  // The object is being deleted: an update walk through it stops there.
+  void ForgetUpdating(const GameObject* obj);
   void TickRoutines(float dt);
   RoutineId StartRoutineFor(Component* owner, Routine routine);
   void StopRoutine(RoutineId id);
@@ -173,6 +175,13 @@ class World {
 
   FramePhase m_phase = FramePhase::Idle;
   mutable int m_walkDepth = 0;
+  // The objects the update walk is inside, outermost first; an entry's flag drops when its object
+  // is deleted during a call below it.
+  struct UpdatingObject {
+    const GameObject* obj;
+    bool alive;
+  };
+  std::vector<UpdatingObject> m_updating;
   std::uint64_t m_frame = 0;
   double m_lastStepSeconds = 0;
   double m_lastStepCpuSeconds = 0;
