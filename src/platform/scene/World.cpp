@@ -307,7 +307,8 @@ void World::UpdateTree(GameObject* obj, bool late) {
       c->LateUpdate(m_dt);
     } else {
       c->Update(m_dt);
-      if (!c->m_bound.empty() && m_updating[at].alive && obj->m_activeInHierarchy && c->m_enabled)
+      // c is gone with its object when an update deleted it: asked nothing before that is known
+      if (m_updating[at].alive && obj->m_activeInHierarchy && c->m_enabled && !c->m_bound.empty())
         c->TickBound(m_dt);
     }
     if (!m_updating[at].alive || !obj->m_activeInHierarchy) return;
