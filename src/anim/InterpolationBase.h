@@ -32,4 +32,10 @@ class InterpolationBase : public Interpolation {
   T _to;
 };
 
+// What ticking a bound interpolation does: Run, which publishes the value.
+template <typename T>
+void TickHelper(InterpolationBase<T>& lerp, float dt) {
+  lerp.Run(dt);
+}
+
 }  // namespace Kibero::Anim

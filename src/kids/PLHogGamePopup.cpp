@@ -20,7 +20,9 @@ PLHogGamePopup::PLHogGamePopup()
                    {"ice packs", "ICE PACK"},
                    {"hot air ballon", "HOT AIR BALLOON"},
                    {"strawberr", "STRAWBERRY"},
-                   {"suitcase png", "SUITCASE"}} {}
+                   {"suitcase png", "SUITCASE"}} {
+  BindUntilDone(_showLerp);
+}
 
 void PLHogGamePopup::InitControllerObj(Velgra::Hog::HogGameController& gc) {
   _sfxManager = gc.SfxManager();
@@ -88,10 +90,6 @@ void PLHogGamePopup::Hide() {
 }
 
 void PLHogGamePopup::UpdateControllerObj(float dt) {
-  if (_showLerp) {
-    _showLerp->Update(dt);
-    if (_showLerp->IsDone()) _showLerp.reset();
-  }
   if (_hideLerp) {
     _hideLerp->Run(dt);
     if (!_hideLerp->IsRunning()) {

@@ -30,10 +30,4 @@ void PLHogStickerReveal::InitControllerObj(Velgra::Hog::HogGameController& gc) {
   });
 }
 
-void PLHogStickerReveal::UpdateControllerObj(float dt) {
-  if (!_pop) return;
-  _pop->Update(dt);
-  if (_pop->IsDone()) _pop.reset();
-}
-
 }  // namespace Velgra::Peeklet::Hog

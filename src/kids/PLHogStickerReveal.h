@@ -14,11 +14,12 @@ namespace Velgra::Peeklet::Hog {
 
 class PLHogStickerReveal : public platform::Component, public Velgra::Hog::IGameControllerObject {
  public:
+  PLHogStickerReveal() { BindUntilDone(_pop); }
   // Scene data: the sticker's picture (its object is shown with the sticker).
   platform::Ref<platform::Image> imgSticker;
 
   void InitControllerObj(Velgra::Hog::HogGameController& gc) override;
-  void UpdateControllerObj(float dt) override;
+  void UpdateControllerObj(float) override {}
 
  private:
   std::unique_ptr<Kibero::Anim::Vec2Sequence> _pop;

@@ -28,11 +28,6 @@ void PLParentalSystem::StartSystem(Kibero::Core::KEngine& gameEngine) {
 }
 
 void PLParentalSystem::UpdateSystem(float dt) {
-  if (_showLerp) {
-    _showLerp->Update(dt);
-    if (_showLerp && _showLerp->IsDone()) _showLerp.reset();
-  }
-  if (auto lerp = _hideLerp) lerp->Run(dt);  // its end drops it
   if (_timer && !_timer->UpdateTimer(dt)) _timer.reset();
 }
 

@@ -30,6 +30,10 @@ class PLParentalSystem : public platform::Component,
                          public Kibero::Core::ISystem,
                          public Velgra::Promo::IParentalGate {
  public:
+  PLParentalSystem() {
+    BindUntilDone(_showLerp);
+    Bind(_hideLerp);  // its end drops it
+  }
   static constexpr const char* SfxUhOh = "uh_oh";
   static constexpr const char* SfxUhOhTap = "uh_oh_tapxorhome";
   static constexpr const char* SfxGrownUpsOnly = "grownups_only";

@@ -25,14 +25,6 @@ void VGPromoPopup::InitPromoController(VGPromoSystem& system) {
   SetActive(false);
 }
 
-void VGPromoPopup::UpdatePromoController(float dt) {
-  if (auto fade = _twHide) fade->Run(dt);  // its end drops it
-  if (_twShow) {
-    _twShow->Update(dt);
-    if (_twShow && _twShow->IsDone()) _twShow.reset();
-  }
-}
-
 bool VGPromoPopup::Active() const { return gameObject()->ActiveSelf(); }
 
 void VGPromoPopup::SetActive(bool active) {

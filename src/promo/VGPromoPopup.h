@@ -22,6 +22,10 @@ namespace Velgra::Promo {
 
 class VGPromoPopup : public platform::Component, public IPromoController {
  public:
+  VGPromoPopup() {
+    BindUntilDone(_twShow);
+    Bind(_twHide);  // its end drops it
+  }
   bool IsReady = false;
   // Scene data.
   platform::Child<platform::RectTransform> rectContainer = nullptr;  // the card, scaled by the opening pulse
@@ -36,7 +40,7 @@ class VGPromoPopup : public platform::Component, public IPromoController {
   std::vector<std::string> showInScenes = {"Menu", "MenuHiddenObjects"};
 
   void InitPromoController(VGPromoSystem& system) override;
-  void UpdatePromoController(float dt) override;
+  void UpdatePromoController(float) override {}
 
   // Shows the next app.
   void Show();

@@ -82,19 +82,11 @@ void VGAlertSystem::Close(bool yes) {
     if (canvasGroup) canvasGroup->SetAlpha(a);
   });
   Listen(_hideLerp->OnDone, [this] {
-    _hideLerp.reset();  // UpdateSystem holds it while it runs
+    _hideLerp.reset();  // its tick holds a copy while it runs
     SetActive(false);
   });
   _curShowOptions.reset();
   Hide();
-}
-
-void VGAlertSystem::UpdateSystem(float dt) {
-  if (_showLerp) {
-    _showLerp->Update(dt);
-    if (_showLerp->IsDone()) _showLerp.reset();
-  }
-  if (auto lerp = _hideLerp) lerp->Run(dt);
 }
 
 }  // namespace Velgra

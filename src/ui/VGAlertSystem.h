@@ -20,6 +20,10 @@ namespace Velgra {
 
 class VGAlertSystem : public Kibero::UI::KAlertSystem {
  public:
+  VGAlertSystem() {
+    BindUntilDone(_showLerp);
+    Bind(_hideLerp);
+  }
   // Scene data.
   platform::Child<platform::Text> txtTitle = nullptr;
   platform::Child<platform::Text> txtContent = nullptr;
@@ -33,7 +37,7 @@ class VGAlertSystem : public Kibero::UI::KAlertSystem {
   void Hide() override;
   void InitSystem() override;
   void StartSystem(Kibero::Core::KEngine& gameEngine) override;
-  void UpdateSystem(float dt) override;
+  void UpdateSystem(float) override {}
 
   bool IsTransitioning() const { return _showLerp || _hideLerp; }
   void SetActive(bool active);

@@ -4,8 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "anim/AnimUtils.h"
 #include "anim/Interpolations.h"
 #include "anim/KAnimFactory.h"
+#include "platform/scene/World.h"
 
 using namespace Kibero::Anim;
 using platform::Vec2;
@@ -23,7 +25,33 @@ struct Recorder {
   }
 };
 
+// Holds a fade that drops itself at its end and a pop let go once done, as the alert box does.
+struct Fader : platform::Component {
+  std::shared_ptr<InterpolationFloat> fade;
+  std::unique_ptr<Vec2Sequence> pop;
+  Fader() {
+    Bind(fade);
+    BindUntilDone(pop);
+  }
+};
+
 }  // namespace
+
+TEST(Interpolation, BoundToAComponentItPublishesEveryFrameAndEndsWithItsHolderEmpty) {
+  platform::World world;
+  auto* fader = world.CreateObject("Fader")->AddComponent<Fader>();
+  fader->fade = std::make_shared<InterpolationFloat>(0, 10, 1.0f);
+  Recorder rec;
+  rec.Attach(*fader->fade);
+  rec.subscriptions.push_back(fader->fade->OnDone.Subscribe([fader] { fader->fade.reset(); }));
+  fader->pop = AnimUtils::Pulse(1.0f);
+  for (int i = 0; i < 4; ++i) world.Step(0.5f);
+  EXPECT_EQ(rec.values, (std::vector<float>{5, 10, 10}));  // Run, not the silent Update
+  EXPECT_EQ(rec.done, 1);
+  EXPECT_EQ(fader->fade, nullptr);
+  for (int i = 0; i < 10 && fader->pop; ++i) world.Step(0.5f);
+  EXPECT_EQ(fader->pop, nullptr);
+}
 
 TEST(Interpolation, PublishesUntilPastTheEndThenDoneOnce) {
   InterpolationFloat in(0, 10, 1.0f);

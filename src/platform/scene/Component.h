@@ -22,11 +22,16 @@ class World;
 
 using RoutineId = std::uint64_t;
 
-// How a bound helper is ticked: its Update(dt). A helper whose tick has another name declares a
-// TickHelper(helper, dt) overload beside it (found by argument-dependent lookup).
+// How a bound helper is ticked: the TickHelper(helper, dt) declared beside its type when there is
+// one (found by argument-dependent lookup: a screen manager, a tween, an interpolation), else its
+// Update(dt).
 template <typename H>
-requires requires(H& h, float dt) { h.Update(dt); }
-void TickHelper(H& helper, float dt) { helper.Update(dt); }
+void TickBoundHelper(H& helper, float dt) {
+  if constexpr (requires { TickHelper(helper, dt); })
+    TickHelper(helper, dt);
+  else
+    helper.Update(dt);
+}
 
 class Component {
  public:
@@ -67,22 +72,39 @@ class Component {
   // Binds a per-frame helper this component owns (a tween, a chainer, an animation, the screen
   // manager of a controller): the world ticks it in its update phase right after this
   // component's Update, in binding order, for as long as the component updates (started, enabled,
-  // active); it stops with the component. A helper held in a unique_ptr or a Ref is ticked while
-  // it holds one. Bind each helper once, where the component makes it or takes it.
+  // active); it stops with the component. A helper held in a unique_ptr, a shared_ptr or a Ref
+  // is ticked while it holds one. Bind each helper once, where the component makes it or takes it.
   template <typename H>
   void Bind(H& helper) {
-    AddBound(&helper, [](void* h, float dt) { TickHelper(*static_cast<H*>(h), dt); });
+    AddBound(&helper, [](void* h, float dt) { TickBoundHelper(*static_cast<H*>(h), dt); });
   }
   template <typename H>
   void Bind(std::unique_ptr<H>& helper) {
     AddBound(&helper, [](void* h, float dt) {
-      if (auto& p = *static_cast<std::unique_ptr<H>*>(h)) TickHelper(*p, dt);
+      if (auto& p = *static_cast<std::unique_ptr<H>*>(h)) TickBoundHelper(*p, dt);
     });
   }
   template <typename H>
   void Bind(Ref<H>& helper) {
     AddBound(&helper, [](void* h, float dt) {
-      if (H* p = static_cast<Ref<H>*>(h)->Get()) TickHelper(*p, dt);
+      if (H* p = static_cast<Ref<H>*>(h)->Get()) TickBoundHelper(*p, dt);
+    });
+  }
+  // A shared helper is ticked through a copy of its holder, so that it may drop itself as it ends.
+  template <typename H>
+  void Bind(std::shared_ptr<H>& helper) {
+    AddBound(&helper, [](void* h, float dt) {
+      if (std::shared_ptr<H> p = *static_cast<std::shared_ptr<H>*>(h)) TickBoundHelper(*p, dt);
+    });
+  }
+  // As Bind, and the holder lets the helper go once it reports IsDone() after a tick.
+  template <typename H>
+  void BindUntilDone(std::unique_ptr<H>& helper) {
+    AddBound(&helper, [](void* h, float dt) {
+      auto& p = *static_cast<std::unique_ptr<H>*>(h);
+      if (!p) return;
+      TickBoundHelper(*p, dt);
+      if (p && p->IsDone()) p.reset();
     });
   }
   // The id of this component's own type (0 for one not added to an object).
