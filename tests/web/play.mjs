@@ -1,6 +1,7 @@
 // Plays the browser build in headless Chromium with emulated touch, at a phone's and a tablet's
-// shape: main menu, a pack, a card, every hidden object, the end screen, Next; then reloads the
-// page and finds the level's sticker kept. Every step writes a screenshot, checked not blank.
+// shape: main menu, a pack, a card, every hidden object (the page
+// hidden and shown again as the last one is found), the end screen, Next; then reloads the page and
+// finds the level's sticker kept. Every step writes a screenshot, checked not blank.
 //   node tests/web/play.mjs PAGE_URL OUT_DIR [shape...]
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -26,9 +27,53 @@ async function objectsOf(page, kind) {
   return answer.objects.filter((o) => o.kind === kind);
 }
 
+// Installed in the page: window.peekletSetHidden(true) makes the page report itself hidden and
+// raises the event, as the browser does for a tab sent to the background; false shows it again.
+function hidingInPage() {
+  window.peekletSetHidden = (hidden) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  };
+}
+
+// The last object found through the game's own tap, frames stepped until the win queues its
+// saves, and the page hidden at once: the saves are written and copied without another frame, no
+// frame runs and the sound stops while it is hidden; shown again, the game plays on.
+async function lastObjectWhileHiding(page, object, audio) {
+  const queued = await page.evaluate((o) => {
+    const run = (c) => JSON.parse(Module.peekletCommand(JSON.stringify(c)));
+    run({ cmd: 'tap', x: o.x, y: o.y });
+    for (let i = 0; i < 600; ++i) {
+      const files = run({ cmd: 'state' }).files;
+      if (files.pending > 0) break;
+      run({ cmd: 'step', frames: 1 });
+    }
+    const pending = run({ cmd: 'state' }).files.pending;
+    const copies = Module.peekletPersisted;
+    window.peekletSetHidden(true);
+    return { pending, copies, after: run({ cmd: 'state' }).files.pending };
+  }, object);
+  if (queued.pending === 0) throw new Error('the win queued no save');
+  if (queued.after !== 0) throw new Error(`${queued.after} saves still queued once the page is hidden`);
+  await page.waitForFunction((n) => Module.peekletPersisted > n && !Module.peekletPersistBusy(), queued.copies, { timeout: 10000 });
+  const frame = () => send(page, { cmd: 'step', frames: 0 }).then((a) => a.frame);
+  const hiddenAt = await frame();
+  await page.waitForTimeout(500);
+  const hiddenLater = await frame();
+  if (hiddenLater !== hiddenAt) throw new Error(`${hiddenLater - hiddenAt} frames ran while the page was hidden`);
+  const sound = await audio();
+  if (sound !== 'suspended') throw new Error(`the sound is ${sound} while the page is hidden`);
+  await page.evaluate(() => window.peekletSetHidden(false));
+  await waitFor(page, { cmd: 'step', frames: 0 }, (a) => a.frame > hiddenLater + 10, 'frames after the page is shown', 10);
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 10000 });
+  console.log(`  hidden: ${queued.pending} save(s) written at once, no frame for 500 ms, sound ${sound}; shown: plays on`);
+}
+
 async function playShape(browser, name) {
   console.log(`${name}: ${shapes[name].viewport.width}x${shapes[name].viewport.height} at ${shapes[name].deviceScaleFactor}x`);
   const context = await browser.newContext(shapes[name]);
+  await context.addInitScript(hidingInPage);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
@@ -64,6 +109,10 @@ async function playShape(browser, name) {
     if (state.level.over) break;
     const hidden = (await objectsOf(page, 'hiddenObject')).filter((o) => o.visible && o.x !== undefined);
     if (hidden.length === 0) throw new Error(`no object to tap, ${state.level.found} of ${state.level.total} found`);
+    if (state.level.total - state.level.found === 1) {
+      await lastObjectWhileHiding(page, hidden[0], audio);
+      continue;
+    }
     const before = state.level.found;
     await tap(page, hidden[0].x, hidden[0].y);
     await waitFor(page, { cmd: 'state' }, (s) => s.level.found > before || s.level.over, `object ${hidden[0].name} found`, 10);

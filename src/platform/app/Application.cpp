@@ -107,7 +107,7 @@ void Application::PumpEvents() {
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) m_quit = true;
     // the system may end a backgrounded app without another frame
-    if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND) SaveWriter::Flush();
+    if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND) GoingToBackground();
     if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_events.CancelAll();
@@ -118,6 +118,8 @@ void Application::PumpEvents() {
     m_input->Handle(e, m_events, {static_cast<float>(ww), static_cast<float>(wh)}, ScreenSize());
   }
 }
+
+void Application::GoingToBackground() { SaveWriter::Flush(); }
 
 void Application::Frame(float dt) {
   SaveWriter::Pump();

@@ -54,6 +54,9 @@ class Application {
   // drives the frames (FrameLoopWeb.cpp): Run hands the loop over and does not return.
   void Run(float dt, int maxFrames = -1);
   bool QuitRequested() const { return m_quit; }
+  // The app leaves the screen (sent to the background, a hidden page): the system may end it
+  // without another frame, so the saves queued are written out now.
+  void GoingToBackground();
   void RequestQuit() { m_quit = true; }
 
   bool DrawsEveryFrame() const { return m_drawEveryFrame; }

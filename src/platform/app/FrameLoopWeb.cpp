@@ -11,6 +11,15 @@
 #include "platform/app/Application.h"
 
 namespace platform {
+
+// SDL's audio context: suspended, the mixer's callback stops with it
+EM_JS(void, peeklet_sound_running, (int running), {
+  var context = Module.SDL2 && Module.SDL2.audioContext;
+  if (!context) return;
+  var change = running ? context.resume() : context.suspend();
+  if (change) change.catch(function(){});
+});
+
 namespace {
 
 struct Loop {
@@ -33,11 +42,18 @@ void OneFrame() {
   if (l.app->QuitRequested() || l.framesLeft == 0) emscripten_cancel_main_loop();
 }
 
+// A hidden page goes to the background as an app does: its saves are written out (no frame comes
+// to write them, and a hidden tab may be closed), pointers are let go, the sound stops where it is
+// and the frames stop. Shown again, both go on from there.
 EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void*) {
   if (e->hidden) {
+    g_loop.app->GoingToBackground();
+    g_loop.app->Events().CancelAll();
+    peeklet_sound_running(0);
     emscripten_pause_main_loop();
   } else {
     g_loop.last = 0;
+    peeklet_sound_running(1);
     emscripten_resume_main_loop();
   }
   return EM_FALSE;
