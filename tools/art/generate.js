@@ -318,6 +318,10 @@ function wetOf(theme, spots) {
   const h = Math.round(H * theme.horizon);
   return spotWater(spots).concat((theme.features || []).includes('sea') ? [{ y0: h - 10, y1: h + 175 }] : []);
 }
+// The HUD's corner buttons over a 1920 x 1080 picture (at 16:9, the widest crop of the picture):
+// nothing drawn may reach under them.
+const HUD_CORNERS = [{ x0: 0, x1: 420, y0: 0, y1: 130 }, { x0: 1500, x1: W, y0: 0, y1: 130 }];
+const underCorners = (px, py, rx, ry) => HUD_CORNERS.some((c) => px + rx > c.x0 && px - rx < c.x1 && py + ry > c.y0 && py - ry < c.y1);
 // Whether a thing stands with its foot in the sky: outdoors, above the horizon.
 const footInSky = (theme, py, size) => theme.style === 'outdoor' && py + 0.42 * size < Math.round(H * theme.horizon);
 
@@ -392,6 +396,8 @@ function levelReport(plan, objects, ctx) {
     // Buildings stand on the ground: their foot below the horizon (the beach below the sea).
     const groundY = Math.round(H * plan.theme.horizon) + ((plan.theme.features || []).includes('sea') ? 200 : 0);
     const buildingsOff = plan.scenery.filter((sc) => recipe.buildings.includes(sc.icon) && sc.py + sc.size * 0.46 < groundY + 10).length;
+    const cornered = plan.scenery.filter((sc) => underCorners(sc.px, sc.py, sc.size * 0.45, sc.size * 0.45)).length +
+      plan.buildings.filter((b) => underCorners(b.px, b.py, b.rx, b.ry)).length;
     const fgUnder = (plan.fg ? plan.fg.pieces : []).filter((pc) => pc.top < layer.hud || pc.base > H - layer.bar).length;
     const inWater = items.filter((it) => !swims(it.name) && footInWater(plan.water, it.x + W / 2, H / 2 - it.y, it.w)).length +
       plan.decoys.filter((d) => !d.swims && footInWater(plan.water, d.px, d.py, d.size)).length;
@@ -400,7 +406,7 @@ function levelReport(plan, objects, ctx) {
     const seen = (plan.seen && plan.seen[mode]) || [];
     const round3 = (v) => Math.round(v * 1000) / 1000;
     rows.push({ level: plan.bgName, title: plan.title, drawn: drawnOf(plan), mode, count: items.length, outside, alike, low, covered, under, decoysUnder, min: Math.min(...sizes), max: Math.max(...sizes),
-      decoys: plan.decoys.length, decoysInArea, buildingsOff, fgUnder, inWater, inSky, band: bandOf(plan),
+      decoys: plan.decoys.length, decoysInArea, buildingsOff, cornered, fgUnder, inWater, inSky, band: bandOf(plan),
       visible: seen.map((v, k) => ({ name: items[k].name, visible: round3(v.visible), upperCovered: round3(v.upperCovered) })) });
   }
   return rows;
@@ -434,22 +440,23 @@ function writeReport(rows) {
     'outside their zones, object/decoy look-alike pairs, objects on a backdrop within a colour difference',
     `of ${MIN_CONTRAST} (CIE76), objects on scenery, objects and decoys reaching under the HUD strip (top`,
     `${layer.hud} units) or the bar (bottom ${layer.bar} units), the object sizes in layer units and the decoys.`, '',
-    'Then the decoys inside the area where targets go, buildings standing off the ground, objects and decoys',
+    'Then the decoys inside the area where targets go, buildings standing off the ground, scenery and drawn',
+    'buildings reaching under the HUD\'s corner buttons, objects and decoys',
     'standing in water (a pond, the sea) that are no water things or in the sky that do not fly, foreground',
     'pieces under the HUD strip or the bar, and each object\'s visible share through the foreground (measured',
     'from the rendered pictures: least, and the least the level allows). `levels.json` has every object\'s share.', '',
-    '| level | mode | objects | outside zones | look-alikes | low contrast | on scenery | under bar/HUD | decoys under bar/HUD | sizes | decoys in area | buildings off ground | in water | in the sky | foreground under bar/HUD | least visible | allowed |',
-    '|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|',
-    ...rows.map((r) => `| ${r.level} | ${r.mode} | ${r.count} | ${r.outside} | ${r.alike} | ${r.low} | ${r.covered} | ${r.under} | ${r.decoysUnder} | ${r.min}–${r.max} | ${r.decoysInArea} | ${r.buildingsOff} | ${r.inWater} | ${r.inSky} | ${r.fgUnder} | ${leastVisible(r)} | ${r.band} |`), ''];
+    '| level | mode | objects | outside zones | look-alikes | low contrast | on scenery | under bar/HUD | decoys under bar/HUD | sizes | decoys in area | buildings off ground | under corner buttons | in water | in the sky | foreground under bar/HUD | least visible | allowed |',
+    '|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|',
+    ...rows.map((r) => `| ${r.level} | ${r.mode} | ${r.count} | ${r.outside} | ${r.alike} | ${r.low} | ${r.covered} | ${r.under} | ${r.decoysUnder} | ${r.min}–${r.max} | ${r.decoysInArea} | ${r.buildingsOff} | ${r.cornered} | ${r.inWater} | ${r.inSky} | ${r.fgUnder} | ${leastVisible(r)} | ${r.band} |`), ''];
   writeText(path.join(__dirname, 'contact', 'report.md'), lines.join('\n'));
   writeJson(path.join(__dirname, 'contact', 'levels.json'), rows.map((r) => ({ level: r.level, title: r.title, drawn: r.drawn, mode: r.mode, objects: r.count, decoysInArea: r.decoysInArea,
-    lookalikes: r.alike, under: r.under, decoysUnder: r.decoysUnder, buildingsOff: r.buildingsOff, inWater: r.inWater, inSky: r.inSky, foregroundUnder: r.fgUnder, allowedVisible: r.band, visible: r.visible })));
+    lookalikes: r.alike, under: r.under, decoysUnder: r.decoysUnder, buildingsOff: r.buildingsOff, underCorners: r.cornered, inWater: r.inWater, inSky: r.inSky, foregroundUnder: r.fgUnder, allowedVisible: r.band, visible: r.visible })));
   const sum = (k) => rows.reduce((a, r) => a + r[k], 0);
   const least = Math.min(...rows.map((r) => leastVisible(r)));
   console.log(`levels: ${rows.length} level-modes; outside zones ${sum('outside')}, look-alikes ${sum('alike')}, low contrast ${sum('low')}, ` +
     `on scenery ${sum('covered')}, under bar/HUD ${sum('under')} (decoys ${sum('decoysUnder')}); sizes ${Math.min(...rows.map((r) => r.min))}–${Math.max(...rows.map((r) => r.max))}; ` +
     `objects ${Math.min(...rows.map((r) => r.count))}–${Math.max(...rows.map((r) => r.count))}, decoys in the target area ${Math.min(...rows.map((r) => r.decoysInArea))}–${Math.max(...rows.map((r) => r.decoysInArea))}; ` +
-    `buildings off the ground ${sum('buildingsOff')}, standing in water ${sum('inWater')}, standing in the sky ${sum('inSky')}, foreground under bar/HUD ${sum('fgUnder')}; least visible share ${least}`);
+    `buildings off the ground ${sum('buildingsOff')}, scenery under the corner buttons ${sum('cornered')}, standing in water ${sum('inWater')}, standing in the sky ${sum('inSky')}, foreground under bar/HUD ${sum('fgUnder')}; least visible share ${least}`);
 }
 function leastVisible(r) {
   return r.visible.length ? Math.min(...r.visible.map((v) => v.visible)) : 1;

@@ -301,6 +301,7 @@ const features = {
   },
   // A low sky full of big grey-white clouds, below the HUD strip.
   overcast(ctx) {
+    if (ctx.indoor) return '';  // a room shows the grey day in its window
     let s = '';
     for (let i = 0; i < 7; i++) {
       const x = 140 + i * 275 + ctx.rng.range(-60, 60), y = ctx.rng.range(190, Math.max(200, ctx.horizonY - 120));
@@ -474,12 +475,18 @@ const features = {
     for (let y = 40; y < ctx.horizonY; y += 80) for (let x = (y / 80) % 2 ? 40 : 0; x < W; x += 80) s += `<circle cx="${x}" cy="${y}" r="12"/>`;
     return s + '</g>';
   },
+  // Two garlands of flags hung between the HUD's corner buttons and its timer, clear of them.
   bunting() {
     const cols = ['#ff595e', '#ffca3a', '#8ac926', '#1982c4', '#6a4c93'];
-    let s = `<path d="M0 40 Q960 160 1920 40" stroke="#ffffff" stroke-width="6" fill="none"/>`;
-    for (let i = 0; i < 24; i++) {
-      const x = 40 + i * 80, t = x / W, y = 40 + 4 * 120 * t * (1 - t) * 0.5 + 2;
-      s += `<polygon points="${x - 28},${y} ${x + 28},${y} ${x},${y + 60}" fill="${cols[i % cols.length]}"/>`;
+    const top = 36, sag = 70;
+    let s = '';
+    for (const [x0, x1] of [[440, 850], [1070, 1480]]) {
+      s += `<path d="M${x0} ${top} Q${(x0 + x1) / 2} ${top + 2 * sag} ${x1} ${top}" stroke="#ffffff" stroke-width="6" fill="none"/>` +
+        `<circle cx="${x0}" cy="${top}" r="9" fill="#ffffff"/><circle cx="${x1}" cy="${top}" r="9" fill="#ffffff"/>`;
+      for (let i = 0; i < 6; i++) {
+        const t = (i + 0.5) / 6, x = x0 + (x1 - x0) * t, y = top + 4 * sag * t * (1 - t) + 2;
+        s += `<polygon points="${(x - 28).toFixed(0)},${y.toFixed(0)} ${(x + 28).toFixed(0)},${y.toFixed(0)} ${x.toFixed(0)},${(y + 60).toFixed(0)}" fill="${cols[(i + x0) % cols.length]}"/>`;
+      }
     }
     return s;
   },
@@ -548,7 +555,7 @@ const SPOTS = {
   },
   bigbarn(rng, { horizonY }) {
     // Its roof stays clear of the HUD's corner buttons.
-    const k = 1.3, x = rng.pick([600, 1320]), y = horizonY + 70;
+    const k = 1.25, x = rng.pick([640, 1280]), y = horizonY + 70;
     return { x, y, k, boxes: [{ px: x, py: y - 160 * k, rx: 175 * k, ry: 160 * k }] };
   },
   henhouse(rng, { horizonY }) {
@@ -585,7 +592,7 @@ const inWater = (wet, px, py) => wet.some((e) => ((px - e.px) / e.rx) ** 2 + ((p
 function buildScene({ rng, icons, theme, themeName, variant, scenery, decoys, hidden = new Set(), extraDefs = '', spots = null }) {
   const horizonY = Math.round(H * theme.horizon);
   const { sky, ground } = palette(theme, variant);
-  const ctx = { rng, horizonY, sky, ground, hidden, zones: zonesOf(theme, H), time: theme.time, spots: spots || planSpots(rng.fork('spots'), theme) };
+  const ctx = { rng, horizonY, sky, ground, hidden, zones: zonesOf(theme, H), time: theme.time, indoor: theme.style === 'indoor', spots: spots || planSpots(rng.fork('spots'), theme) };
   const parts = [];
   const defs = [stickerFilter('stk', 0.9), stickerFilter('stkBig', 0.5, false), extraDefs];
   defs.push(grad('sky', sky), grad('ground', ground));

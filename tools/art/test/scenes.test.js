@@ -76,6 +76,7 @@ test('the report: decoys where the targets are, no look-alikes, nothing under th
     assert.strictEqual(r.lookalikes, 0, `${where}: look-alike pairs`);
     assert.strictEqual(r.under + r.decoysUnder + r.foregroundUnder, 0, `${where}: under the HUD or the bar`);
     assert.strictEqual(r.buildingsOff, 0, `${where}: buildings off the ground`);
+    assert.strictEqual(r.underCorners, 0, `${where}: scenery under the HUD's corner buttons`);
     assert.strictEqual(r.inWater, 0, `${where}: things standing in water that are no water things`);
     assert.strictEqual(r.inSky, 0, `${where}: things standing in the sky that do not fly`);
     assert.ok(r.visible.length === r.objects && r.visible.every((v) => v.visible >= r.allowedVisible - 0.005), where);
