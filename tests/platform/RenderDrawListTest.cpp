@@ -17,6 +17,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/SpriteRenderer.h"
 #include "platform/gui/Text.h"
+#include "platform/image/Picture.h"
 #include "platform/input/Raycaster.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/render/DrawListBuilder.h"
@@ -289,6 +290,62 @@ TEST(QuadClip, ClippedCornersKeepTheirTextureCoordinates) {
       }
     }
   }
+}
+
+// A big, mostly clear picture is drawn only over the tiles that show: the tiles with a visible
+// texel in them or next to them, the pieces mapping their texels where the whole quad does.
+TEST(QuadClip, MostlyClearPictureIsCutToTheTilesThatShow) {
+  constexpr int W = 640, H = 512, T = VisibleTiles::kTile;
+  Picture pic{W, H, std::vector<std::uint8_t>(W * H * 4, 0)};
+  auto show = [&](int x, int y) { pic.rgba[(static_cast<std::size_t>(y) * W + x) * 4 + 3] = 40; };
+  for (int x = 100; x < 140; ++x) show(x, 200);  // tiles (3, 6) and (4, 6)
+  show(319, 0);                                  // tile (9, 0), and (10, 0): filtering reaches one texel over
+  const VisibleTiles tiles = FindVisibleTiles(pic);
+  ASSERT_EQ(tiles.cols, W / T);
+  ASSERT_EQ(tiles.rows, H / T);
+  std::vector<std::pair<int, int>> shown;
+  for (int r = 0; r < tiles.rows; ++r)
+    for (int c = 0; c < tiles.cols; ++c)
+      if (tiles.shows[static_cast<std::size_t>(r) * tiles.cols + c]) shown.emplace_back(c, r);
+  EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{9, 0}, {10, 0}, {3, 6}, {4, 6}}));
+
+  struct Case {
+    const char* name;
+    Vec2 uvMin, uvMax;  // of the quad over (10, 20)-(1290, 1044): twice the picture's size
+    int pieces;         // -1: drawn whole
+  };
+  const Case cases[] = {
+      {"whole picture", {0, 0}, {1, 1}, 2},
+      {"mirrored", {1, 0}, {0, 1}, 2},
+      {"only the shown part", {100.0f / W, 200.0f / H}, {140.0f / W, 201.0f / H}, -1},
+      {"a clear part", {0, 0.5f}, {0.25f, 1}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Rect r = Rect::FromMinMax({10, 20}, {1290, 1044});
+    DrawList list;
+    AddQuad(list, DrawContext{}, r, c.uvMin, c.uvMax, Color{1, 1, 1, 1}, nullptr, nullptr);
+    std::vector<std::array<DrawVertex, 4>> out;
+    ASSERT_EQ(CutToVisibleTiles(list.items[0].v, W, H, tiles, out), c.pieces);
+    ASSERT_EQ(out.size(), static_cast<std::size_t>(std::max(c.pieces, 0)));
+    float texels = 0;
+    for (const auto& piece : out) {
+      EXPECT_EQ(piece[0].pos.x, piece[1].pos.x);  // still along the axes, corners in order
+      EXPECT_EQ(piece[1].pos.y, piece[2].pos.y);
+      for (const DrawVertex& v : piece) {  // the whole quad's own mapping from uv to position
+        const float tx = (v.uv.x - c.uvMin.x) / (c.uvMax.x - c.uvMin.x);
+        const float ty = (v.uv.y - c.uvMin.y) / (c.uvMax.y - c.uvMin.y);
+        EXPECT_NEAR(v.pos.x, r.xMin() + tx * r.width, 0.05f);
+        EXPECT_NEAR(v.pos.y, r.yMax() - ty * r.height, 0.05f);
+      }
+      texels += std::abs(piece[2].uv.x - piece[0].uv.x) * W * std::abs(piece[2].uv.y - piece[0].uv.y) * H;
+    }
+    if (c.pieces > 0) {
+      EXPECT_NEAR(texels, 4 * T * T, 1);  // the four tiles that show, no more
+    }
+  }
+  // too small a picture to be worth a map: drawn whole
+  EXPECT_EQ(FindVisibleTiles(Picture{256, 256, std::vector<std::uint8_t>(256 * 256 * 4, 0)}).cols, 0);
 }
 
 // A picture of 100 px squares, drawn 1:1 and moved so that it reaches past some screen edges;

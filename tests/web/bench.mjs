@@ -1,10 +1,13 @@
 // Measures the browser build in headless Chromium (figures for bench/README.md):
 //   - a cold page load (empty cache) to the first main-menu frame that takes taps, and the bytes
 //     received before it (as sent, and as a gzip-compressing host would send them);
-//   - frames per second on the main menu and in a level at 1920x1080;
+//   - frames per second on the main menu and in a level at 1920x1080, with the CPU time each frame
+//     costs Chromium's processes: the GPU process (SwiftShader draws there, on many threads, so it
+//     can exceed the frame's wall time) and the page's renderer process (the game's wasm); and
+//     the same for the floor (floor.html: only the level's full-screen pictures, plain WebGL);
 //   - the wasm heap after 20 levels won one after another.
 //   node tests/web/bench.mjs PAGE_URL SITE_DIR
-import { readFileSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launch, pageReady, send, waitFor } from './lib.mjs';
@@ -52,12 +55,52 @@ const browser = await launch();
   await context.close();
 }
 
-async function fps(page, seconds) {
-  const a = await send(page, { cmd: 'step', frames: 0 });
-  const t = Date.now();
+// CPU seconds used so far by the Chromium processes under this script, by type (gpu-process,
+// renderer, browser).
+function cpuSeconds(rootPid) {
+  const parent = new Map(), type = new Map();
+  for (const pid of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+      parent.set(pid, stat[1]);
+      const cmd = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      type.set(pid, { kind: (cmd.match(/--type=([a-z-]+)/) || [, 'browser'])[1], s: (Number(stat[11]) + Number(stat[12])) / 100 });
+    } catch {}
+  }
+  const out = {};
+  for (const [pid, t] of type) {
+    if (pid === String(rootPid)) continue;
+    let p = pid;
+    while (p && p !== String(rootPid)) p = parent.get(p);
+    if (p) out[t.kind] = (out[t.kind] || 0) + t.s;
+  }
+  return out;
+}
+
+// Frames per second of the page over a few seconds, with the CPU milliseconds each frame cost the
+// GPU process and the renderer process. frames() counts the page's frames.
+async function rate(page, frames, seconds = 5) {
+  const pid = process.pid;  // Chromium runs under this script
+  const a = await frames(), ca = cpuSeconds(pid), t = Date.now();
   await page.waitForTimeout(seconds * 1000);
-  const b = await send(page, { cmd: 'step', frames: 0 });
-  return ((b.frame - a.frame) * 1000) / (Date.now() - t);
+  const b = await frames(), cb = cpuSeconds(pid);
+  const n = b - a;
+  const ms = (kind) => (((cb[kind] || 0) - (ca[kind] || 0)) * 1000 / n).toFixed(1);
+  return `${((n * 1000) / (Date.now() - t)).toFixed(1)} fps (CPU per frame: GPU process ${ms('gpu-process')} ms, renderer ${ms('renderer')} ms)`;
+}
+const fps = (page, seconds) => rate(page, async () => (await send(page, { cmd: 'step', frames: 0 })).frame, seconds);
+
+// The floor of a level's frame: floor.html drawing its full-screen pictures only, at 1920x1080.
+async function floor(layers) {
+  const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const html = readFileSync(new URL('./floor.html', import.meta.url));
+  await page.route('**/floor.html*', (r) => r.fulfill({ body: html, contentType: 'text/html' }));
+  await page.goto(`${url.replace(/index\.html$/, '')}floor.html?layers=${layers}`);
+  await page.waitForFunction(() => window.frames > 0);
+  const r = await rate(page, () => page.evaluate(() => window.frames));
+  await context.close();
+  return r;
 }
 
 // frame rate and memory at 1920x1080
@@ -67,7 +110,7 @@ async function fps(page, seconds) {
   await page.goto(`${url}?automation`);
   await pageReady(page);
   await waitFor(page, { cmd: 'state' }, settled('Menu'), 'the main menu', 60);
-  console.log(`main menu at 1920x1080: ${(await fps(page, 5)).toFixed(1)} fps`);
+  console.log(`main menu at 1920x1080: ${await fps(page, 5)}`);
 
   const packs = ['park', 'kitchen', 'toyroom', 'beach', 'farm'];
   let levels = 0;
@@ -79,7 +122,7 @@ async function fps(page, seconds) {
       continue;  // no such pack or level in this catalogue
     }
     await waitFor(page, { cmd: 'state' }, (s) => settled('GameHiddenObjects')(s) && s.level && s.level.playable, `level ${levels + 1}`, 60);
-    if (levels === 0) console.log(`level at 1920x1080: ${(await fps(page, 5)).toFixed(1)} fps`);
+    if (levels === 0) console.log(`level at 1920x1080: ${await fps(page, 5)}`);
     for (let round = 0; round < 100; ++round) {
       const s = await send(page, { cmd: 'state' });
       if (s.level.over) break;
@@ -95,4 +138,6 @@ async function fps(page, seconds) {
   console.log(`after ${levels} levels: wasm heap ${mb(m.reserved)} MB, allocated ${mb(m.allocated)} MB`);
   await context.close();
 }
+console.log(`floor, one opaque picture: ${await floor(1)}`);
+console.log(`floor, an opaque and a blended picture: ${await floor(2)}`);
 await browser.close();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "platform/image/Picture.h"
+
 namespace platform {
 
 DrawItem& AddQuad(DrawList& list, const DrawContext& ctx, Rect r, Vec2 uvMin, Vec2 uvMax, Color color,
@@ -100,6 +102,17 @@ struct Span {
   float a, b, ta, tb;
 };
 
+// The part of a span (s.ta != s.tb) that shows texels kLo..kHi of an n-texel axis.
+Span TexelSubSpan(const Span& s, float kLo, float kHi, int n) {
+  auto at = [&](float k) { return s.a + (k / static_cast<float>(n) - s.ta) / (s.tb - s.ta) * (s.b - s.a); };
+  // a cut end sits a hair inside its texel so that truncating uv * size lands on it
+  auto uv = [&](float k, float original) {
+    return k == original * static_cast<float>(n) ? original : (k + 1e-3f) / static_cast<float>(n);
+  };
+  float ka = s.ta < s.tb ? kLo : kHi, kb = s.ta < s.tb ? kHi : kLo;
+  return {at(ka), at(kb), uv(ka, s.ta), uv(kb, s.tb)};
+}
+
 // Cuts a span to [lo, hi] on whole texels of an n-texel axis; false when nothing is left.
 bool CutSpan(Span& s, float lo, float hi, int n) {
   float mn = std::min(s.a, s.b), mx = std::max(s.a, s.b);
@@ -115,15 +128,17 @@ bool CutSpan(Span& s, float lo, float hi, int n) {
   float e0 = texel(std::max(mn, lo)), e1 = texel(std::min(mx, hi));
   float tMin = std::min(s.ta, s.tb) * static_cast<float>(n),
         tMax = std::max(s.ta, s.tb) * static_cast<float>(n);
-  float kLo = std::max(std::floor(std::min(e0, e1)), tMin), kHi = std::min(std::ceil(std::max(e0, e1)), tMax);
-  auto at = [&](float k) { return s.a + (k / static_cast<float>(n) - s.ta) / (s.tb - s.ta) * (s.b - s.a); };
-  // a cut end sits a hair inside its texel so that truncating uv * size lands on it
-  auto uv = [&](float k, float original) {
-    return k == original * static_cast<float>(n) ? original : (k + 1e-3f) / static_cast<float>(n);
-  };
-  float ka = s.ta < s.tb ? kLo : kHi, kb = s.ta < s.tb ? kHi : kLo;
-  s = {at(ka), at(kb), uv(ka, s.ta), uv(kb, s.tb)};
+  s = TexelSubSpan(s, std::max(std::floor(std::min(e0, e1)), tMin),
+                   std::min(std::ceil(std::max(e0, e1)), tMax), n);
   return true;
+}
+
+// The corners of the quad spanned by x and y, lower-left, upper-left, upper-right, lower-right.
+void SpanCorners(const Span& x, const Span& y, DrawVertex* out) {
+  out[0] = {{x.a, y.a}, {x.ta, y.ta}};
+  out[1] = {{x.a, y.b}, {x.ta, y.tb}};
+  out[2] = {{x.b, y.b}, {x.tb, y.tb}};
+  out[3] = {{x.b, y.a}, {x.tb, y.ta}};
 }
 
 }  // namespace
@@ -138,11 +153,76 @@ int ClipQuadToTexels(const DrawVertex (&in)[4], Rect bounds, int texW, int texH,
   Span x{v0.pos.x, v2.pos.x, v0.uv.x, v2.uv.x}, y{v0.pos.y, v2.pos.y, v0.uv.y, v2.uv.y};
   if (!CutSpan(x, bounds.xMin(), bounds.xMax(), texW) || !CutSpan(y, bounds.yMin(), bounds.yMax(), texH))
     return 0;
-  out[0] = {{x.a, y.a}, {x.ta, y.ta}};
-  out[1] = {{x.a, y.b}, {x.ta, y.tb}};
-  out[2] = {{x.b, y.b}, {x.tb, y.tb}};
-  out[3] = {{x.b, y.a}, {x.tb, y.ta}};
+  SpanCorners(x, y, out);
   return 4;
+}
+
+VisibleTiles FindVisibleTiles(const Picture& p) {
+  constexpr int T = VisibleTiles::kTile;
+  VisibleTiles tiles;
+  if (p.width < 16 * T || p.height < 16 * T ||
+      p.rgba.size() < static_cast<std::size_t>(p.width) * p.height * 4)
+    return tiles;
+  tiles.cols = (p.width + T - 1) / T;
+  tiles.rows = (p.height + T - 1) / T;
+  tiles.shows.assign(static_cast<std::size_t>(tiles.cols) * tiles.rows, 0);
+  for (int y = 0; y < p.height; ++y) {
+    const std::uint8_t* row = &p.rgba[static_cast<std::size_t>(y) * p.width * 4];
+    const int r0 = std::max(0, y - 1) / T, r1 = std::min(p.height - 1, y + 1) / T;
+    for (int x = 0; x < p.width; ++x) {
+      // clear pixels four at a time: most of a foreground is clear
+      if (x + 3 < p.width && (row[x * 4 + 3] | row[x * 4 + 7] | row[x * 4 + 11] | row[x * 4 + 15]) == 0) {
+        x += 3;
+        continue;
+      }
+      if (row[x * 4 + 3] == 0) continue;
+      const int c0 = std::max(0, x - 1) / T, c1 = std::min(p.width - 1, x + 1) / T;
+      for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) tiles.shows[static_cast<std::size_t>(r) * tiles.cols + c] = 1;
+    }
+  }
+  return tiles;
+}
+
+int CutToVisibleTiles(const DrawVertex* in, int texW, int texH, const VisibleTiles& tiles,
+                      std::vector<std::array<DrawVertex, 4>>& out) {
+  constexpr int T = VisibleTiles::kTile;
+  const Span x{in[0].pos.x, in[2].pos.x, in[0].uv.x, in[2].uv.x};
+  const Span y{in[0].pos.y, in[2].pos.y, in[0].uv.y, in[2].uv.y};
+  if (tiles.cols == 0 || texW <= 0 || texH <= 0 || x.ta == x.tb || y.ta == y.tb) return -1;
+  // the texels under the quad, and the tiles they fall in
+  const float u0 = std::min(x.ta, x.tb) * texW, u1 = std::max(x.ta, x.tb) * texW;
+  const float v0 = std::min(y.ta, y.tb) * texH, v1 = std::max(y.ta, y.tb) * texH;
+  auto first = [](float t, int count) {
+    return std::clamp(static_cast<int>(std::floor(t / T)), 0, count - 1);
+  };
+  auto last = [](float t, int count, int from) {
+    return std::clamp(static_cast<int>(std::ceil(t / T)) - 1, from, count - 1);
+  };
+  const int c0 = first(u0, tiles.cols), c1 = last(u1, tiles.cols, c0);
+  const int r0 = first(v0, tiles.rows), r1 = last(v1, tiles.rows, r0);
+  auto shows = [&](int c, int r) { return tiles.shows[static_cast<std::size_t>(r) * tiles.cols + c] != 0; };
+  bool all = true;
+  for (int r = r0; r <= r1 && all; ++r)
+    for (int c = c0; c <= c1 && all; ++c) all = shows(c, r);
+  if (all) return -1;
+  const std::size_t before = out.size();
+  for (int r = r0; r <= r1; ++r) {
+    const Span row = TexelSubSpan(y, std::max(static_cast<float>(r * T), v0),
+                                  std::min(static_cast<float>((r + 1) * T), v1), texH);
+    for (int c = c0; c <= c1; ++c) {
+      if (!shows(c, r)) continue;
+      int end = c;
+      while (end < c1 && shows(end + 1, r)) ++end;
+      const Span run = TexelSubSpan(x, std::max(static_cast<float>(c * T), u0),
+                                    std::min(static_cast<float>((end + 1) * T), u1), texW);
+      DrawVertex corners[8];
+      SpanCorners(run, row, corners);
+      out.push_back({corners[0], corners[1], corners[2], corners[3]});
+      c = end;
+    }
+  }
+  return static_cast<int>(out.size() - before);
 }
 
 }  // namespace platform

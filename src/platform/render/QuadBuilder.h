@@ -1,5 +1,9 @@
 #pragma once
 // Adds quads to a draw list from local rectangles.
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "platform/render/DrawList.h"
 
 namespace platform {
@@ -24,5 +28,24 @@ int ClipQuad(const DrawVertex (&in)[4], Rect bounds, DrawVertex (&out)[8]);
 // the cut edges of such a quad move outwards to the next texel edge, so what is left shows the
 // same texels at the same place. Other quads are clipped exactly.
 int ClipQuadToTexels(const DrawVertex (&in)[4], Rect bounds, int texW, int texH, DrawVertex (&out)[8]);
+
+struct Picture;
+
+// Which square tiles of a picture show anything: a tile shows when a texel in it, or next to it
+// (linear filtering reaches one texel over), is not fully clear. Empty (no cols) for a picture
+// too small to be worth it.
+struct VisibleTiles {
+  static constexpr int kTile = 32;  // texels
+  int cols = 0, rows = 0;
+  std::vector<std::uint8_t> shows;  // cols x rows, row 0 at the top of the picture
+};
+VisibleTiles FindVisibleTiles(const Picture& picture);
+
+// The parts of an axis-aligned quad (4 corners as AddQuad makes them, texture along the axes) of a
+// texW x texH texture that cover tiles that show, as runs of tiles along each row of tiles.
+// Appends them to out and returns how many; -1 (nothing appended) when every tile under the quad
+// shows, so the quad is drawn whole.
+int CutToVisibleTiles(const DrawVertex* in, int texW, int texH, const VisibleTiles& tiles,
+                      std::vector<std::array<DrawVertex, 4>>& out);
 
 }  // namespace platform

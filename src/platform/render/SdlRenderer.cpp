@@ -122,6 +122,7 @@ const SdlRenderer::TexEntry* SdlRenderer::TextureFor(const Texture* t) {
   e.tex = Acquire(p.width, p.height);
   if (!e.tex) return nullptr;
   e.opaque = VisibleSpans(p, m_spans);
+  e.tiles = e.opaque ? VisibleTiles{} : FindVisibleTiles(p);
   const int pitch = p.width * 4;
   void* locked = nullptr;
   int lockedPitch = 0;
@@ -279,17 +280,45 @@ void SdlRenderer::Draw(const DrawList& list) {
     indices.clear();
   };
 
+  // Appends a clipped polygon (n corners) to the batch.
+  auto add = [&](DrawVertex* corners, int n, bool along, SDL_Color col) {
+    // The software renderer copies a pair of triangles as one picture (a fast blit, exact on big
+    // pictures) when they share the edge from the top-left to the bottom-right corner. Its big
+    // triangles are slow and map texels wrongly (their fixed-point steps overflow), and a copy
+    // is right only when the texture runs along the screen axes: other quads split the other way.
+    // A copy truncates its position and size apart, so there its edges go on whole pixels first,
+    // and neighbours (the pieces of a sliced panel) meet without a gap.
+    if (along && m_software) {
+      for (int i = 0; i < 4; ++i)
+        corners[i].pos = {std::round(corners[i].pos.x), std::round(corners[i].pos.y)};
+      if (corners[0].pos.x == corners[2].pos.x || corners[0].pos.y == corners[2].pos.y) return;
+    }
+    const int base = static_cast<int>(verts.size());
+    for (int i = 0; i < n; ++i) {
+      const DrawVertex& v = corners[i];
+      verts.push_back(SDL_Vertex{{v.pos.x, h - v.pos.y}, col, {v.uv.x, v.uv.y}});
+    }
+    auto topLeftToBottomRight = [&](int a, int b) {
+      const SDL_FPoint &p = verts[base + a].position, &q = verts[base + b].position;
+      return (p.x < q.x && p.y < q.y) || (p.x > q.x && p.y > q.y);
+    };
+    const int first = n == 4 && along != topLeftToBottomRight(0, 2) ? 1 : 0;
+    for (int i = 1; i + 1 < n; ++i)
+      for (int k : {first, (first + i) % n, (first + i + 1) % n}) indices.push_back(base + k);
+  };
+
   for (const DrawItem& item : list.items) {
     SDL_Texture* tex = nullptr;
+    const TexEntry* entry = nullptr;
     bool opaque = false;
     if (item.text) {
       tex = item.font ? TextFor(item.font, *item.text) : nullptr;
       if (!tex) continue;
     } else if (item.texture && item.texture != Texture::White().get()) {  // solid colour: no texture
-      const TexEntry* e = TextureFor(item.texture);
-      if (!e) continue;
-      tex = e->tex;
-      opaque = e->opaque;
+      entry = TextureFor(item.texture);
+      if (!entry) continue;
+      tex = entry->tex;
+      opaque = entry->opaque;
     }
     // an opaque picture drawn at full alpha is copied, not blended
     const SDL_BlendMode blend = opaque && item.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -310,30 +339,16 @@ void SdlRenderer::Draw(const DrawList& list) {
     int n = ClipQuadToTexels(item.v, bounds, tw, th, clipped);
     if (n == 0) continue;
     SDL_Color col{ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a)};
-    // The software renderer copies a pair of triangles as one picture (a fast blit, exact on big
-    // pictures) when they share the edge from the top-left to the bottom-right corner. Its big
-    // triangles are slow and map texels wrongly (their fixed-point steps overflow), and a copy
-    // is right only when the texture runs along the screen axes: other quads split the other way.
-    // A copy truncates its position and size apart, so there its edges go on whole pixels first,
-    // and neighbours (the pieces of a sliced panel) meet without a gap.
     const bool along = n == 4 && RunsAlongTheAxes(clipped);
-    if (along && m_software) {
-      for (int i = 0; i < 4; ++i)
-        clipped[i].pos = {std::round(clipped[i].pos.x), std::round(clipped[i].pos.y)};
-      if (clipped[0].pos.x == clipped[2].pos.x || clipped[0].pos.y == clipped[2].pos.y) continue;
+    if (along && entry && !entry->tiles.shows.empty()) {
+      m_pieces.clear();
+      const int pieces = CutToVisibleTiles(clipped, tw, th, entry->tiles, m_pieces);
+      if (pieces >= 0) {
+        for (auto& piece : m_pieces) add(piece.data(), 4, true, col);
+        continue;
+      }
     }
-    const int base = static_cast<int>(verts.size());
-    for (int i = 0; i < n; ++i) {
-      const DrawVertex& v = clipped[i];
-      verts.push_back(SDL_Vertex{{v.pos.x, h - v.pos.y}, col, {v.uv.x, v.uv.y}});
-    }
-    auto topLeftToBottomRight = [&](int a, int b) {
-      const SDL_FPoint &p = verts[base + a].position, &q = verts[base + b].position;
-      return (p.x < q.x && p.y < q.y) || (p.x > q.x && p.y > q.y);
-    };
-    const int first = n == 4 && along != topLeftToBottomRight(0, 2) ? 1 : 0;
-    for (int i = 1; i + 1 < n; ++i)
-      for (int k : {first, (first + i) % n, (first + i + 1) % n}) indices.push_back(base + k);
+    add(clipped, n, along, col);
   }
   flush();
   SDL_RenderSetClipRect(m_renderer, nullptr);

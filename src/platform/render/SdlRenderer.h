@@ -1,9 +1,12 @@
 #pragma once
 // The SDL backend: draws a draw list with SDL_RenderGeometry, batching runs of quads that share a
-// texture and a clip. Textures are uploaded on first use and when their version changes; text runs
+// texture and a clip; a big picture that is mostly clear is drawn only over its tiles that show
+// (a level's foreground: the fill of a full-screen blended quad is what a software-drawn canvas
+// pays most for). Textures are uploaded on first use and when their version changes; text runs
 // are rendered once (white, tinted by vertex colour) and cached by font, pixel size and text.
 #include <SDL_render.h>  // SDL_Vertex must be complete for the vertex buffer (clang insists)
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +14,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/render/QuadBuilder.h"
 
 namespace platform {
 
@@ -47,6 +52,7 @@ class SdlRenderer {
     bool opaque = false;                 // every pixel has full alpha
     std::weak_ptr<const Texture> owner;  // the picture, when a shared pointer holds it
     bool owned = false;
+    VisibleTiles tiles;  // big pictures that are partly clear are drawn where they show only
     // The picture is gone: its texture goes at the next upload instead of after its frames unused.
     bool Gone() const { return owned && owner.expired(); }
   };
@@ -94,6 +100,7 @@ class SdlRenderer {
   std::vector<std::pair<int, int>> m_spans;  // each row's visible pixels, reused by every upload
   std::vector<SDL_Vertex> m_verts;           // reused by every draw
   std::vector<int> m_indices;
+  std::vector<std::array<DrawVertex, 4>> m_pieces;
   std::uint64_t m_frame = 0;
   std::uint64_t m_glyphRenders = 0, m_uploads = 0, m_drawCalls = 0;
 };
