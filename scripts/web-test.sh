@@ -15,7 +15,8 @@ if ! command -v chromium >/dev/null; then
   exit 1
 fi
 PEEKLET_TARGETS="peeklet-cdn test_app" bash scripts/build.sh release >/dev/null
-bash scripts/web-build.sh node
+# the node build only for the tests, not for the benchmark
+if [[ "${1:-}" == "bench" ]]; then bash scripts/web-build.sh; else bash scripts/web-build.sh node; fi
 mkdir -p "$test_dir"
 if ! cmp -s tests/web/package-lock.json "$test_dir/package-lock.json" ||
    [[ ! -d "$test_dir/node_modules/playwright-core" ]]; then
