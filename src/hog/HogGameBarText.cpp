@@ -17,6 +17,7 @@ void HogGameBarText::InitBar(HogGameController& gc, const std::vector<GameObject
     auto* entry = go ? go->GetComponent<HogGameBarTextItem>() : nullptr;
     if (!entry) break;
     entry->InitItem(nullptr, item);
+    Bind(*entry);
     _items.push_back(entry);
     HogGameController* controller = &gc;
     _taps.push_back(std::make_unique<Kibero::UI::CTapHandler>(

@@ -16,7 +16,6 @@ class HogGameObject;
 
 class HogGameBarTextItem : public platform::Component {
  public:
-  HogGameBarTextItem() { Bind(_tweener); }
   // Scene data.
   platform::Child<platform::Image> imgBase = nullptr;
   platform::Child<platform::Text> txt = nullptr;
@@ -30,6 +29,7 @@ class HogGameBarTextItem : public platform::Component {
 
   void InitItem(HogGameBarBase* controller, const GameObjectModel& model);
   void OnObjectFound(HogGameObject& obj);
+  void UpdateItem(float dt) { _tweener.Update(dt); }
   VGTweens& Tweener() { return _tweener; }
 
   // Every blank-separated piece with its first character upper-cased.
@@ -42,5 +42,8 @@ class HogGameBarTextItem : public platform::Component {
   GameObjectModel _model;
   VGTweens _tweener;
 };
+
+// The bar binds its items (Bind(*item)): the world then runs UpdateItem.
+inline void TickHelper(HogGameBarTextItem& item, float dt) { item.UpdateItem(dt); }
 
 }  // namespace Velgra::Hog

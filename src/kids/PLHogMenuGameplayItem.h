@@ -16,13 +16,13 @@ class PLHogMenuSelectGameplay;
 
 class PLHogMenuGameplayItem : public Kibero::UI::KTappable, public platform::IPointerClickHandler {
  public:
-  PLHogMenuGameplayItem() { Bind(_tween); }
   // Scene data.
   std::string id;
   platform::Ref<platform::Image> imgSelected, imgDone;
   platform::Ref<PLClockBadge> clockBadge;  // for the selected pack in this card's mode
 
   void InitItem(PLHogMenuSelectGameplay& controller);
+  void UpdateItem(float dt) { _tween.Update(dt); }
   bool IsSelected() const { return _isSelected; }
   void SetIsSelected(bool value);
   PLHogMenuGameplayItem& SetSelected(bool flag) {
@@ -47,5 +47,8 @@ class PLHogMenuGameplayItem : public Kibero::UI::KTappable, public platform::IPo
   Velgra::VGTweens _tween;
   bool m_wired = false;
 };
+
+// Its screen binds it (Bind(*item)): the world then runs UpdateItem.
+inline void TickHelper(PLHogMenuGameplayItem& item, float dt) { item.UpdateItem(dt); }
 
 }  // namespace Velgra::Peeklet

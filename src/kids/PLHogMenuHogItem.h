@@ -37,4 +37,7 @@ class PLHogMenuHogItem : public Kibero::UI::KTappable, public platform::IPointer
   bool m_wired = false;
 };
 
+// Its list binds it (Bind(*item)): the world then runs UpdateCategory.
+inline void TickHelper(PLHogMenuHogItem& item, float dt) { item.UpdateCategory(dt); }
+
 }  // namespace Velgra::Peeklet

@@ -14,7 +14,11 @@ void PLHogMenuSelectGameplay::InitMenuObject() {
   if (auto* starter = SceneStarter())
     _particlePool = starter->GetController<Kibero::TwoDee::KParticlePool>(false);
   for (auto& item : items)
-    if (auto* i = item.Get()) i->InitItem(*this);
+    if (auto* i = item.Get()) {
+      i->InitItem(*this);
+      Bind(*i);
+    }
+  Bind(_tween);
 }
 
 Kibero::Audio::KSfxManager* PLHogMenuSelectGameplay::Sfx() const {

@@ -18,7 +18,6 @@ class PLHogMenuGameplayItem;
 
 class PLHogMenuSelectGameplay : public PLHogMenuScreenBase {
  public:
-  PLHogMenuSelectGameplay() { Bind(_tween); }
   // Scene data.
   std::vector<platform::Ref<PLHogMenuGameplayItem>> items;
   platform::Ref<platform::RawImage> bgImg;

@@ -20,8 +20,6 @@ void PLHogMenuSelectHog::InitMenuObject() {
 
 void PLHogMenuSelectHog::UpdateMenuObject(float dt) {
   PLHogMenuScreenBase::UpdateMenuObject(dt);
-  for (auto& item : _items)
-    if (auto* i = item.Get()) i->UpdateCategory(dt);
   if (_pending.empty()) return;
   m_pendingClock += dt;
   if (m_pendingClock < 0.5f) return;
@@ -64,6 +62,7 @@ void PLHogMenuSelectHog::BuildList() {
     go->SetName(go->Name() + "_" + hog->id);  // "Pack_park": each pack has its own path
     platform::SpritePtr sprite = Thumbnail(hog->thumbnail);
     item->InitItem(*this, hog, sprite, idx++, hs->IsHogDone(*hog));
+    Bind(*item);
     _items.emplace_back(item);
     if (!sprite) _pending.emplace_back(item, hog->thumbnail);
   }

@@ -353,6 +353,7 @@ struct Owner : Component {
   }
   void Update(float) override { g_events.push_back("owner:update"); }
   void BindAgain() { Bind(first); }
+  void BindPart(Driven& part) { Bind(part); }
 };
 
 TEST_F(SceneGraphTest, BoundHelpersTickRightAfterTheirOwnersUpdateInBindingOrderAndStopWithIt) {
@@ -392,6 +393,20 @@ TEST_F(SceneGraphTest, BoundHelpersTickRightAfterTheirOwnersUpdateInBindingOrder
   g_events.clear();
   world.Step(0.1f);
   EXPECT_EQ(g_events, (std::vector<std::string>{"next:update"}));
+}
+
+TEST_F(SceneGraphTest, ABoundComponentTicksWhileItLives) {
+  auto* owner = world.CreateObject("Root")->AddComponent<Owner>();
+  owner->held.reset();
+  auto* part = world.CreateObject("Part", owner->gameObject())->AddComponent<Driven>();
+  owner->BindPart(*part);
+  world.Step(0.1f);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"owner:update", "first:tick", "driven:tick"}));
+  world.Destroy(part->gameObject());
+  world.Step(0.1f);
+  g_events.clear();
+  world.Step(0.1f);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"owner:update", "first:tick"}));
 }
 
 TEST_F(SceneGraphTest, AHelperIsBoundOnce) {

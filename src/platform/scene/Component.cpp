@@ -35,17 +35,20 @@ RoutineId Component::StartRoutine(Routine routine) {
 void Component::StopRoutine(RoutineId id) { world().StopRoutine(id); }
 void Component::StopAllRoutines() { world().StopRoutinesOf(this); }
 
-void Component::AddBound(void* helper, void (*tick)(void*, float)) {
+void Component::AddBound(void* helper, void (*tick)(void*, float), const Liveness* watched) {
   for (const BoundHelper& b : m_bound)
     if (!PEEKLET_CHECK(b.helper != helper, m_owner ? m_owner->Path() : std::string(),
                        "a helper is bound once: bind it where it is made, not on every use"))
       return;
-  m_bound.push_back({helper, tick});
+  m_bound.push_back({helper, tick,
+                     watched ? std::weak_ptr<const char>(*watched) : std::weak_ptr<const char>(),
+                     watched != nullptr});
 }
 
 void Component::TickBound(float dt) {
   const std::weak_ptr<const char> alive = m_alive;
   for (std::size_t i = 0; i < m_bound.size(); ++i) {
+    if (m_bound[i].watched && m_bound[i].alive.expired()) continue;
     m_bound[i].tick(m_bound[i].helper, dt);
     // a tick may destroy, disable or deactivate the owner
     if (alive.expired() || !m_enabled || !m_owner || !m_owner->ActiveInHierarchy()) return;

@@ -6,6 +6,7 @@
 // bound to it with Bind and ticked right after its Update.
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -70,13 +71,17 @@ class Component {
   }
   const Liveness& LivenessToken() const { return m_alive; }
   // Binds a per-frame helper this component owns (a tween, a chainer, an animation, the screen
-  // manager of a controller): the world ticks it in its update phase right after this
-  // component's Update, in binding order, for as long as the component updates (started, enabled,
-  // active); it stops with the component. A helper held in a unique_ptr, a shared_ptr or a Ref
-  // is ticked while it holds one. Bind each helper once, where the component makes it or takes it.
+  // manager of a controller, a part whose Update* contract it runs): the world ticks it in its update phase
+  // right after this component's Update, in binding order, for as long as the component updates (started,
+  // enabled, active); it stops with the component. A helper held in a unique_ptr, a shared_ptr or a Ref is
+  // ticked while it holds one; a bound component while it lives. Bind each helper once, where the component
+  // makes it or takes it.
   template <typename H>
   void Bind(H& helper) {
-    AddBound(&helper, [](void* h, float dt) { TickBoundHelper(*static_cast<H*>(h), dt); });
+    const Liveness* watched = nullptr;
+    if constexpr (std::is_base_of_v<Component, H>) watched = &static_cast<Component&>(helper).LivenessToken();
+    AddBound(
+        &helper, [](void* h, float dt) { TickBoundHelper(*static_cast<H*>(h), dt); }, watched);
   }
   template <typename H>
   void Bind(std::unique_ptr<H>& helper) {
@@ -129,8 +134,11 @@ class Component {
   struct BoundHelper {
     void* helper;
     void (*tick)(void*, float);
+    std::weak_ptr<const char> alive;  // a bound component: skipped once it is gone
+    bool watched;
   };
-  void AddBound(void* helper, void (*tick)(void*, float));
+
+  void AddBound(void* helper, void (*tick)(void*, float), const Liveness* watched = nullptr);
   void TickBound(float dt);
 
   GameObject* m_owner = nullptr;
