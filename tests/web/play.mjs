@@ -1,5 +1,5 @@
 // Plays the browser build in headless Chromium with emulated touch, at a phone's and a tablet's
-// shape: main menu, a pack, a card, every hidden object (the page
+// shape: main menu (its sound on with the first tap), a pack, a card, every hidden object (the page
 // hidden and shown again as the last one is found), the end screen, Next; then reloads the page and
 // finds the level's sticker kept. Every step writes a screenshot, checked not blank.
 //   node tests/web/play.mjs PAGE_URL OUT_DIR [shape...]
@@ -83,13 +83,15 @@ async function playShape(browser, name) {
   await shot(page, name, '1-menu');
 
   const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  // a phone's browser keeps the page's sound off until it is touched; headless Chromium does not,
+  // so the page's audio context is put in that state here, and the first tap must turn it on
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
   const audioBefore = await audio();
   await tapPath(page, 'Canvas/Screens/Screen_main/Buttons/BtnPlay');
   await waitFor(page, { cmd: 'state' }, settled('MenuHiddenObjects'), 'the level menu');
-  // sound plays once the page is touched (headless Chromium lets it play before, too, so the
-  // locked state before the first tap shows only on a phone)
   const audioAfter = await audio();
   console.log(`  audio: ${audioBefore} before the first tap, ${audioAfter} after it`);
+  if (audioBefore !== 'suspended') throw new Error(`audio is ${audioBefore} before the first tap`);
   if (audioAfter !== 'running') throw new Error(`audio is ${audioAfter} after the first tap`);
   const packs = await waitFor(page, { cmd: 'objects' }, (a) => a.objects.some((o) => o.kind === 'pack' && o.x !== undefined), 'pack cards');
   await shot(page, name, '2-packs');
