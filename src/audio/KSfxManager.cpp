@@ -20,6 +20,7 @@ void KSfxManager::InitAudioManager() {
   _sources.reserve(static_cast<std::size_t>(std::max(sfxChannel, 0)));
   _currentPlaying.reserve(_sources.capacity());
   _updating.reserve(_sources.capacity());
+  for (PlayedSound& played : m_played) played.name.reserve(48);  // a name heard later is copied in place
   for (int i = 0; i < sfxChannel; ++i) {
     platform::GameObject* go = world().Instantiate(templateSound, gameObject());
     KSound* voice = go ? go->GetComponent<KSound>() : nullptr;
@@ -45,10 +46,17 @@ std::shared_ptr<platform::AudioClip> KSfxManager::FindClip(const std::string& na
   return clip;
 }
 
-std::string KSfxManager::LocalName(const std::string& audioClipName) {
+const std::string& KSfxManager::LocalName(const std::string& audioClipName) {
   const std::string& lang = Kibero::Texts::Language();
   if (lang == Kibero::Texts::kEnglish || audioClipName.empty()) return audioClipName;
-  std::string local = lang + "/" + audioClipName;
+  if (m_localNamesLang != lang) {
+    m_localNames.clear();
+    m_localNamesLang = lang;
+  }
+  auto named = m_localNames.find(audioClipName);
+  if (named == m_localNames.end())
+    named = m_localNames.emplace(audioClipName, lang + "/" + audioClipName).first;
+  const std::string& local = named->second;
   auto it = _audioClips.find(local);
   if (it == _audioClips.end()) {
     // a clip the language lacks is remembered as missing, so it is looked up once
@@ -61,16 +69,18 @@ std::string KSfxManager::LocalName(const std::string& audioClipName) {
   return it->second ? local : audioClipName;
 }
 
-void KSfxManager::PlaySound(const std::string& audioClipName, const KSound::PlayOptions* options,
-                            std::function<void()> onStopCallback) {
-  const std::string name = LocalName(audioClipName);
+void KSfxManager::Preload(const std::string& audioClipName) { FindClip(LocalName(audioClipName)); }
+
+KSound* KSfxManager::PlaySound(const std::string& audioClipName, const KSound::PlayOptions* options,
+                               std::function<void()> onStopCallback) {
+  const std::string& name = LocalName(audioClipName);
   auto clip = FindClip(name);
   if (!clip) {
     if (!audioClipName.empty()) Kibero::Print::LogColor("yellow", "sfx: " + audioClipName + " not found");
-    return;
+    return nullptr;
   }
   auto free = std::find_if(_sources.begin(), _sources.end(), [](KSound* s) { return !s->IsPlaying(); });
-  if (free == _sources.end()) return;
+  if (free == _sources.end()) return nullptr;
   KSound* voice = *free;
   voice->PlaySound(std::move(clip), options, std::move(onStopCallback));
   PlayedSound& played = m_played[m_playedCount++ % PlayedKept];
@@ -78,6 +88,7 @@ void KSfxManager::PlaySound(const std::string& audioClipName, const KSound::Play
   played.time = m_time;
   if (std::find(_currentPlaying.begin(), _currentPlaying.end(), voice) == _currentPlaying.end())
     _currentPlaying.push_back(voice);
+  return voice;
 }
 
 std::vector<KSfxManager::PlayedSound> KSfxManager::Played() const {

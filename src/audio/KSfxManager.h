@@ -32,8 +32,9 @@ class KSfxManager : public platform::Component, public IAudioManager {
   void OnChangeScene(const platform::Scene&) override {}
   void UpdateAudio(float dt) override;
 
-  void PlaySound(const std::string& audioClipName, const KSound::PlayOptions* options = nullptr,
-                 std::function<void()> onStopCallback = {});
+  // The voice that took it, or null (no clip, no free voice).
+  KSound* PlaySound(const std::string& audioClipName, const KSound::PlayOptions* options = nullptr,
+                    std::function<void()> onStopCallback = {});
   void PlaySound(const std::string& audioClipName, bool shouldRecycle,
                  std::function<void()> onStopCallback = {});
   void PlayRecycleSound(const std::string& audioClipName);
@@ -57,8 +58,11 @@ class KSfxManager : public platform::Component, public IAudioManager {
 
   const std::vector<KSound*>& Sources() const { return _sources; }
   const std::vector<KSound*>& CurrentPlaying() const { return _currentPlaying; }
-  // The clip a name plays in the current language, below the folder ("de/good_job" or "good_job").
-  std::string LocalName(const std::string& audioClipName);
+  // The clip a name plays in the current language, below the folder ("de/good_job" or "good_job"):
+  // audioClipName itself or a name kept until the language changes.
+  const std::string& LocalName(const std::string& audioClipName);
+  // Loads the clip a name plays now, so that playing it later reads no file.
+  void Preload(const std::string& audioClipName);
 
  private:
   std::shared_ptr<platform::AudioClip> FindClip(const std::string& name);
@@ -67,6 +71,8 @@ class KSfxManager : public platform::Component, public IAudioManager {
   std::vector<platform::Child<KSound>> _currentPlaying;
   std::vector<platform::Child<KSound>> _updating;  // scratch copy: voices leave _currentPlaying while updated
   std::map<std::string, std::shared_ptr<platform::AudioClip>, std::less<>> _audioClips;
+  std::map<std::string, std::string, std::less<>> m_localNames;  // "good_job" -> "de/good_job"
+  std::string m_localNamesLang;
   float _volume = 1;
   std::array<PlayedSound, PlayedKept> m_played;
   std::size_t m_playedCount = 0;

@@ -12,6 +12,7 @@ void KSound::InitSound() {
 
 void KSound::PlaySound(std::shared_ptr<platform::AudioClip> audioClip, const PlayOptions* options,
                        std::function<void()> onStopCallback) {
+  ++_plays;
   gameObject()->SetActive(true);
   if (_audioSource) _audioSource->SetClip(std::move(audioClip));
   if (!options) {
@@ -63,8 +64,9 @@ void KSound::ResetSound() {
 
 bool KSound::IsPlaying() const { return gameObject()->ActiveSelf(); }
 
-std::string KSound::AudioName() const {
-  if (!_audioSource || !_audioSource->Clip()) return {};
+const std::string& KSound::AudioName() const {
+  static const std::string none;
+  if (!_audioSource || !_audioSource->Clip()) return none;
   return _audioSource->Clip()->Name();
 }
 

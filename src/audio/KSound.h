@@ -1,6 +1,7 @@
 #pragma once
 // One voice: a platform audio source on its own scene object. The voice is "playing" while its
 // object is active, which covers a pending start delay and the gaps between replays.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,7 +32,11 @@ class KSound : public platform::Component {
   void UpdateSound(float dt);
 
   bool IsPlaying() const;
-  std::string AudioName() const;
+  const std::string& AudioName() const;
+  // How many times PlaySound was called: tells whether the sound started then still plays.
+  std::uint64_t Plays() const { return _plays; }
+  // Forgets the stop callback of what plays now.
+  void DropStopCallback() { _onStopCallback = {}; }
   float Volume() const;
   void SetVolume(float volume);
   platform::AudioSource* Source() const { return _audioSource; }
@@ -44,6 +49,7 @@ class KSound : public platform::Component {
   float _maxVolume = 1;
   int _loopCount = 0;
   std::function<void()> _onStopCallback;
+  std::uint64_t _plays = 0;
 };
 
 }  // namespace Kibero::Audio

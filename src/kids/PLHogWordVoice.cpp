@@ -24,27 +24,53 @@ std::string PLHogWordVoice::ClipId(std::string_view name) {
   return id;
 }
 
-bool PLHogWordVoice::Say(Kibero::Audio::KSfxManager& sfx, std::string_view name) {
-  std::string id = ClipId(name);
-  if (_missing.count(id)) return false;
-  if (!platform::Resources::Resolve(sfx.path + "/" + sfx.LocalName(id), {".ogg", ".wav"})) {
-    platform::Log::Warningf("no voice clip for the word \"{}\" ({})", std::string(name), id);
-    _missing.insert(id);
-    return false;
+const PLHogWordVoice::Clips& PLHogWordVoice::ClipsOf(std::string_view name) {
+  auto it = _clips.find(name);
+  if (it == _clips.end()) {
+    Clips clips{ClipId(name), {}};
+    clips.named = clips.word;
+    clips.named.replace(0, std::string_view(Folder).size(), NamedFolder);
+    it = _clips.emplace(std::string(name), std::move(clips)).first;
   }
+  return it->second;
+}
+
+bool PLHogWordVoice::HasClip(Kibero::Audio::KSfxManager& sfx, std::string_view name, const std::string& id,
+                             bool toSay) {
+  const std::string& local = sfx.LocalName(id);
+  auto it = _found.find(local);
+  if (it == _found.end()) {
+    const bool has = platform::Resources::Resolve(sfx.path + "/" + local, {".ogg", ".wav"}).has_value();
+    it = _found.emplace(local, Found{has, false}).first;
+  }
+  Found& found = it->second;
+  if (!found.has && toSay && !found.logged) {
+    found.logged = true;
+    platform::Log::Warningf("no voice clip for the word \"{}\" ({})", std::string(name), id);
+  }
+  return found.has;
+}
+
+bool PLHogWordVoice::Say(Kibero::Audio::KSfxManager& sfx, std::string_view name) {
+  const std::string& id = ClipsOf(name).word;
+  if (!HasClip(sfx, name, id, true)) return false;
   sfx.PlaySound(id);
   return true;
 }
 
 bool PLHogWordVoice::SayAfterPhrase(Kibero::Audio::KSfxManager& sfx, std::string_view name) {
-  std::string named = ClipId(name);
-  named.replace(0, std::string_view(Folder).size(), NamedFolder);
-  const std::string local = sfx.LocalName(named);
-  if (local != named) {  // only the other languages have these clips
+  const std::string& named = ClipsOf(name).named;
+  if (sfx.LocalName(named) != named) {  // only the other languages have these clips
     sfx.PlaySound(named);
     return true;
   }
   return Say(sfx, name);
+}
+
+void PLHogWordVoice::Preload(Kibero::Audio::KSfxManager& sfx, std::string_view name) {
+  const Clips& clips = ClipsOf(name);
+  if (sfx.LocalName(clips.named) != clips.named) sfx.Preload(clips.named);
+  if (HasClip(sfx, name, clips.word, false)) sfx.Preload(clips.word);
 }
 
 }  // namespace Velgra::Peeklet::Hog

@@ -121,6 +121,19 @@ TEST(PLHogLevelVoiceTest, PromptAfterTheCurtainAndRepeatsAfterEightSecondsWithou
     EXPECT_NEAR(repeats[i] - repeats[i - 1], 8.0, 3 * LevelFixture::Dt);
 }
 
+// The level left while its phrase plays: the phrase plays on, its word does not follow it.
+TEST(PLHogLevelVoiceTest, TheWordDoesNotFollowAPhraseOfALevelLeftMeanwhile) {
+  LevelFixture f;
+  ASSERT_TRUE(f.SelectBundled("park", "word", 0));
+  ASSERT_TRUE(f.Load());
+  f.Step(2);
+  ASSERT_EQ(StartsOf(kPrompt).size(), 1u);  // and plays for a second or more
+  f.world.LoadSceneNow("Menu");
+  f.StepSeconds(3);
+  ASSERT_EQ(StartsOf(kPrompt).size(), 1u);
+  EXPECT_EQ(After(kPrompt, StartsOf(kPrompt)[0]), "");
+}
+
 // A voice already playing (a tip) holds a due prompt until it has ended; the level's end stops
 // the prompts.
 TEST(PLHogLevelVoiceTest, NeverOverAnotherVoiceAndSilentOnceTheLevelIsOver) {
