@@ -1,9 +1,9 @@
 // The browser's HTTP client against a content host that fails: no server, a missing file, a body
-// that stalls, a body that is not JSON. Each time the game says why in its log and plays its
-// built-in content. Then the packs' package failing on its way.
+// that stalls, a body that is not JSON, a body larger than the game takes. Each time the game says
+// why in its log and plays its built-in content. Then the packs' package failing on its way.
 //   node tests/web/http.mjs PAGE_URL PEEKLET_CDN CDN_ROOT
 import { spawn } from 'node:child_process';
-import { mkdtempSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launch, pageReady, send, waitFor } from './lib.mjs';
@@ -26,11 +26,16 @@ function startCdn(root, options) {
 }
 
 const empty = mkdtempSync(join(tmpdir(), 'peeklet-web-empty-'));
+// a patch file past the cap the game sets on it (4 MiB)
+const huge = mkdtempSync(join(tmpdir(), 'peeklet-web-huge-'));
+mkdirSync(join(huge, 'peeklet/patches'), { recursive: true });
+writeFileSync(join(huge, 'peeklet/patches/patches.json'), Buffer.alloc(5 << 20, ' '));
 const cases = [
   { name: 'no server', root: null, args: [], says: 'no patch file (no answer from the server' },
   { name: 'missing file', root: empty, args: [], says: 'no patch file (HTTP 404)' },
   { name: 'stalled body', root: cdnRoot, args: ['--stall', '*/patches/*'], game: ['--http-stall', '1'], says: 'no patch file (stalled: no data for 1 s)' },
   { name: 'not JSON', root: cdnRoot, args: ['--garbage', '*/patches/*'], says: 'no patch file (body is not a valid document' },
+  { name: 'body too large', root: huge, args: [], says: `no patch file (body larger than ${4 << 20} bytes)` },
 ];
 
 const browser = await launch();
@@ -79,4 +84,5 @@ try {
   console.log(`FAILED packs on a bad connection: ${e.message}`);
 }
 await browser.close();
+for (const dir of [empty, huge]) rmSync(dir, { recursive: true, force: true });
 process.exit(failed ? 1 : 0);
