@@ -23,8 +23,18 @@ const MOODS = [
   { sky: ['#d9c8ff', 0.18], ground: ['#c8e0ff', 0.08] },
   { sky: ['#ffe0a0', 0.2], ground: ['#ffd27a', 0.1] },
 ];
-function mood(colors, which, index) {
-  const m = MOODS[index % MOODS.length][which];
+// A room takes a wall colour of its own on each level (mint, lavender, sky blue, butter) and a
+// floor to suit; outdoors the light tints above.
+const ROOMS = [
+  { sky: null, ground: null },
+  { sky: ['#d2f4df', 0.8], ground: ['#e8c9a0', 0.2] },
+  { sky: ['#e6dcff', 0.8], ground: ['#d9b08a', 0.25] },
+  { sky: ['#d3eafd', 0.8], ground: ['#c98f5e', 0.2] },
+  { sky: ['#ffe3cf', 0.8], ground: ['#e6b680', 0.2] },
+];
+function mood(colors, which, index, indoor = false) {
+  const list = indoor ? ROOMS : MOODS;
+  const m = list[index % list.length][which];
   return m ? colors.map((c) => mix(c, m[0], m[1])) : colors.slice();
 }
 

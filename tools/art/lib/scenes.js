@@ -630,7 +630,8 @@ function buildScene({ rng, icons, theme, themeName, variant, scenery, decoys, hi
 }
 
 function palette(theme, variant) {
-  return { sky: mood(theme.sky || theme.wall, 'sky', variant), ground: mood(theme.ground || theme.floor, 'ground', variant) };
+  const indoor = theme.style === 'indoor';
+  return { sky: mood(theme.sky || theme.wall, 'sky', variant, indoor), ground: mood(theme.ground || theme.floor, 'ground', variant, indoor) };
 }
 
 // The colour under a point of the picture before anything is placed on it (the gradients and the
