@@ -14,6 +14,8 @@ PACKAGES=(
   nginx
   # the browser build: compiler, its optimiser, the library sources' unpacker, the test browser
   emscripten binaryen dpkg-dev chromium
+  # the browser build subsets its fonts to the characters the game shows
+  fonttools
 )
 # A Node.js from elsewhere (one that brings its own npm) conflicts with Debian's npm; the browser
 # build and its tests need both.

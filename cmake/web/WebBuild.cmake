@@ -41,7 +41,8 @@ set(web_page "${PROJECT_SOURCE_DIR}/src/platform/web")
 set(CMAKE_EXECUTABLE_SUFFIX ".js")
 configure_file("${web_page}/index.html" "${PROJECT_BINARY_DIR}/index.html" COPYONLY)
 
-# The built-in resources in two packages: peeklet-menu (before the first frame) and peeklet-packs
+# The built-in resources in two packages: peeklet-menu (before the first frame, with the fonts'
+# subsets) and peeklet-packs
 # (loaded by pre.js right after it). Packed again when a file changes. The browser keeps each
 # package in IndexedDB (--use-preload-cache) until a build changes it, whatever the host's cache
 # headers.
@@ -61,7 +62,12 @@ foreach(f ${web_assets})
     endif()
   endforeach()
   string(REPLACE "@" "@@" packed "${f}")
-  if(in_menu)
+  if(f MATCHES "^fonts/[^/]+\\.ttf$")  # the subset in place of the whole font
+    string(REPLACE "@" "@@" subset "${PROJECT_BINARY_DIR}/web-fonts")
+    string(REGEX REPLACE "^fonts/" "" name "${packed}")
+    list(APPEND web_menu_args "${subset}/${name}@/assets/${packed}")
+    list(APPEND web_menu_files "${PROJECT_BINARY_DIR}/web-fonts/${name}")
+  elseif(in_menu)
     list(APPEND web_menu_args "${PROJECT_SOURCE_DIR}/assets/${packed}@/assets/${packed}")
     list(APPEND web_menu_files "${PROJECT_SOURCE_DIR}/assets/${f}")
   else()
@@ -72,6 +78,35 @@ endforeach()
 # the packs' package ends with a marker file: pre.js knows it has arrived once the marker is there
 file(WRITE "${PROJECT_BINARY_DIR}/packs-arrived" "")
 list(APPEND web_packs_args "${PROJECT_BINARY_DIR}/packs-arrived@/assets/.packs-arrived")
+# The fonts cut down to the characters the game can show (tools/web/subset-fonts.py): a Python
+# with fontTools, which may not be the first python3 on the path.
+set(font_python "")
+foreach(candidate python3 /usr/bin/python3)
+  execute_process(COMMAND ${candidate} -c "import fontTools.subset" RESULT_VARIABLE no_fonttools
+                  OUTPUT_QUIET ERROR_QUIET)
+  if(no_fonttools EQUAL 0)
+    set(font_python ${candidate})
+    break()
+  endif()
+endforeach()
+if(NOT font_python)
+  message(FATAL_ERROR "the browser build subsets its fonts with fontTools: apt-get install fonttools")
+endif()
+file(GLOB web_fonts CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/fonts/*.ttf")
+file(GLOB_RECURSE web_font_texts CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/data/*.json"
+     "${PROJECT_SOURCE_DIR}/src/*.cpp" "${PROJECT_SOURCE_DIR}/src/*.h")
+set(web_subset_fonts "")
+foreach(font ${web_fonts})
+  get_filename_component(name "${font}" NAME)
+  list(APPEND web_subset_fonts "${PROJECT_BINARY_DIR}/web-fonts/${name}")
+endforeach()
+add_custom_command(
+  OUTPUT ${web_subset_fonts}
+  COMMAND ${font_python} "${PROJECT_SOURCE_DIR}/tools/web/subset-fonts.py" "${PROJECT_SOURCE_DIR}/assets"
+          "${PROJECT_SOURCE_DIR}/src" "${PROJECT_BINARY_DIR}/web-fonts"
+  DEPENDS "${PROJECT_SOURCE_DIR}/tools/web/subset-fonts.py" ${web_fonts} ${web_font_texts}
+  COMMENT "Subsetting the fonts for the browser" VERBATIM)
+
 set(packager python3 /usr/share/emscripten/tools/file_packager.py)
 foreach(pkg menu packs)
   add_custom_command(
