@@ -1,6 +1,7 @@
 // The browser's HTTP client against a content host that fails: no server, a missing file, a body
-// that stalls, a body that is not JSON, a body larger than the game takes. Each time the game says
-// why in its log and plays its built-in content. Then the packs' package failing on its way.
+// that stalls, a body that is not JSON, a body larger than the game takes, a promo picture that is
+// not one. Each time the game says why in its log and plays its built-in content. Then the packs'
+// package failing on its way.
 //   node tests/web/http.mjs PAGE_URL PEEKLET_CDN CDN_ROOT
 import { spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -35,6 +36,7 @@ const cases = [
   { name: 'missing file', root: empty, args: [], says: 'no patch file (HTTP 404)' },
   { name: 'stalled body', root: cdnRoot, args: ['--stall', '*/patches/*'], game: ['--http-stall', '1'], says: 'no patch file (stalled: no data for 1 s)' },
   { name: 'not JSON', root: cdnRoot, args: ['--garbage', '*/patches/*'], says: 'no patch file (body is not a valid document' },
+  { name: 'picture that is not one', root: cdnRoot, args: ['--garbage', '*/imgs/*'], says: 'not a picture the game decodes' },
   { name: 'body too large', root: huge, args: [], says: `no patch file (body larger than ${4 << 20} bytes)` },
 ];
 
