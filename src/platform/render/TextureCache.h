@@ -15,9 +15,10 @@ namespace platform {
 
 class TextureCache {
  public:
-  // What the menus and a level draw besides their backgrounds (8 MB each at 1920x1080), so that going
-  // from one to the other decodes little more than the new level's background.
-  static constexpr std::int64_t kDefaultBudgetBytes = std::int64_t(24) << 20;
+  // What the menus and a level draw besides their full-screen pictures (8 MB each at 1920x1080) and
+  // one of those, so that going from one to the other decodes little more than the new level's
+  // background and foreground, and a session stays small.
+  static constexpr std::int64_t kDefaultBudgetBytes = std::int64_t(16) << 20;
 
   // Bytes of decoded pictures kept with nothing else holding them (held ones are not counted).
   static std::int64_t BudgetBytes();
