@@ -19,7 +19,7 @@ const { IconColours, deltaE, toRgb, lookalikeTable } = require('./lib/look');
 const ui = require('./lib/ui');
 const { planForeground, foregroundSvg, curveOf } = require('./lib/foreground');
 const { alphaOf, visibility } = require('./lib/mask');
-const { lighten, mix } = require('./lib/color');
+const { lighten, mix, MOODS } = require('./lib/color');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const args = process.argv.slice(2);
@@ -405,7 +405,7 @@ function levelReport(plan, objects, ctx) {
       plan.decoys.filter((d) => !d.flies && footInSky(plan.theme, d.py, d.size)).length;
     const seen = (plan.seen && plan.seen[mode]) || [];
     const round3 = (v) => Math.round(v * 1000) / 1000;
-    rows.push({ level: plan.bgName, title: plan.title, drawn: drawnOf(plan), mode, count: items.length, outside, alike, low, covered, under, decoysUnder, min: Math.min(...sizes), max: Math.max(...sizes),
+    rows.push({ level: plan.bgName, title: plan.title, place: placeOf(plan), drawn: drawnOf(plan), mode, count: items.length, outside, alike, low, covered, under, decoysUnder, min: Math.min(...sizes), max: Math.max(...sizes),
       decoys: plan.decoys.length, decoysInArea, buildingsOff, cornered, fgUnder, inWater, inSky, band: bandOf(plan),
       visible: seen.map((v, k) => ({ name: items[k].name, visible: round3(v.visible), upperCovered: round3(v.upperCovered) })) });
   }
@@ -435,6 +435,11 @@ function packModel(pack, plans, { bgSuffix = '' } = {}) {
 const drawnOf = (plan) => [...new Set([plan.theme.time || 'day', ...(plan.theme.features || []), ...plan.scenery.map((s) => s.icon),
   ...plan.decoys.map((d) => d.icon)])].sort();
 
+// A level's backdrop: its time of day (or the tint of its place in the pack), drawn features and
+// scenery, which the other levels of its pack do not share.
+const placeOf = (plan) => [plan.theme.time || `tint ${plan.variant % MOODS.length}`, (plan.theme.features || []).join(' '),
+  plan.scenery.map((s) => s.icon).join(' ')].join(' / ');
+
 function writeReport(rows) {
   const lines = ['# Level report', '', 'Written by `node tools/art/generate.js`: per level and gameplay mode, the hidden objects, those',
     'outside their zones, object/decoy look-alike pairs, objects on a backdrop within a colour difference',
@@ -449,7 +454,7 @@ function writeReport(rows) {
     '|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|',
     ...rows.map((r) => `| ${r.level} | ${r.mode} | ${r.count} | ${r.outside} | ${r.alike} | ${r.low} | ${r.covered} | ${r.under} | ${r.decoysUnder} | ${r.min}–${r.max} | ${r.decoysInArea} | ${r.buildingsOff} | ${r.cornered} | ${r.inWater} | ${r.inSky} | ${r.fgUnder} | ${leastVisible(r)} | ${r.band} |`), ''];
   writeText(path.join(__dirname, 'contact', 'report.md'), lines.join('\n'));
-  writeJson(path.join(__dirname, 'contact', 'levels.json'), rows.map((r) => ({ level: r.level, title: r.title, drawn: r.drawn, mode: r.mode, objects: r.count, decoysInArea: r.decoysInArea,
+  writeJson(path.join(__dirname, 'contact', 'levels.json'), rows.map((r) => ({ level: r.level, title: r.title, place: r.place, drawn: r.drawn, mode: r.mode, objects: r.count, decoysInArea: r.decoysInArea,
     lookalikes: r.alike, under: r.under, decoysUnder: r.decoysUnder, buildingsOff: r.buildingsOff, underCorners: r.cornered, inWater: r.inWater, inSky: r.inSky, foregroundUnder: r.fgUnder, allowedVisible: r.band, visible: r.visible })));
   const sum = (k) => rows.reduce((a, r) => a + r[k], 0);
   const least = Math.min(...rows.map((r) => leastVisible(r)));

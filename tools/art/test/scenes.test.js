@@ -98,3 +98,18 @@ test('every level shows what its title promises', () => {
     for (const k of keys) assert.ok(promises[k].some((p) => r.drawn.includes(p)), `${r.level} "${r.title}": ${k} needs one of ${promises[k]}`);
   }
 });
+
+test('every level of a pack is a place of its own: its time of day or tint, features and scenery', () => {
+  const byPack = {};
+  for (const r of readJson('tools/art/contact/levels.json')) {
+    const pack = r.level.replace(/_\d+$/, '');
+    (byPack[pack] = byPack[pack] || new Map()).set(r.level, r.place);
+  }
+  for (const places of Object.values(byPack)) {
+    const seen = new Map();
+    for (const [level, place] of places) {
+      assert.ok(!seen.has(place), `${level} looks like ${seen.get(place)}: ${place}`);
+      seen.set(place, level);
+    }
+  }
+});
