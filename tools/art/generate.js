@@ -754,7 +754,7 @@ function interfaceSprites(icons, ctx) {
   // The splat objects' models: pictures with score, speed, wave and tag ("bonus" scores more).
   const bonusFlyers = new Set(['glowing-star', 'gem-stone']);
   // Pictures drawn looking left; the game turns every flyer the way it flies.
-  const leftFacing = new Set(['tropical-fish', 'bird']);
+  const leftFacing = new Set(['tropical-fish']);
   const fr = rng.fork('flyers');
   writeJson(path.join(ASSETS, 'data/arcade/splat_objects.json'), flyers.map((f) => ({
     sprite: `sprites/arcade/fly_${pictureName(f)}`,
@@ -764,7 +764,9 @@ function interfaceSprites(icons, ctx) {
     hitSfx: bonusFlyers.has(f) ? 'splat_bonus' : 'splat',
     ...(leftFacing.has(f) ? { facing: -1 } : {}),
   })));
-  for (const f of flyers) out.push(renderPng(ui.svg(256, 256, icons.place(f, 128, 128, 220, 0, 'filter="url(#stk)"')), A(`fly_${pictureName(f)}`), 256, 256));
+  // The bird is the menu's own, wings spread; the others are emoji.
+  const flyer = (f) => (f === 'bird' ? ui.svg(256, 256, ui.menuBird(0.25), ui.MENU_BIRD_DEFS) : ui.svg(256, 256, icons.place(f, 128, 128, 220, 0, 'filter="url(#stk)"')));
+  for (const f of flyers) out.push(renderPng(flyer(f), A(`fly_${pictureName(f)}`), 256, 256));
   const r = rng.fork('splats');
   ['#ff595e', '#ffca3a', '#8ac926', '#1982c4', '#b388eb', '#ff8fab'].forEach((c, i) => out.push(renderPng(ui.splat(r, c), A(`splat_${i}`), 256, 256)));
   [['Great!', '#ff6b9d', 'glowing-star'], ['Super!', '#4895ef', 'sparkles'], ['Wow!', '#8ac926', 'party-popper']].forEach(([text, color, emoji]) => {
