@@ -1,6 +1,8 @@
-// Stored links to scene objects and components are Ref<T>, or one of the two named plain forms of
-// platform/scene/Links.h (Child<T>, Lasting<T>): a plain T* member (or a vector of them) to a
-// component type is flagged. The folders listed are those whose links have been sorted out.
+// Stored links to scene objects and components are Ref<T>, or one of the named plain forms of
+// platform/scene/Links.h (Child<T>, Lasting<T>, Owner<T>, Passing<T>): a plain T* member (or a
+// vector of them) to a component type is flagged in every folder under src/, unless its line is
+// marked "// link: why" (the runtime's bookkeeping that checks its target through a liveness
+// token of its own).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,10 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::vector<std::string> kCheckedFolders = {"src/core",    "src/anim", "src/audio", "src/ui",
-                                                  "src/effects", "src/ads",  "src/hog",   "src/arcade",
-                                                  "src/promo",   "src/kids", "src/scenes"};
 
 std::string Read(const fs::path& p) {
   std::ifstream in(p);
@@ -72,25 +70,24 @@ TEST(LinkForms, ComponentLinksAreRefsOrANamedPlainForm) {
   const std::regex raw(R"(^\s+(?:const\s+)?((?:\w+::)*\w+)\s*\*\s*\w+\s*(?:=\s*nullptr\s*)?;)");
   const std::regex vec(R"(^\s+std::vector<\s*(?:const\s+)?((?:\w+::)*\w+)\s*\*\s*>\s*\w+\s*;)");
   std::vector<std::string> offenders;
-  for (const std::string& folder : kCheckedFolders) {
-    for (const fs::path& h : Headers(fs::path(PEEKLET_SOURCE_DIR) / folder)) {
-      std::ifstream in(h);
-      int n = 0;
-      for (std::string line; std::getline(in, line);) {
-        ++n;
-        std::smatch m;
-        if ((std::regex_search(line, m, raw) || std::regex_search(line, m, vec)) &&
-            components.count(LastSegment(m[1])))
-          offenders.push_back(fs::relative(h, PEEKLET_SOURCE_DIR).generic_string() + ":" + std::to_string(n) +
-                              ": " + line);
-      }
+  for (const fs::path& h : Headers(fs::path(PEEKLET_SOURCE_DIR) / "src")) {
+    std::ifstream in(h);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++n;
+      std::smatch m;
+      if ((std::regex_search(line, m, raw) || std::regex_search(line, m, vec)) &&
+          components.count(LastSegment(m[1])) && line.find("// link: ") == std::string::npos)
+        offenders.push_back(fs::relative(h, PEEKLET_SOURCE_DIR).generic_string() + ":" + std::to_string(n) +
+                            ": " + line);
     }
   }
   std::string list;
   for (const std::string& o : offenders) list += "\n  " + o;
-  EXPECT_TRUE(offenders.empty()) << "plain links to components; make each a platform::Ref<T>, or a "
-                                    "platform::Child<T> / platform::Lasting<T> when it cannot go first:"
-                                 << list;
+  EXPECT_TRUE(offenders.empty())
+      << "plain links to components; make each a platform::Ref<T>, or a "
+         "platform::Child<T> / Lasting<T> / Owner<T> / Passing<T> when it cannot go first:"
+      << list;
 }
 
 }  // namespace

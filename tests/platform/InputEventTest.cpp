@@ -241,6 +241,37 @@ TEST_F(InputEvents, HandlerDestroyedMidGestureIsSkipped) {
   EXPECT_EQ(log, (Names{"A:down:0"}));
 }
 
+// A held finger whose object is gone (a picture swapped under it) and a second finger on a
+// pinch handler: the first finger's hit reads null, so no pinch begins and nothing reads the
+// freed object; events of the held finger carry no hit.
+struct Pincher : Component, IPinchHandler {
+  int begun = 0;
+  void OnBeginPinch(const PinchEventData&) override { ++begun; }
+  void OnPinch(const PinchEventData&) override {}
+  void OnEndPinch(const PinchEventData&) override {}
+};
+struct HitReader : Component, IPointerUpHandler {
+  std::vector<const GameObject*> hits;
+  void OnPointerUp(const PointerEventData& e) override { hits.push_back(e.hit); }
+};
+
+TEST_F(InputEvents, AFingerHeldOnAnObjectThatIsGoneHitsNothing) {
+  GameObject* panel = Box("Panel", {500, 500}, {1000, 1000});
+  auto* pincher = panel->AddComponent<Pincher>();
+  auto* reader = panel->AddComponent<HitReader>();
+  GameObject* picture = Box("Picture", {250, 500}, {200, 200}, panel);
+  picture->GetComponent<RectTransform>()->SetAnchoredPosition({-250, 0});
+  events.PointerDown(0, {250, 500});
+  world.DestroyImmediate(picture);
+  events.PointerDown(1, {750, 500});  // on the panel itself
+  EXPECT_EQ(pincher->begun, 0);
+  events.PointerUp(1, {750, 500});
+  events.CancelAll();  // finger 0's up, with its hit gone
+  ASSERT_EQ(reader->hits.size(), 2u);
+  EXPECT_EQ(reader->hits[0], panel);
+  EXPECT_EQ(reader->hits[1], nullptr);
+}
+
 TEST_F(InputEvents, ButtonClicksOnlyWhileInteractableAndTintsByState) {
   GameObject* panel = world.CreateObject("Panel", canvas);
   AddRectTransform(panel)->SetSizeDelta({1000, 1000});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/scene/Links.h"
 
 namespace platform {
 class Application;
@@ -15,7 +16,7 @@ class GameObject;
 namespace peeklet::automation {
 
 struct TapTarget {
-  platform::GameObject* object = nullptr;
+  platform::Passing<platform::GameObject> object = nullptr;
   std::optional<platform::Rect> rect;  // clipped to the screen; none when wholly off it
   std::optional<platform::Vec2> tapPoint;
 };

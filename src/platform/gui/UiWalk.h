@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/scene/Links.h"
 
 namespace platform {
 
@@ -18,8 +19,8 @@ class UiComponent;
 
 struct DrawLayer {
   int order = 0;
-  Canvas* canvas = nullptr;      // a canvas and its subtree, or
-  Renderer* renderer = nullptr;  // one renderer outside any canvas
+  Passing<Canvas> canvas = nullptr;      // a canvas and its subtree, or
+  Passing<Renderer> renderer = nullptr;  // one renderer outside any canvas
   Affine2 worldToScreen;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/gui/Camera.h"
 #include "platform/input/Raycaster.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/scene/World.h"
@@ -26,25 +27,31 @@ void EventSystem::Deliver(const Ref<GameObject>& target, const E& e, void (T::*f
     if (Component* c = h.Get(); c && c->Enabled()) (ComponentCast<T>(c)->*fn)(e);
 }
 
+PointerEventData EventSystem::Pointer::Event() const {
+  PointerEventData e = data;
+  e.hit = hit.Get();
+  e.pressTarget = press.Get();
+  e.dragTarget = drag.Get();
+  e.pressEventCamera = camera.Get();
+  return e;
+}
+
 void EventSystem::PointerDown(int id, Vec2 screen) {
   if (m_pointers.count(id)) PointerUp(id, screen);
   auto hits = RaycastAll(m_world, screen);
   Pointer p;
   p.data.pointerId = id;
   p.data.position = p.data.pressPosition = screen;
-  if (!hits.empty()) {
-    p.data.hit = hits.front().object;
-    p.data.pressEventCamera = hits.front().camera;
-  }
-  GameObject* hit = p.data.hit;
+  GameObject* hit = hits.empty() ? nullptr : hits.front().object;
+  p.hit = Ref<GameObject>(hit);
+  if (!hits.empty()) p.camera = Ref<Camera>(hits.front().camera);
   Ref<GameObject> down = FindHandler<IPointerDownHandler>(hit);
   p.up = FindHandler<IPointerUpHandler>(hit);
   p.click = FindHandler<IPointerClickHandler>(hit);
   p.drag = FindHandler<IDragHandler>(hit);
   if (!p.drag) p.drag = FindHandler<IBeginDragHandler>(hit);
-  p.data.pressTarget = down.Get() ? down.Get() : p.click.Get();
-  p.data.dragTarget = p.drag.Get();
-  PointerEventData e = p.data;
+  p.press = down.Get() ? down : p.click;
+  PointerEventData e = p.Event();
   m_pointers[id] = p;
   Deliver(down, e, &IPointerDownHandler::OnPointerDown);
   TryBeginPinch(id);
@@ -54,15 +61,15 @@ void EventSystem::TryBeginPinch(int id) {
   if (m_pinch.target || m_pointers.size() < 2) return;
   auto it = m_pointers.find(id);
   if (it == m_pointers.end()) return;
-  GameObject* target = FindHandler<IPinchHandler>(it->second.data.hit);
+  GameObject* target = FindHandler<IPinchHandler>(it->second.hit.Get());
   if (!target) return;
   for (auto& [other, p] : m_pointers) {
-    if (other == id || FindHandler<IPinchHandler>(p.data.hit) != target) continue;
+    if (other == id || FindHandler<IPinchHandler>(p.hit.Get()) != target) continue;
     m_pinch = {};
     m_pinch.a = other;
     m_pinch.b = id;
     m_pinch.target = target;
-    m_pinch.camera = p.data.pressEventCamera;
+    m_pinch.camera = p.camera;
     Vec2 pa = p.data.position, pb = it->second.data.position;
     m_pinch.startDistance = m_pinch.lastDistance = std::max(1.0f, Vec2::Distance(pa, pb));
     m_pinch.lastCenter = (pa + pb) * 0.5f;
@@ -77,7 +84,7 @@ PinchEventData EventSystem::PinchData() {
   e.pointerA = m_pinch.a;
   e.pointerB = m_pinch.b;
   e.target = m_pinch.target.Get();
-  e.pressEventCamera = m_pinch.camera;
+  e.pressEventCamera = m_pinch.camera.Get();
   auto a = m_pointers.find(m_pinch.a), b = m_pointers.find(m_pinch.b);
   if (a == m_pointers.end() || b == m_pointers.end()) {
     e.center = m_pinch.lastCenter;
@@ -119,7 +126,7 @@ void EventSystem::PointerMove(int id, Vec2 screen) {
     p.data.dragging = true;
     if (p.drag) {
       p.dragBegun = true;
-      PointerEventData e = p.data;
+      PointerEventData e = p.Event();
       Ref<GameObject> target = p.drag;
       Deliver(target, e, &IBeginDragHandler::OnBeginDrag);
     }
@@ -127,7 +134,7 @@ void EventSystem::PointerMove(int id, Vec2 screen) {
   it = m_pointers.find(id);  // a handler may have let go of the pointer
   if (it == m_pointers.end()) return;
   if (it->second.dragBegun) {
-    PointerEventData e = it->second.data;
+    PointerEventData e = it->second.Event();
     Ref<GameObject> target = it->second.drag;
     Deliver(target, e, &IDragHandler::OnDrag);
   }
@@ -147,12 +154,11 @@ void EventSystem::PointerUp(int id, Vec2 screen) {
   m_pointers.erase(it);
   p.data.delta = {};
   auto hits = RaycastAll(m_world, screen);
-  p.data.hit = hits.empty() ? nullptr : hits.front().object;
-  const PointerEventData& e = p.data;
-  Deliver(p.up, e, &IPointerUpHandler::OnPointerUp);
-  if (!p.data.dragging && p.click && FindHandler<IPointerClickHandler>(p.data.hit) == p.click.Get())
-    Deliver(p.click, e, &IPointerClickHandler::OnPointerClick);
-  if (p.dragBegun) Deliver(p.drag, e, &IEndDragHandler::OnEndDrag);
+  p.hit = Ref<GameObject>(hits.empty() ? nullptr : hits.front().object);
+  Deliver(p.up, p.Event(), &IPointerUpHandler::OnPointerUp);
+  if (!p.data.dragging && p.click && FindHandler<IPointerClickHandler>(p.hit.Get()) == p.click.Get())
+    Deliver(p.click, p.Event(), &IPointerClickHandler::OnPointerClick);
+  if (p.dragBegun) Deliver(p.drag, p.Event(), &IEndDragHandler::OnEndDrag);
 }
 
 void EventSystem::CancelAll() {
@@ -164,8 +170,8 @@ void EventSystem::CancelAll() {
     if (it == m_pointers.end()) continue;
     Pointer p = it->second;
     m_pointers.erase(it);
-    Deliver(p.up, p.data, &IPointerUpHandler::OnPointerUp);
-    if (p.dragBegun) Deliver(p.drag, p.data, &IEndDragHandler::OnEndDrag);
+    Deliver(p.up, p.Event(), &IPointerUpHandler::OnPointerUp);
+    if (p.dragBegun) Deliver(p.drag, p.Event(), &IEndDragHandler::OnEndDrag);
   }
 }
 

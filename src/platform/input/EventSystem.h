@@ -41,16 +41,18 @@ class EventSystem {
 
  private:
   struct Pointer {
-    PointerEventData data;
-    Ref<GameObject> up, click, drag;
+    PointerEventData data;  // its links are read from the Refs below for each event
+    Ref<GameObject> hit, press, up, click, drag;
+    Ref<Camera> camera;
     bool dragBegun = false;
+    PointerEventData Event() const;
   };
   struct Pinch {
     int a = -1, b = -1;
     Ref<GameObject> target;
     float startDistance = 0, lastDistance = 0;
     Vec2 lastCenter;
-    Camera* camera = nullptr;
+    Ref<Camera> camera;
   };
   void TryBeginPinch(int id);
   void MovePinch();

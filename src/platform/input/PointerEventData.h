@@ -1,6 +1,7 @@
 #pragma once
 // One pointer event as handlers see it. Screen positions are pixels, y-up, origin lower-left.
 #include "platform/base/Math.h"
+#include "platform/scene/Links.h"
 
 namespace platform {
 
@@ -13,11 +14,11 @@ struct PointerEventData {
   Vec2 delta;          // since the previous event of this pointer
   Vec2 pressPosition;  // where it went down
   bool dragging = false;
-  GameObject* hit = nullptr;          // topmost raycast target under the pointer now
-  GameObject* pressTarget = nullptr;  // handler that got the pointer down
-  GameObject* dragTarget = nullptr;   // handler that gets the drag events
+  Passing<GameObject> hit = nullptr;          // topmost raycast target under the pointer now
+  Passing<GameObject> pressTarget = nullptr;  // handler that got the pointer down
+  Passing<GameObject> dragTarget = nullptr;   // handler that gets the drag events
   // The camera of the canvas that was hit (null for overlay canvases).
-  Camera* pressEventCamera = nullptr;
+  Passing<Camera> pressEventCamera = nullptr;
 };
 
 // Two fingers on one pinch handler. Screen pixels, y-up.
@@ -27,8 +28,8 @@ struct PinchEventData {
   Vec2 centerDelta;      // movement of the centre since the previous pinch event
   float scale = 1;       // finger distance now over the distance when the pinch began
   float scaleDelta = 1;  // finger distance now over the distance at the previous pinch event
-  GameObject* target = nullptr;
-  Camera* pressEventCamera = nullptr;
+  Passing<GameObject> target = nullptr;
+  Passing<Camera> pressEventCamera = nullptr;
 };
 
 class IPointerDownHandler {

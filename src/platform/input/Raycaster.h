@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/scene/Links.h"
 
 namespace platform {
 
@@ -14,9 +15,9 @@ class Graphic;
 class Camera;
 
 struct RaycastResult {
-  GameObject* object = nullptr;
-  Graphic* graphic = nullptr;
-  Camera* camera = nullptr;  // of the canvas (null for overlay)
+  Passing<GameObject> object = nullptr;
+  Passing<Graphic> graphic = nullptr;
+  Passing<Camera> camera = nullptr;  // of the canvas (null for overlay)
 };
 
 std::vector<RaycastResult> RaycastAll(const World& world, Vec2 screen);

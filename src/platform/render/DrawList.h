@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/scene/Links.h"
 
 namespace platform {
 
@@ -28,8 +29,8 @@ struct DrawItem {
   int pixelSize = 0;
   const std::string* text = nullptr;  // owned by the label: valid until the world steps again
   bool clipped = false;
-  Rect clip;                           // screen pixels, y-up
-  const GameObject* object = nullptr;  // who drew it
+  Rect clip;                                   // screen pixels, y-up
+  Passing<const GameObject> object = nullptr;  // who drew it
 };
 
 // Where a widget draws: matrix from its local space to screen pixels, the alpha of its canvas

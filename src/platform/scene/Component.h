@@ -12,6 +12,7 @@
 
 #include "platform/base/Subscription.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Links.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
 
@@ -141,7 +142,7 @@ class Component {
   void AddBound(void* helper, void (*tick)(void*, float), const Liveness* watched = nullptr);
   void TickBound(float dt);
 
-  GameObject* m_owner = nullptr;
+  Owner<GameObject> m_owner = nullptr;
   component_type::Id m_typeId = 0;
   Liveness m_alive = std::make_shared<const char>('c');
   std::vector<Subscription> m_subscriptions;

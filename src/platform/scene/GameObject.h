@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Links.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
 
@@ -96,7 +97,7 @@ class GameObject {
   World* m_world;
   std::string m_name;
   Transform m_transform{this};
-  GameObject* m_parent = nullptr;
+  Owner<GameObject> m_parent = nullptr;
   std::vector<std::unique_ptr<GameObject>> m_children;
   std::vector<std::unique_ptr<Component>> m_components;
   bool m_activeSelf = true;

@@ -1,7 +1,8 @@
 #pragma once
-// The stored links a component may keep as plain pointers. Every other stored link to a scene
-// object or component is a Ref<T> (platform/scene/Ref.h), which reads null once its target is
-// gone; tests/app/LinkFormsTest.cpp fails on a plain pointer member outside these two forms.
+// The stored links that may be plain pointers. Every other stored link to a scene object or
+// component is a Ref<T> (platform/scene/Ref.h), which reads null once its target is gone;
+// tests/app/LinkFormsTest.cpp fails on a plain pointer member outside these forms (or a line
+// marked "// link: why", for the runtime's own bookkeeping that checks its target otherwise).
 namespace platform {
 
 // A part of the holder: an object or component on the holder's own object or below it (set by
@@ -14,5 +15,15 @@ using Child = T*;
 // object that links to them.
 template <typename T>
 using Lasting = T*;
+
+// What the holder is a part of: a component's or a transform's own object, an object's parent.
+// The holder goes with it, never after it.
+template <typename T>
+using Owner = T*;
+
+// A link in a record that lives for one call or one frame (an event handed to handlers, a
+// hit-test result, a draw-list entry): read while the record is handed on, never kept.
+template <typename T>
+using Passing = T*;
 
 }  // namespace platform

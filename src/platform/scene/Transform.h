@@ -1,6 +1,7 @@
 #pragma once
 // Position, scale and rotation about the viewing axis of a scene object, relative to its parent.
 #include "platform/base/Math.h"
+#include "platform/scene/Links.h"
 
 namespace platform {
 
@@ -43,7 +44,7 @@ class Transform {
   const LayoutHook* GetLayoutHook() const { return m_hook; }
 
  private:
-  GameObject* m_owner;
+  Owner<GameObject> m_owner;
   Vec3 m_localPosition{};
   Vec3 m_localScale{1, 1, 1};
   float m_localRotation = 0;

@@ -122,7 +122,7 @@ class World {
 
   struct RoutineEntry {
     RoutineId id;
-    Component* owner;
+    Component* owner;  // link: checked through alive
     std::weak_ptr<const char> alive;
     Routine::Handle handle;
     std::uint64_t startFrame;
@@ -178,7 +178,7 @@ class World {
   // The objects the update walk is inside, outermost first; an entry's flag drops when its object
   // is deleted during a call below it.
   struct UpdatingObject {
-    const GameObject* obj;
+    const GameObject* obj;  // link: checked through alive
     bool alive;
   };
   std::vector<UpdatingObject> m_updating;
