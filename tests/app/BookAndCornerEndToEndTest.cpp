@@ -8,7 +8,7 @@
 #include "scenes/MenuHiddenObjectsScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/engine/SystemTemplates.h"
-#include "support/GameProcess.h"
+#include "support/GameDriver.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -16,37 +16,11 @@ namespace {
 using platform::OrderedJson;
 
 // The real game on a data folder, driven through the automation interface.
-class Game {
+class Game : public peeklet::test::GameDriver {
  public:
-  explicit Game(const std::string& dataDir)
-      : m_game(std::string(PEEKLET_BINARY_DIR) + "/peeklet",
-               {"--size", "1920x1080", "--data-dir", dataDir, "--content-url", "http://127.0.0.1:9"}) {}
+  explicit Game(const std::string& dataDir) : GameDriver(Args(dataDir)) {}
 
-  OrderedJson Send(const OrderedJson& cmd) {
-    OrderedJson a = m_game.Send(cmd);
-    EXPECT_TRUE(a.value("ok", false)) << cmd.dump() << " -> " << a.dump();
-    return a;
-  }
-  void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
-  OrderedJson State() { return Send({{"cmd", "state"}}); }
-  OrderedJson Find(const std::string& path) {
-    OrderedJson f = Send({{"cmd", "find"}, {"path", path}});
-    return f.value("found", false) ? f["object"] : OrderedJson();
-  }
-  bool Active(const std::string& path) {
-    OrderedJson o = Find(path);
-    return o.is_object() && o.value("active", false);
-  }
-  bool WaitIdle() {
-    for (int f = 0; f < 3000; f += 10) {
-      const OrderedJson s = State();
-      if (s["content"]["hasInit"] == true && s["showing"]["sceneChange"] == false &&
-          s["showing"]["busy"] == false && s["showing"]["ad"] == false)
-        return true;
-      Step(10);
-    }
-    return false;
-  }
+  bool WaitIdle() { return GameDriver::WaitIdle(3000, true); }
   // Puts away what the engine shows over a scene now and then (rate-us, promo, test ads).
   void ClosePrompts() {
     for (int round = 0; round < 10; ++round) {
@@ -89,10 +63,7 @@ class Game {
     Step(40);
     ASSERT_TRUE(Active(scenes::menu_path::kBook));
   }
-  void Tap(const std::string& path, int frames = 20) {
-    Send({{"cmd", "tap"}, {"path", path}});
-    Step(frames);
-  }
+  void Tap(const std::string& path, int frames = 20) { GameDriver::Tap(path, frames); }
   // Answers the parental gate as a grown-up does: reads the number written in words and taps
   // its digits (right, or each one off by one when `right` is false).
   bool AnswerGate(bool right) {
@@ -130,10 +101,6 @@ class Game {
     ASSERT_TRUE(WaitIdle());
     ClosePrompts();
   }
-  int Quit() { return m_game.Quit(); }
-
- private:
-  peeklet::test::GameProcess m_game;
 };
 
 const std::string kBook = std::string(scenes::menu_path::kBook) + "/";

@@ -16,7 +16,7 @@
 #include "platform/image/ImageCodec.h"
 #include "platform/json/JsonText.h"
 #include "scenes/GameHiddenObjects.h"
-#include "support/GameProcess.h"
+#include "support/GameDriver.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -24,34 +24,12 @@ namespace {
 using platform::OrderedJson;
 
 // The real game, driven only through the game's own commands: no scene paths.
-class Player {
+class Player : public peeklet::test::GameDriver {
  public:
   explicit Player(const std::string& dataDir, const std::string& scene = "Menu",
                   const std::string& size = "1920x1080", const std::vector<std::string>& extra = {})
-      : m_game(std::string(PEEKLET_BINARY_DIR) + "/peeklet", Args(dataDir, scene, size, extra)) {}
+      : GameDriver(Args(dataDir, WithScene(scene, extra), size)) {}
 
-  OrderedJson Send(const OrderedJson& cmd) {
-    OrderedJson a = m_game.Send(cmd);
-    EXPECT_TRUE(a.value("ok", false)) << cmd.dump() << " -> " << a.dump();
-    return a;
-  }
-  OrderedJson Try(const OrderedJson& cmd) { return m_game.Send(cmd); }
-  void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
-  OrderedJson State() { return Send({{"cmd", "state"}}); }
-  OrderedJson Objects() { return Send({{"cmd", "objects"}})["objects"]; }
-  void Tap(const OrderedJson& target) { Send({{"cmd", "tap"}, {"x", target["x"]}, {"y", target["y"]}}); }
-
-  // Steps until start-up is over: the catalogue is in and no scene change is running.
-  bool WaitIdle(int maxFrames = 3000) {
-    for (int f = 0; f < maxFrames; f += 10) {
-      const OrderedJson s = State();
-      if (s["content"]["hasInit"] == true && s["showing"]["sceneChange"] == false &&
-          s["showing"]["busy"] == false)
-        return true;
-      Step(10);
-    }
-    return false;
-  }
   // Closes the prompts the engine puts up now and then over a scene (rate-us, promo, test ads).
   void ClosePrompts() {
     for (int round = 0; round < 20; ++round) {
@@ -61,7 +39,7 @@ class Player {
         const std::string path = o["path"];
         if ((path.rfind("Engine/", 0) == 0 || path.rfind("AdNetwork/", 0) == 0) &&
             (o["name"] == "Close" || o["name"] == "BtnClose")) {
-          Tap(o);
+          TapAt(o);
           closed = true;
         }
       }
@@ -72,14 +50,11 @@ class Player {
   }
 
  private:
-  static std::vector<std::string> Args(const std::string& dataDir, const std::string& scene,
-                                       const std::string& size, const std::vector<std::string>& extra) {
-    std::vector<std::string> a{"--size",  size,  "--data-dir",    dataDir,
-                               "--scene", scene, "--content-url", "http://127.0.0.1:9"};
+  static std::vector<std::string> WithScene(const std::string& scene, const std::vector<std::string>& extra) {
+    std::vector<std::string> a{"--scene", scene};
     a.insert(a.end(), extra.begin(), extra.end());
     return a;
   }
-  peeklet::test::GameProcess m_game;
 };
 
 std::string ReadText(const std::filesystem::path& path) {
@@ -157,7 +132,7 @@ TEST(GameCommandsTest, EveryGameplayModeIsWonFromTheObjectsList) {
         }
         ASSERT_EQ(hidden, total - found + 1) << "a tap did not find its object";
         ASSERT_TRUE(next) << objects.dump();
-        game.Tap(*next);
+        game.TapAt(*next);
         game.Step(2);
         EXPECT_EQ(game.State()["level"]["found"], found);
       }
@@ -172,7 +147,7 @@ TEST(GameCommandsTest, EveryGameplayModeIsWonFromTheObjectsList) {
       for (const auto& o : objects)
         if (o["kind"] == "button" && o["name"] == "BtnNext") next = &o;
       ASSERT_TRUE(next) << objects.dump();
-      game.Tap(*next);
+      game.TapAt(*next);
       game.Step(10);
       game.ClosePrompts();
       ASSERT_TRUE(game.WaitIdle());
@@ -253,7 +228,7 @@ TEST(GameCommandsTest, ListedPointsFindTheirObjectsZoomedAtEveryScreenShape) {
       for (std::vector<OrderedJson> seen = hidden(true); !seen.empty(); seen = hidden(true)) {
         const OrderedJson target = seen.front();
         const auto before = named(hidden(false), target["name"]);
-        game.Tap(target);
+        game.TapAt(target);
         game.Step(2);
         EXPECT_EQ(named(hidden(false), target["name"]), before - 1) << "missed " << target.dump();
         if (named(hidden(false), target["name"]) != before - 1) break;
@@ -264,7 +239,7 @@ TEST(GameCommandsTest, ListedPointsFindTheirObjectsZoomedAtEveryScreenShape) {
     const int total = game.State()["level"]["total"];
     const OrderedJson zoom = button("BtnZoom");
     ASSERT_TRUE(zoom.is_object());
-    game.Tap(zoom);
+    game.TapAt(zoom);
     game.Step(30);
     ASSERT_EQ(game.State()["level"]["isZoomed"], true);
     // a pan to the right and a little up
@@ -274,7 +249,7 @@ TEST(GameCommandsTest, ListedPointsFindTheirObjectsZoomedAtEveryScreenShape) {
     const int zoomed = findVisible();
     EXPECT_GT(zoomed, 0);
     EXPECT_LT(zoomed, total) << "zoomed in, every object was in sight";
-    game.Tap(button("BtnZoom"));
+    game.TapAt(button("BtnZoom"));
     game.Step(30);
     ASSERT_EQ(game.State()["level"]["isZoomed"], false);
     EXPECT_EQ(static_cast<int>(hidden(true).size()), total - zoomed);
@@ -310,7 +285,7 @@ TEST(GameCommandsTest, EveryBuiltInLevelIsWonFromTheObjectsList) {
           for (const auto& o : objects)
             if (!next && o["kind"] == "hiddenObject") next = &o;
           ASSERT_TRUE(next && (*next)["visible"] == true) << "no point reaches " << objects.dump();
-          game.Tap(*next);
+          game.TapAt(*next);
           game.Step(2);
           ASSERT_EQ(game.State()["level"]["found"], found) << "the listed point missed " << next->dump();
         }
@@ -396,7 +371,7 @@ TEST(GameCommandsTest, ATapOnTheForegroundOverAnObjectIsAMiss) {
     EXPECT_EQ(game.State()["level"]["found"], 0) << "the tap on the foreground found " << target.dump();
     const OrderedJson after = game.Send({{"cmd", "find"}, {"path", scenes::level_path::kWrongFx}});
     EXPECT_FALSE(after["object"]["sprite"].is_null()) << "no miss effect";
-    game.Tap(target);
+    game.TapAt(target);
     game.Step(2);
     EXPECT_EQ(game.State()["level"]["found"], 1);
   }

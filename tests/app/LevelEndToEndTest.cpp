@@ -7,7 +7,7 @@
 
 #include "platform/json/JsonText.h"
 #include "scenes/GameHiddenObjects.h"
-#include "support/GameProcess.h"
+#include "support/GameDriver.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -15,25 +15,11 @@ namespace {
 using json = platform::OrderedJson;
 
 // The real game, headless, driven through its automation interface on stdin / stdout.
-class Game {
+class Game : public peeklet::test::GameDriver {
  public:
-  explicit Game(const std::string& dataDir)
-      : m_game(std::string(PEEKLET_BINARY_DIR) + "/peeklet",
-               {"--size", "1920x1080", "--data-dir", dataDir, "--scene", "MenuHiddenObjects", "--content-url",
-                "http://127.0.0.1:9"}) {}
-  ~Game() { m_game.Quit(); }
+  explicit Game(const std::string& dataDir) : GameDriver(Args(dataDir, {"--scene", "MenuHiddenObjects"})) {}
+  ~Game() { Quit(); }
 
-  json Send(const json& cmd) {
-    json a = m_game.Send(cmd);
-    EXPECT_TRUE(a.value("ok", false)) << cmd.dump() << " -> " << a.dump();
-    return a;
-  }
-  void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
-  json Find(const std::string& path) { return Send({{"cmd", "find"}, {"path", path}}); }
-  bool Active(const std::string& path) {
-    json f = Find(path);
-    return f.value("found", false) && f["object"].value("active", false);
-  }
   // Closes what the engine's systems show over a level now and then (the rate-us prompt, the promo
   // popup): every active "Close" below the engine is tapped.
   int DismissPopups() {
@@ -54,26 +40,6 @@ class Game {
     }
     return static_cast<int>(closes.size());
   }
-
-  // The hidden objects still in the picture, with their screen rectangles (names may repeat).
-  std::vector<json> Objects() {
-    json tree = Send({{"cmd", "tree"}});
-    std::vector<json> out;
-    for (auto& root : tree["roots"]) {
-      if (root["name"] != "Canvas") continue;
-      for (auto& a : root["children"])
-        if (a["name"] == "Viewport")
-          for (auto& panel : a["children"])
-            for (auto& layer : panel["children"])
-              if (layer["name"] == "Objects")
-                for (auto& o : layer["children"])
-                  if (o.value("active", false)) out.push_back(o);
-    }
-    return out;
-  }
-
- private:
-  peeklet::test::GameProcess m_game;
 };
 
 // A level of every gameplay mode: each object found where it is on the screen and tapped there,
@@ -102,11 +68,11 @@ TEST(LevelEndToEndTest, EveryGameplayModeIsPlayedThroughTheAutomationInterface) 
         game.Step(5);
       game.Step(40);
       game.DismissPopups();
-      const std::size_t count = game.Objects().size();
+      const std::size_t count = game.PictureObjects().size();
       ASSERT_GE(count, 3u);
       for (std::size_t i = 0; i < count; ++i) {
         // The first object still there: tapped at the centre of its rectangle on the screen.
-        std::vector<json> left = game.Objects();
+        std::vector<json> left = game.PictureObjects();
         ASSERT_EQ(left.size(), count - i) << "a tap did not find its object";
         const json& r = left.front()["rect"];
         ASSERT_TRUE(r.is_object()) << left.front().dump();
@@ -115,7 +81,7 @@ TEST(LevelEndToEndTest, EveryGameplayModeIsPlayedThroughTheAutomationInterface) 
         game.Send({{"cmd", "tap"}, {"x", x}, {"y", y}});
         game.Step(2);
       }
-      EXPECT_TRUE(game.Objects().empty());
+      EXPECT_TRUE(game.PictureObjects().empty());
       game.Step(60);
       ASSERT_TRUE(game.Active(scenes::level_path::kEndNext));
       game.Send({{"cmd", "tap"}, {"path", scenes::level_path::kEndNext}});
@@ -132,7 +98,7 @@ TEST(LevelEndToEndTest, EveryGameplayModeIsPlayedThroughTheAutomationInterface) 
       EXPECT_FALSE(game.Active("AdNetwork/TestAd"));
       game.Step(120);  // the curtain and the next level
       EXPECT_FALSE(game.Active(scenes::level_path::kEndScreen)) << "still on the end screen";
-      EXPECT_FALSE(game.Objects().empty()) << "the next level has objects to find";
+      EXPECT_FALSE(game.PictureObjects().empty()) << "the next level has objects to find";
     }
     EXPECT_EQ(adsClosed, 0) << "an interstitial came between a level and the next one";
   }

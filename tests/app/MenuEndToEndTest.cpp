@@ -7,7 +7,7 @@
 #include "scenes/MenuHiddenObjectsScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/engine/SystemTemplates.h"
-#include "support/GameProcess.h"
+#include "support/GameDriver.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -15,59 +15,14 @@ namespace {
 using platform::OrderedJson;
 
 // The real game from start-up, driven as a player would through the automation interface.
-class MenuPlayer {
+class MenuPlayer : public peeklet::test::GameDriver {
  public:
-  explicit MenuPlayer(const std::string& dataDir)
-      : m_game(std::string(PEEKLET_BINARY_DIR) + "/peeklet",
-               {"--size", "1920x1080", "--data-dir", dataDir, "--content-url", "http://127.0.0.1:9"}) {}
-
-  OrderedJson Send(const OrderedJson& cmd) {
-    OrderedJson a = m_game.Send(cmd);
-    EXPECT_TRUE(a.value("ok", false)) << cmd.dump() << " -> " << a.dump();
-    return a;
-  }
-  void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
-  void Tap(const std::string& path, int frames = 30) {
-    Send({{"cmd", "tap"}, {"path", path}});
-    Step(frames);
-  }
-  OrderedJson Find(const std::string& path) { return Send({{"cmd", "find"}, {"path", path}}); }
-  bool Active(const std::string& path) {
-    OrderedJson f = Find(path);
-    return f.value("found", false) && f["object"].value("active", false);
-  }
+  explicit MenuPlayer(const std::string& dataDir) : GameDriver(Args(dataDir)) {}
+  void Tap(const std::string& path, int frames = 30) { GameDriver::Tap(path, frames); }
   std::string Sprite(const std::string& path) {
-    OrderedJson f = Find(path);
-    return f["object"]["sprite"].is_string() ? f["object"]["sprite"].get<std::string>() : "";
+    const OrderedJson o = Find(path);
+    return o.is_object() && o["sprite"].is_string() ? o["sprite"].get<std::string>() : "";
   }
-  // Steps until the scene is active and its curtain has lifted.
-  bool WaitScene(const std::string& name) {
-    for (int i = 0; i < 120; ++i) {
-      if (Send({{"cmd", "scene"}})["scene"] == name && !Active(scenes::engine_path::kCurtain)) return true;
-      Step(10);
-    }
-    return false;
-  }
-  // The hidden objects still in the level's picture, with their screen rectangles.
-  std::vector<OrderedJson> Objects() {
-    std::vector<OrderedJson> out;
-    const OrderedJson tree = Send({{"cmd", "tree"}});
-    for (auto& root : tree["roots"]) {
-      if (root["name"] != "Canvas") continue;
-      for (auto& a : root["children"])
-        if (a["name"] == "Viewport")
-          for (auto& panel : a["children"])
-            for (auto& layer : panel["children"])
-              if (layer["name"] == "Objects")
-                for (auto& o : layer["children"])
-                  if (o.value("active", false)) out.push_back(o);
-    }
-    return out;
-  }
-  int Quit() { return m_game.Quit(); }
-
- private:
-  peeklet::test::GameProcess m_game;
 };
 
 // Main menu -> pack -> card -> level -> every object tapped -> next -> back -> home.
@@ -82,12 +37,12 @@ TEST(MenuEndToEndTest, FromStartUpThroughALevelAndBackHome) {
   EXPECT_EQ(p.Sprite(scenes::hog_menu_path::kGameplayBanner), "sprites/scene_banners/park_1");
   p.Tap(std::string(scenes::hog_menu_path::kGameplayCards) + "/Card_picture", 10);
   ASSERT_TRUE(p.WaitScene("GameHiddenObjects"));
-  for (int i = 0; i < 30 && p.Objects().empty(); ++i) p.Step(10);  // the level sets itself up
+  for (int i = 0; i < 30 && p.PictureObjects().empty(); ++i) p.Step(10);  // the level sets itself up
 
-  const std::size_t count = p.Objects().size();
+  const std::size_t count = p.PictureObjects().size();
   ASSERT_GE(count, 3u);
   for (std::size_t i = 0; i < count; ++i) {
-    std::vector<OrderedJson> left = p.Objects();
+    std::vector<OrderedJson> left = p.PictureObjects();
     ASSERT_EQ(left.size(), count - i) << "a tap did not find its object";
     const OrderedJson& r = left.front()["rect"];
     p.Send({{"cmd", "tap"},
@@ -100,7 +55,7 @@ TEST(MenuEndToEndTest, FromStartUpThroughALevelAndBackHome) {
   p.Tap(scenes::level_path::kEndNext, 180);
   if (p.Active("AdNetwork/TestAd/BtnClose")) p.Tap("AdNetwork/TestAd/BtnClose");
   ASSERT_TRUE(p.WaitScene("GameHiddenObjects"));
-  EXPECT_FALSE(p.Objects().empty()) << "the next level has its objects";
+  EXPECT_FALSE(p.PictureObjects().empty()) << "the next level has its objects";
 
   // back to the level menu: it reopens on the pack and the level the player was on
   p.Tap(scenes::level_path::kBackButton, 40);

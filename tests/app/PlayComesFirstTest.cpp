@@ -11,7 +11,7 @@
 #include "scenes/MenuScene.h"
 #include "scenes/SplatScene.h"
 #include "scenes/engine/SystemTemplates.h"
-#include "support/GameProcess.h"
+#include "support/GameDriver.h"
 #include "support/LoopbackServer.h"
 #include "support/Tappables.h"
 #include "support/TempFolder.h"
@@ -31,26 +31,19 @@ void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
 
 // The real game with the promo store served, played as a child plays it, watching at every step
 // what is on the screen.
-class Session {
+class Session : public peeklet::test::GameDriver {
  public:
   Session(const std::string& dataDir, const std::string& contentUrl, const std::string& size)
-      : m_game(std::string(PEEKLET_BINARY_DIR) + "/peeklet",
-               {"--size", size, "--data-dir", dataDir, "--content-url", contentUrl}) {}
+      : GameDriver({"--size", size, "--data-dir", dataDir, "--content-url", contentUrl}) {}
 
-  OrderedJson Send(const OrderedJson& cmd) {
-    OrderedJson a = m_game.Send(cmd);
-    EXPECT_TRUE(a.value("ok", false)) << cmd.dump() << " -> " << a.dump();
-    return a;
-  }
   void Step(int frames) {
-    Send({{"cmd", "step"}, {"frames", frames}});
+    GameDriver::Step(frames);
     Check();
   }
   void Tap(const std::string& path) {
     Send({{"cmd", "tap"}, {"path", path}});
     Check();
   }
-  OrderedJson State() { return Send({{"cmd", "state"}}); }
 
   // What may show now: prompts for grown-ups only on a menu, no ad over a level in play or the
   // arcade, and the sidebar neither out nor listed while a box or a level is up.
@@ -144,7 +137,6 @@ class Session {
   int levels = 0, popupsOnMenu = 0, rateUsOnMenu = 0, adsShown = 0, adsOnNext = 0, waitedAndShown = 0;
   int m_checks = 0;
   bool m_popupWaits = false, m_rateUsWaits = false;  // came due away from the menus
-  peeklet::test::GameProcess m_game;
 };
 
 class PlayComesFirst : public ::testing::TestWithParam<Shape> {};
