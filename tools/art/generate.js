@@ -236,7 +236,8 @@ function levelLook(theme, bgName, variant) {
     if (look.sky && t.sky) look.sky = t.sky;
     if (look.wall && t.wall) look.wall = look.wall.map((c) => mix(c, t.wall[0], t.wall[1]));
     for (const k of ['ground', 'floor']) if (look[k] && t.ground) look[k] = look[k].map((c) => mix(c, t.ground[0], t.ground[1]));
-    look.features = look.features.filter((f) => !(t.without || []).includes(f)).concat(t.with || []);
+    // `behind` comes first (behind the hills), `with` last (in front of them).
+    look.features = (t.behind || []).concat(look.features.filter((f) => !(t.without || []).includes(f)), t.with || []);
     look.time = time;
     variant = 0;
   }

@@ -60,6 +60,15 @@ const features = {
       `<ellipse cx="${x}" cy="${y}" rx="520" ry="260" fill="url(#setglow)"/><circle cx="${x}" cy="${y}" r="110" fill="#ffb347"/>` +
       `<circle cx="${x}" cy="${y}" r="88" fill="#ffd166"/>`;
   },
+  // A pale morning sun just up over the horizon, in a wide soft glow.
+  sunrise(ctx) {
+    if (ctx.hidden.has('sun')) return '';
+    const x = ctx.rng.pick([ctx.rng.range(480, 760), ctx.rng.range(1160, 1440)]), y = ctx.horizonY - 120;
+    return `<radialGradient id="riseglow"><stop offset="0" stop-color="#fff4c8" stop-opacity="0.95"/>` +
+      `<stop offset="1" stop-color="#ffd2a8" stop-opacity="0"/></radialGradient>` +
+      `<ellipse cx="${x}" cy="${y + 40}" rx="460" ry="230" fill="url(#riseglow)"/><circle cx="${x}" cy="${y}" r="84" fill="#ffe9a0"/>` +
+      `<circle cx="${x}" cy="${y}" r="70" fill="#fff2c2"/>`;
+  },
   // Stars and a moon in a night sky (the moon is left out when it is a hidden object).
   nightsky(ctx) {
     let s = '<g fill="#ffffff">';
