@@ -50,7 +50,7 @@ bool PLHogGameBar::EntryPosition(int id, platform::Vec3& out) const {
   return true;
 }
 
-void PLHogGameBar::UpdateBar(float dt) {
+void PLHogGameBar::UpdateBar(float /*dt*/) {
   if (_placeHand && imgHand && !_items.empty()) {
     imgHand->transform().SetPosition(_items.front()->transform().Position());
     _placeHand = false;

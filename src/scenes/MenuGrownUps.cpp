@@ -43,12 +43,10 @@ GameObject* Row(GameObject* rows, const std::string& name, const std::string& ke
 void VolumeRow(GameObject* rows, const std::string& name, const std::string& key, PLGrownUpsScreen* screen,
                std::vector<Ref<Image>>& steps, void (PLGrownUpsScreen::*step)(int)) {
   GameObject* row = Row(rows, name, key);
-  auto* less =
-      kit::IconButton(row, "BtnLess", kit::At(kit::kRight, {-360, 0}, {kRound, kRound}),
-                      "sprites/ui/icon_less", kit::SoundsItself([screen, step] { (screen->*step)(-1); }));
-  auto* more =
-      kit::IconButton(row, "BtnMore", kit::At(kit::kRight, {0, 0}, {kRound, kRound}), "sprites/ui/icon_more",
-                      kit::SoundsItself([screen, step] { (screen->*step)(+1); }));
+  kit::IconButton(row, "BtnLess", kit::At(kit::kRight, {-360, 0}, {kRound, kRound}), "sprites/ui/icon_less",
+                  kit::SoundsItself([screen, step] { (screen->*step)(-1); }));
+  kit::IconButton(row, "BtnMore", kit::At(kit::kRight, {0, 0}, {kRound, kRound}), "sprites/ui/icon_more",
+                  kit::SoundsItself([screen, step] { (screen->*step)(+1); }));
   // (a step plays the tap, or the menu switch it flips does)
   for (int i = 0; i < PLGrownUpsScreen::VolumeSteps; ++i) {
     const float h = 34.0f + 14 * i;

@@ -81,8 +81,12 @@ TEST(GameCommandsTest, CommandLineStartsTheLevelItNames) {
     game.Step(30);
     const OrderedJson s = game.State();
     EXPECT_EQ(s["scene"], "GameHiddenObjects");
-    if (c.pack) EXPECT_EQ(s["content"]["selection"]["pack"], c.pack);
-    if (c.gameplay) EXPECT_EQ(s["content"]["selection"]["gameplay"], c.gameplay);
+    if (c.pack) {
+      EXPECT_EQ(s["content"]["selection"]["pack"], c.pack);
+    }
+    if (c.gameplay) {
+      EXPECT_EQ(s["content"]["selection"]["gameplay"], c.gameplay);
+    }
     EXPECT_EQ(s["content"]["selection"]["level"], c.level);
     EXPECT_TRUE(s["level"].is_object());
   }

@@ -109,7 +109,9 @@ class Languages : public ::testing::TestWithParam<std::string> {
     for (int n = 100; n < 1000 && number < 0; ++n)
       if (Kibero::NumberWords::Of(n, lang) == question) number = n;
     ASSERT_GE(number, 0) << "'" << question << "' is no number in words in " << lang;
-    if (lang != "en") EXPECT_NE(question, Kibero::NumberWords::Of(number, "en"));
+    if (lang != "en") {
+      EXPECT_NE(question, Kibero::NumberWords::Of(number, "en"));
+    }
     if (!shot.empty()) Shot(shot);
     const std::string digits = std::to_string(number);
     for (std::size_t d = 0; d < digits.size(); ++d) {
@@ -178,7 +180,9 @@ TEST_P(Languages, BarVoiceGateAndScreensSpeakTheLanguage) {
         << name;
     differ += Kibero::Texts::WordIn(lang, name) != Kibero::Texts::WordIn("en", name);
   }
-  if (lang != "en") EXPECT_GT(differ, 0);
+  if (lang != "en") {
+    EXPECT_GT(differ, 0);
+  }
   // the level's first spoken prompt: the phrase, then the object's name, both in the language
   Step(240);
   std::vector<std::string> heard;

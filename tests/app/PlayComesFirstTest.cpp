@@ -97,9 +97,12 @@ class Session : public peeklet::test::GameDriver {
   // popup); it is counted and closed.
   void ClosePrompts() {
     const OrderedJson on = State()["showing"];
-    if (m_popupWaits) EXPECT_TRUE(on["promoPopup"] == true) << "the due popup did not show on the menu";
-    if (m_rateUsWaits)
+    if (m_popupWaits) {
+      EXPECT_TRUE(on["promoPopup"] == true) << "the due popup did not show on the menu";
+    }
+    if (m_rateUsWaits) {
       EXPECT_TRUE(on["rateUs"] == true || on["promoPopup"] == true) << "the due rate-us prompt did not show";
+    }
     waitedAndShown += (m_popupWaits && on["promoPopup"] == true) + (m_rateUsWaits && on["rateUs"] == true);
     m_popupWaits = false;
     m_rateUsWaits = m_rateUsWaits && on["rateUs"] != true;

@@ -178,9 +178,10 @@ TEST(PLHogLevelTest, EveryCatalogueObjectHasAWordAndAVoiceClipInEveryLanguage) {
               // after a phrase the other languages say the name with its article
               std::string named = PLHogWordVoice::ClipId(item.name);
               named.replace(0, std::string(PLHogWordVoice::Folder).size(), PLHogWordVoice::NamedFolder);
-              if (lang != "en")
+              if (lang != "en") {
                 EXPECT_TRUE(platform::Resources::Resolve("audio/sfx/" + lang + "/" + named, {".ogg"}))
                     << lang << " " << named;
+              }
             }
           }
   EXPECT_GT(checked, 100);

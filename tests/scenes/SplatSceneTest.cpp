@@ -134,7 +134,7 @@ TEST_P(SplatSceneTest, TheScoresAreMarkedWithAStarAndACrownAndThePlayScoreIsOpaq
   EXPECT_EQ(icon(std::string(scenes::splat_path::kEndScores) + "/ScoreIcon"), "star");
   EXPECT_EQ(icon(std::string(scenes::splat_path::kEndScores) + "/BestIcon"), "crown");
   PlayUntil(&PLSplatGame::IsPlaying);
-  for (const std::string path :
+  for (const std::string& path :
        {std::string(scenes::splat_path::kScore), std::string(scenes::splat_path::kScore) + "/Icon"})
     EXPECT_FLOAT_EQ(world.Find(path)->GetComponent<Image>()->GetColor().a, 1.0f) << path;
   EXPECT_FLOAT_EQ(world.Find(scenes::splat_path::kScoreValue)->GetComponent<Text>()->GetColor().a, 1.0f);

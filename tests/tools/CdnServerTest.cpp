@@ -141,7 +141,9 @@ TEST_F(CdnFolder, AnswersCarryTheOriginHeaderOnlyForAllowedPages) {
     ASSERT_TRUE(r) << c.path;
     EXPECT_EQ(r->status, c.status) << c.path;
     EXPECT_EQ(r->get_header_value("Access-Control-Allow-Origin"), c.allowed) << c.path << " " << c.origin;
-    if (!c.allowed.empty()) EXPECT_EQ(r->get_header_value("Vary"), "Origin");
+    if (!c.allowed.empty()) {
+      EXPECT_EQ(r->get_header_value("Vary"), "Origin");
+    }
   }
   server.Stop();
 }

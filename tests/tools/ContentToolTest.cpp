@@ -224,7 +224,9 @@ TEST(ContentTool, PublishWritesADeployableFolderOnlyForSoundContent) {
     EXPECT_NE(x.exitCode, kExitSound);
     EXPECT_TRUE(Has(x.err, "not published")) << x.err;
     EXPECT_TRUE(Has(x.out + x.err, c.why)) << x.out << x.err;
-    if (c.name != std::string("output not empty")) EXPECT_FALSE(fs::exists(c.out));
+    if (c.name != std::string("output not empty")) {
+      EXPECT_FALSE(fs::exists(c.out));
+    }
   }
   EXPECT_TRUE(fs::exists(work / "full/old.txt"));
   fs::remove_all(work);
