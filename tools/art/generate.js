@@ -560,7 +560,10 @@ async function main() {
     sizeReport();
   }
   // The report needs the measured foregrounds (made with the art, else read from the files).
-  if (!only.has('art')) for (const p of allPlans) p.fg = p.fg || planForeground(new Rng(p.fgSeed), p);
+  if (!only.has('art')) {
+    for (const p of newPlans.concat(morePlans)) p.server = true;
+    for (const p of allPlans) { p.fg = p.fg || planForeground(new Rng(p.fgSeed), p); measure(p); }
+  }
   writeReport(allPlans.flatMap((p) => levelReport(p, objects, ctx)));
   if (only.has('audio')) await require('./lib/audio').makeAudio({ recipe, seed, jobs, ASSETS, SCRATCH });
   if (only.has('contact')) {
