@@ -27,6 +27,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/MenuScene.h"
 #include "scenes/engine/SystemTemplates.h"
+#include "support/InProcessGame.h"
 #include "support/LoopbackServer.h"
 #include "support/Tappables.h"
 #include "support/TempFolder.h"
@@ -42,34 +43,18 @@ using platform::UrlOpener;
 // and voice, the parental gate read and answered in that language, and screenshots of the main
 // menu, the grown-ups' corner, a word level, the gate and the end screen (written to
 // <build>/screenshots/languages/).
-class Languages : public ::testing::TestWithParam<std::string> {
+class Languages : public peeklet::test::InProcessGame<::testing::TestWithParam<std::string>> {
  protected:
   void SetUp() override {
-    platform::DataFolder::SetPath(data.Path());
-    UrlOpener::ClearRequests();
-    UrlOpener::SetRecordOnly(true);
-    oldContentUrl = Velgra::Hog::Settings::ContentUrl();
-    testsupport::ServePromoStore(server);
-    ASSERT_TRUE(server.Start());
-    ASSERT_TRUE(Velgra::Hog::Settings::SetContentUrl(server.Url("")));
     Kibero::Texts::SetForcedLanguage(GetParam());
-    scenes::RegisterDemoScenes(world);
-    scenes::RegisterGameScenes(world);
-    ASSERT_TRUE(app.Open({true, 1920, 1080, "test"}));
-    peeklet::automation::AddGameCommands(session, log);
-    platform::AddUrlOpenerCommands(session);
+    OpenGame({.width = 1920, .height = 1080, .demoScenes = true, .urlCommands = true});
     std::filesystem::create_directories(shots);
   }
   void TearDown() override {
-    app.Close();
-    UrlOpener::SetRecordOnly(false);
-    UrlOpener::ClearRequests();
-    Velgra::Hog::Settings::SetContentUrl(oldContentUrl);
+    InProcessGame::TearDown();
     Kibero::Texts::Reset();
   }
 
-  Json Send(const Json& cmd) { return Json::parse(session.Handle(cmd.dump())); }
-  void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
   void Shot(const std::string& what) {
     EXPECT_TRUE(
         Send({{"cmd", "screenshot"}, {"file", (shots / (GetParam() + "_" + what + ".png")).string()}})["ok"]);
@@ -121,13 +106,6 @@ class Languages : public ::testing::TestWithParam<std::string> {
     }
   }
 
-  peeklet::test::TempFolder data{"peeklet-languages"};
-  testsupport::LoopbackServer server;
-  std::string oldContentUrl;
-  peeklet::automation::LogRecorder log;
-  platform::World world;
-  platform::Application app{world};
-  platform::AutomationSession session{app};
   std::filesystem::path shots = std::filesystem::path(PEEKLET_BINARY_DIR) / "screenshots" / "languages";
 };
 

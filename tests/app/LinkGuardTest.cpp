@@ -33,6 +33,7 @@
 #include "scenes/DemoScenes.h"
 #include "scenes/GameScenes.h"
 #include "scenes/engine/SystemTemplates.h"
+#include "support/InProcessGame.h"
 #include "support/LoopbackServer.h"
 #include "support/Tappables.h"
 #include "support/TempFolder.h"
@@ -90,31 +91,10 @@ TEST(LinkGuard, OnlyTheGateReachesTheUrlOpener) {
 
 // Every button of every scene, tapped through the automation interface without answering the
 // gate: no link is ever asked for. Then one gated link, answered, shows the record works.
-class EveryButton : public ::testing::Test {
+class EveryButton : public peeklet::test::InProcessGame<> {
  protected:
-  void SetUp() override {
-    platform::DataFolder::SetPath(data.Path());
-    UrlOpener::ClearRequests();
-    UrlOpener::SetRecordOnly(true);
-    oldContentUrl = Velgra::Hog::Settings::ContentUrl();
-    testsupport::ServePromoStore(server);
-    ASSERT_TRUE(server.Start());
-    ASSERT_TRUE(Velgra::Hog::Settings::SetContentUrl(server.Url("")));
-    scenes::RegisterDemoScenes(world);
-    scenes::RegisterGameScenes(world);
-    ASSERT_TRUE(app.Open({true, 1280, 720, "test"}));
-    peeklet::automation::AddGameCommands(session, log);
-    platform::AddUrlOpenerCommands(session);
-  }
-  void TearDown() override {
-    app.Close();
-    UrlOpener::SetRecordOnly(false);
-    UrlOpener::ClearRequests();
-    Velgra::Hog::Settings::SetContentUrl(oldContentUrl);
-  }
+  void SetUp() override { OpenGame({.demoScenes = true, .urlCommands = true}); }
 
-  Json Send(const Json& cmd) { return Json::parse(session.Handle(cmd.dump())); }
-  void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
   void Open(const std::string& scene) {
     if (scene == "GameHiddenObjects")
       Send({{"cmd", "level"}, {"hog", "park"}, {"gameplay", "picture"}, {"level", 0}});
@@ -155,14 +135,6 @@ class EveryButton : public ::testing::Test {
     RateUs()->Show(false);
     Step(40);
   }
-
-  peeklet::test::TempFolder data{"peeklet-linkguard"};
-  testsupport::LoopbackServer server;
-  std::string oldContentUrl;
-  peeklet::automation::LogRecorder log;
-  platform::World world;
-  platform::Application app{world};
-  platform::AutomationSession session{app};
 };
 
 TEST_F(EveryButton, NoLinkOpensWithoutACorrectGateAnswer) {

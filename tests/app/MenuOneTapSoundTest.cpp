@@ -36,6 +36,7 @@
 #include "promo/VGPromoSystem.h"
 #include "promo/VGRateUs.h"
 #include "scenes/GameScenes.h"
+#include "support/InProcessGame.h"
 #include "support/LoopbackServer.h"
 #include "support/Tappables.h"
 #include "support/TempFolder.h"
@@ -61,30 +62,10 @@ std::string Describe(const Heard& heard) {
 // Every button of the main menu, the mini-game choice, the level menu's screens, the promo sidebar
 // and popup, the rate-us prompt and the parental gate, tapped through real pointer events from a
 // fresh state: each tap is heard as one "tap", not two over each other.
-class MenuOneTapSound : public ::testing::Test {
+class MenuOneTapSound : public peeklet::test::InProcessGame<> {
  protected:
-  void SetUp() override {
-    platform::DataFolder::SetPath(data.Path());
-    platform::UrlOpener::ClearRequests();
-    platform::UrlOpener::SetRecordOnly(true);
-    oldContentUrl = Velgra::Hog::Settings::ContentUrl();
-    // the promo store, so that the sidebar and the popup have their apps; the patch is not there
-    testsupport::ServePromoStore(server);
-    ASSERT_TRUE(server.Start());
-    ASSERT_TRUE(Velgra::Hog::Settings::SetContentUrl(server.Url("")));
-    scenes::RegisterGameScenes(world);
-    ASSERT_TRUE(app.Open({true, 1280, 720, "test"}));
-    peeklet::automation::AddGameCommands(session, log);
-  }
-  void TearDown() override {
-    app.Close();
-    platform::UrlOpener::SetRecordOnly(false);
-    platform::UrlOpener::ClearRequests();
-    Velgra::Hog::Settings::SetContentUrl(oldContentUrl);
-  }
+  void SetUp() override { OpenGame({}); }
 
-  Json Send(const Json& cmd) { return Json::parse(session.Handle(cmd.dump())); }
-  void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
   Kibero::Core::KEngine& Engine() { return *Kibero::Core::KEngine::Instance(); }
   Kibero::Audio::KSfxManager& Sfx() {
     return *Engine().GetSystem<Kibero::Audio::KAudioSystem>()->GetManager<Kibero::Audio::KSfxManager>();
@@ -260,13 +241,6 @@ class MenuOneTapSound : public ::testing::Test {
   }
 
   int tapped = 0;
-  peeklet::test::TempFolder data{"peeklet-menutap"};
-  testsupport::LoopbackServer server;
-  std::string oldContentUrl;
-  peeklet::automation::LogRecorder log;
-  platform::World world;
-  platform::Application app{world};
-  platform::AutomationSession session{app};
 };
 
 TEST_F(MenuOneTapSound, EveryMenuButtonAndWhatItBringsUpIsHeardOnce) {

@@ -19,6 +19,7 @@
 #include "platform/scene/World.h"
 #include "promo/VGRateUs.h"
 #include "scenes/GameScenes.h"
+#include "support/InProcessGame.h"
 #include "support/LoopbackServer.h"
 #include "support/Tappables.h"
 #include "support/TempFolder.h"
@@ -29,26 +30,10 @@ using Json = nlohmann::json;
 
 // Every button of a level, those it brings up and those of the end screen, tapped from a fresh
 // level: a tap is heard once, not twice over itself.
-class OneTapSound : public ::testing::Test {
+class OneTapSound : public peeklet::test::InProcessGame<> {
  protected:
-  void SetUp() override {
-    platform::DataFolder::SetPath(data.Path());
-    platform::UrlOpener::SetRecordOnly(true);
-    oldContentUrl = Velgra::Hog::Settings::ContentUrl();
-    ASSERT_TRUE(Velgra::Hog::Settings::SetContentUrl(testsupport::LoopbackServer::RefusedUrl("")));
-    scenes::RegisterGameScenes(world);
-    ASSERT_TRUE(app.Open({true, 1280, 720, "test"}));
-    peeklet::automation::AddGameCommands(session, log);
-  }
-  void TearDown() override {
-    app.Close();
-    platform::UrlOpener::SetRecordOnly(false);
-    platform::UrlOpener::ClearRequests();
-    Velgra::Hog::Settings::SetContentUrl(oldContentUrl);
-  }
+  void SetUp() override { OpenGame({.promoStore = false}); }
 
-  Json Send(const Json& cmd) { return Json::parse(session.Handle(cmd.dump())); }
-  void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
   // Lets a scene change the last tap asked for happen, closing the test ad it brings.
   void Settle() { testsupport::SettleScene(session); }
   // A fresh level; the rate-us prompt that comes every few scene changes is put away.
@@ -94,13 +79,6 @@ class OneTapSound : public ::testing::Test {
     Step(1);
     return TapsPlaying();
   }
-
-  peeklet::test::TempFolder data{"peeklet-onetap"};
-  std::string oldContentUrl;
-  peeklet::automation::LogRecorder log;
-  platform::World world;
-  platform::Application app{world};
-  platform::AutomationSession session{app};
 };
 
 TEST_F(OneTapSound, EveryLevelButtonIsHeardOnce) {
