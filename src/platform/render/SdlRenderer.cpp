@@ -13,6 +13,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/QuadBuilder.h"
 #include "platform/render/Texture.h"
+#include "platform/render/TurnedPicture.h"
 
 namespace platform {
 
@@ -97,6 +98,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
 }
 
 SdlRenderer::~SdlRenderer() {
+  for (auto& [key, e] : m_turned) SDL_DestroyTexture(e.tex);
   for (SDL_Texture* tex : m_recycled) SDL_DestroyTexture(tex);
   for (auto& [id, e] : m_textures) SDL_DestroyTexture(e.tex);
   for (auto& [k, e] : m_text) SDL_DestroyTexture(e.tex);
@@ -211,6 +213,56 @@ SDL_Texture* SdlRenderer::TextFor(const Font* font, const std::string& text) {
   return tex;
 }
 
+SDL_Texture* SdlRenderer::TurnedFor(const DrawItem& item, DrawVertex* corners, int width, int height) {
+  const Texture* t = item.texture;
+  PixelBox box;
+  const Picture& source = t->Pixels();
+  if (source.Empty() || !TurnedBox(corners, width, height, box)) return nullptr;
+  std::array<float, 16> key;
+  for (int i = 0; i < 4; ++i) {
+    key[i * 4] = corners[i].pos.x, key[i * 4 + 1] = corners[i].pos.y;
+    key[i * 4 + 2] = corners[i].uv.x, key[i * 4 + 3] = corners[i].uv.y;
+  }
+  // one copy per drawing object and piece of its picture (a sliced panel's nine); a second quad
+  // of the same this frame (a particle's) is drawn as triangles: its copy is in use
+  const auto piece = static_cast<std::uint64_t>(std::lround(corners[0].uv.x * 4096)) << 48 ^
+                     static_cast<std::uint64_t>(std::lround(corners[0].uv.y * 4096)) << 32 ^
+                     static_cast<std::uint64_t>(std::lround(corners[2].uv.x * 4096)) << 16 ^
+                     static_cast<std::uint64_t>(std::lround(corners[2].uv.y * 4096));
+  TurnedEntry& e = m_turned[{item.object, t->Id() * 0x9E3779B97F4A7C15ull ^ piece}];
+  if (e.tex && e.lastFrame == m_frame) return nullptr;
+  e.lastFrame = m_frame;
+  if (!e.tex || e.textureId != t->Id() || e.version != t->Version() || e.corners != key) {
+    if (e.tex && (e.w != box.w || e.h != box.h)) {
+      SDL_DestroyTexture(e.tex);
+      e.tex = nullptr;
+    }
+    if (!e.tex) {
+      e.tex =
+          SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, box.w, box.h);
+      if (!e.tex) return nullptr;
+      e.w = box.w, e.h = box.h;
+      SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(e.tex, nullptr, &pixels, &pitch) != 0) return nullptr;
+    DrawTurned(source, corners, height, box, static_cast<std::uint8_t*>(pixels), pitch);
+    SDL_UnlockTexture(e.tex);
+    e.textureId = t->Id();
+    e.version = t->Version();
+    e.corners = key;
+  }
+  // the box, corners lower-left, upper-left, upper-right, lower-right (y-up)
+  const float x0 = static_cast<float>(box.x), x1 = static_cast<float>(box.x + box.w);
+  const float top = static_cast<float>(height - box.y), bottom = static_cast<float>(height - box.y - box.h);
+  corners[0] = {{x0, bottom}, {0, 1}};
+  corners[1] = {{x0, top}, {0, 0}};
+  corners[2] = {{x1, top}, {1, 0}};
+  corners[3] = {{x1, bottom}, {1, 1}};
+  return e.tex;
+}
+
 void SdlRenderer::Evict() {
   auto stale = [&](const TexEntry& e) { return m_frame - e.lastFrame > kEvictAfterFrames; };
   for (auto it = m_textures.begin(); it != m_textures.end();) {
@@ -225,6 +277,14 @@ void SdlRenderer::Evict() {
     if (stale(it->second)) {
       SDL_DestroyTexture(it->second.tex);
       it = m_text.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = m_turned.begin(); it != m_turned.end();) {
+    if (m_frame - it->second.lastFrame > kEvictAfterFrames) {
+      SDL_DestroyTexture(it->second.tex);
+      it = m_turned.erase(it);
     } else {
       ++it;
     }
@@ -320,6 +380,25 @@ void SdlRenderer::Draw(const DrawList& list) {
       tex = entry->tex;
       opaque = entry->opaque;
     }
+    // The software rasteriser goes wrong on geometry far past the target: submit only the part
+    // that can show, with its texture coordinates.
+    Rect bounds = item.clipped ? screen.Intersect(item.clip) : screen;
+    DrawVertex clipped[8];
+    int tw = 0, th = 0;
+    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    int n = ClipQuadToTexels(item.v, bounds, tw, th, clipped);
+    if (n == 0) continue;
+    SDL_Color col{ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a)};
+    bool along = n == 4 && RunsAlongTheAxes(clipped);
+    // a turned picture: its upright copy is blitted (two textured triangles cost several times more)
+    if (m_software && entry && n == 4 && !along) {
+      if (SDL_Texture* turned = TurnedFor(item, clipped, list.width, list.height)) {
+        tex = turned;
+        entry = nullptr;
+        opaque = false;
+        along = true;
+      }
+    }
     // an opaque picture drawn at full alpha is copied, not blended
     const SDL_BlendMode blend = opaque && item.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (verts.empty() || tex != batchTex || (tex && blend != batchBlend) || item.clipped != batchClipped ||
@@ -330,16 +409,6 @@ void SdlRenderer::Draw(const DrawList& list) {
       batchClipped = item.clipped;
       batchClip = item.clip;
     }
-    // The software rasteriser goes wrong on geometry far past the target: submit only the part
-    // that can show, with its texture coordinates.
-    Rect bounds = item.clipped ? screen.Intersect(item.clip) : screen;
-    DrawVertex clipped[8];
-    int tw = 0, th = 0;
-    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    int n = ClipQuadToTexels(item.v, bounds, tw, th, clipped);
-    if (n == 0) continue;
-    SDL_Color col{ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a)};
-    const bool along = n == 4 && RunsAlongTheAxes(clipped);
     if (along && entry && !entry->tiles.shows.empty()) {
       m_pieces.clear();
       const int pieces = CutToVisibleTiles(clipped, tw, th, entry->tiles, m_pieces);

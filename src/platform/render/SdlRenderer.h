@@ -20,6 +20,8 @@
 namespace platform {
 
 struct DrawList;
+struct DrawItem;
+struct DrawVertex;
 class Texture;
 class Font;
 
@@ -84,6 +86,10 @@ class SdlRenderer {
   // The uploaded texture of a picture; null when it cannot be uploaded.
   const TexEntry* TextureFor(const Texture* t);
   SDL_Texture* TextFor(const Font* font, const std::string& text);
+  // The software renderer's upright copy of a picture drawn turned (its texture kept per drawing
+  // object and picture, drawn anew when the quad moves); corners become its box's. Null when the
+  // quad is no parallelogram.
+  SDL_Texture* TurnedFor(const DrawItem& item, DrawVertex* corners, int width, int height);
   // A texture of that size: one given back this frame, else a new one.
   SDL_Texture* Acquire(int w, int h);
   // Keeps a full-screen texture for an upload later this frame; frees a smaller one.
@@ -96,6 +102,19 @@ class SdlRenderer {
   bool m_software = false;  // SDL's software renderer: it blits axis-aligned quads on whole pixels
   std::unordered_map<std::uint64_t, TexEntry> m_textures;
   std::unordered_map<TextKey, TexEntry, TextKeyHash, TextKeyEqual> m_text;
+  struct TurnedEntry {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    std::uint64_t textureId = 0, version = 0;
+    std::array<float, 16> corners{};  // positions and texture coordinates it was drawn for
+    std::uint64_t lastFrame = 0;
+  };
+  struct TurnedKeyHash {
+    std::size_t operator()(const std::pair<const void*, std::uint64_t>& k) const {
+      return std::hash<const void*>()(k.first) ^ (std::hash<std::uint64_t>()(k.second) << 1);
+    }
+  };
+  std::unordered_map<std::pair<const void*, std::uint64_t>, TurnedEntry, TurnedKeyHash> m_turned;
   std::vector<SDL_Texture*> m_recycled;      // given back this frame, destroyed at its end
   std::vector<std::pair<int, int>> m_spans;  // each row's visible pixels, reused by every upload
   std::vector<SDL_Vertex> m_verts;           // reused by every draw
