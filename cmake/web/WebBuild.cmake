@@ -41,43 +41,56 @@ set(web_page "${PROJECT_SOURCE_DIR}/src/platform/web")
 set(CMAKE_EXECUTABLE_SUFFIX ".js")
 configure_file("${web_page}/index.html" "${PROJECT_BINARY_DIR}/index.html" COPYONLY)
 
-# The built-in resources in two packages: peeklet-menu (before the first frame, with the fonts'
-# subsets) and peeklet-packs
-# (loaded by pre.js right after it). Packed again when a file changes. The browser keeps each
-# package in IndexedDB (--use-preload-cache) until a build changes it, whatever the host's cache
-# headers.
+# The built-in resources in packages: peeklet-menu before the first frame (with the fonts'
+# subsets), peeklet-common (what the packs share) loaded by pre.js right after it, and
+# peeklet-pack-<id> (a pack's own pictures) when the game opens the pack. Packed again when a file
+# changes. The browser keeps each package in IndexedDB (--use-preload-cache) until a build changes
+# it, whatever the host's cache headers.
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/assets"
      "${PROJECT_SOURCE_DIR}/assets/*")
 list(FILTER web_assets EXCLUDE REGEX "\\.md$")
 file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/first-frame-assets.txt" first_frame REGEX "^[^#]")
-set(web_menu_args "")
-set(web_packs_args "")
-set(web_menu_files "")
-set(web_packs_files "")
+# A pack's own pictures: its levels' backgrounds and foregrounds, named after the pack's id.
+set(pack_picture "^sprites/backgrounds/([a-z0-9]+)_[0-9]+(_fg)?\\.(jpg|png)$")
+set(web_packages menu common)
+set(web_pack_names "")
 foreach(f ${web_assets})
-  set(in_menu FALSE)
+  set(pkg common)
   foreach(re ${first_frame})
     if(f MATCHES "${re}")
-      set(in_menu TRUE)
+      set(pkg menu)
     endif()
   endforeach()
+  if(f MATCHES "${pack_picture}")
+    set(pkg "pack-${CMAKE_MATCH_1}")
+    if(NOT CMAKE_MATCH_1 IN_LIST web_pack_names)
+      list(APPEND web_pack_names "${CMAKE_MATCH_1}")
+      list(APPEND web_packages "${pkg}")
+    endif()
+  endif()
   string(REPLACE "@" "@@" packed "${f}")
   if(f MATCHES "^fonts/[^/]+\\.ttf$")  # the subset in place of the whole font
     string(REPLACE "@" "@@" subset "${PROJECT_BINARY_DIR}/web-fonts")
     string(REGEX REPLACE "^fonts/" "" name "${packed}")
-    list(APPEND web_menu_args "${subset}/${name}@/assets/${packed}")
-    list(APPEND web_menu_files "${PROJECT_BINARY_DIR}/web-fonts/${name}")
-  elseif(in_menu)
-    list(APPEND web_menu_args "${PROJECT_SOURCE_DIR}/assets/${packed}@/assets/${packed}")
-    list(APPEND web_menu_files "${PROJECT_SOURCE_DIR}/assets/${f}")
+    list(APPEND web_${pkg}_args "${subset}/${name}@/assets/${packed}")
+    list(APPEND web_${pkg}_files "${PROJECT_BINARY_DIR}/web-fonts/${name}")
   else()
-    list(APPEND web_packs_args "${PROJECT_SOURCE_DIR}/assets/${packed}@/assets/${packed}")
-    list(APPEND web_packs_files "${PROJECT_SOURCE_DIR}/assets/${f}")
+    list(APPEND web_${pkg}_args "${PROJECT_SOURCE_DIR}/assets/${packed}@/assets/${packed}")
+    list(APPEND web_${pkg}_files "${PROJECT_SOURCE_DIR}/assets/${f}")
   endif()
 endforeach()
-# the packs' package ends with a marker file: pre.js knows it has arrived once the marker is there
-file(WRITE "${PROJECT_BINARY_DIR}/packs-arrived" "")
-list(APPEND web_packs_args "${PROJECT_BINARY_DIR}/packs-arrived@/assets/.packs-arrived")
+# every package after the first frame ends with a marker file: pre.js knows it has arrived once
+# the marker is there
+file(WRITE "${PROJECT_BINARY_DIR}/package-arrived" "")
+foreach(pkg ${web_packages})
+  if(NOT pkg STREQUAL "menu")
+    list(APPEND web_${pkg}_args "${PROJECT_BINARY_DIR}/package-arrived@/assets/.arrived-peeklet-${pkg}")
+  endif()
+endforeach()
+# the packs with a package of their own, for the page
+list(JOIN web_pack_names "\", \"" names)
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/web-packs.js"
+     CONTENT "Module.peekletPackNames = [\"${names}\"];\n")
 # The fonts cut down to the characters the game can show (tools/web/subset-fonts.py): a Python
 # with fontTools, which may not be the first python3 on the path.
 set(font_python "")
@@ -108,7 +121,9 @@ add_custom_command(
   COMMENT "Subsetting the fonts for the browser" VERBATIM)
 
 set(packager python3 /usr/share/emscripten/tools/file_packager.py)
-foreach(pkg menu packs)
+set(web_package_outputs "")
+foreach(pkg ${web_packages})
+  list(APPEND web_package_outputs "${PROJECT_BINARY_DIR}/peeklet-${pkg}.data")
   add_custom_command(
     OUTPUT "${PROJECT_BINARY_DIR}/peeklet-${pkg}.data" "${PROJECT_BINARY_DIR}/peeklet-${pkg}.js"
     COMMAND ${packager} peeklet-${pkg}.data --preload ${web_${pkg}_args} --js-output=peeklet-${pkg}.js
@@ -117,11 +132,10 @@ foreach(pkg menu packs)
     WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
     COMMENT "Packing the ${pkg} assets for the browser" VERBATIM)
 endforeach()
-add_custom_target(peeklet_web_assets ALL DEPENDS
-  "${PROJECT_BINARY_DIR}/peeklet-menu.data" "${PROJECT_BINARY_DIR}/peeklet-packs.data")
+add_custom_target(peeklet_web_assets ALL DEPENDS ${web_package_outputs})
 # the page's script is part of peeklet.js: a change links again
 cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL target_link_options peeklet PRIVATE
-               "--pre-js=${web_page}/pre.js")
+               "--pre-js=${web_page}/pre.js" "--pre-js=${PROJECT_BINARY_DIR}/web-packs.js")
 cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL set_property TARGET peeklet APPEND
-               PROPERTY LINK_DEPENDS "${web_page}/pre.js")
+               PROPERTY LINK_DEPENDS "${web_page}/pre.js" "${PROJECT_BINARY_DIR}/web-packs.js")
 cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL add_dependencies peeklet peeklet_web_assets)

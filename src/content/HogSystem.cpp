@@ -10,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/io/DataFolder.h"
 #include "platform/json/JsonText.h"
+#include "platform/res/AssetDelivery.h"
 #include "platform/res/Resources.h"
 #include "util/Print.h"
 #include "util/Texts.h"
@@ -186,6 +187,11 @@ bool HogSystem::Refuse(std::string_view why) {
   return false;
 }
 
+void HogSystem::SetSelectedHog(HogPtr hog) {
+  if (hog) platform::RequestPackAssets(hog->id);
+  m_selectedHog = std::move(hog);
+}
+
 bool HogSystem::SelectLevel(std::string_view categoryId, std::string_view hogId, std::string_view gameMode,
                             std::string_view gameplayMode, int levelIndex) {
   CategoryPtr category;
@@ -217,7 +223,7 @@ bool HogSystem::SelectLevel(std::string_view categoryId, std::string_view hogId,
     return Refuse(
         fmt::format("'{}' / '{}' / '{}' has no level {}", hogId, gameMode, gameplayMode, levelIndex));
   m_selectedCategory = std::move(category);
-  m_selectedHog = std::move(hog);
+  SetSelectedHog(std::move(hog));
   m_selectedGame = std::move(game);
   m_selectedGameplay = std::move(gameplay);
   m_selectedLevelIndex = levelIndex;
@@ -341,8 +347,19 @@ bool HogSystem::CheckBgExistsReturnTexture(const std::string& bgName, bool autoD
                                            TextureCallback callback, const platform::Component* owner) {
   callback = Guarded(std::move(callback), owner);
   if (bgPool && bgPool->CheckSpriteExists(bgName)) {
-    if (callback) callback(bgPool->GetTexture(bgName));
-    return true;
+    if (platform::AssetsArrived()) {
+      if (callback) callback(bgPool->GetTexture(bgName));
+      return true;
+    }
+    // a built-in picture still on its way (the browser fetches a pack's pictures when it opens):
+    // waited for like a download
+    if (!autoDownload) return false;
+    if (showLoader) {
+      ShowLoader(true, true);
+      m_loaderForBg = true;
+    }
+    StartRoutine(AwaitBuiltInBg(bgName, std::move(callback)));
+    return false;
   }
   if (!autoDownload) return false;
   if (showLoader) {
@@ -395,6 +412,12 @@ platform::Routine HogSystem::DownloadBg(std::string bgName, TextureCallback call
   };
   platform::Routine download = _imgDownloader.Download(url, bgName, std::move(onResult), std::move(onCached));
   co_await download;
+}
+
+platform::Routine HogSystem::AwaitBuiltInBg(std::string bgName, TextureCallback callback) {
+  while (!platform::AssetsArrived()) co_await platform::NextFrame{};
+  if (callback) callback(bgPool ? bgPool->GetTexture(bgName) : nullptr);
+  if (m_loaderForBg) EndBgWait();
 }
 
 void HogSystem::EndBgWait() {

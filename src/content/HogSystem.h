@@ -77,7 +77,8 @@ class HogSystem : public platform::Component, public Kibero::Core::ISystem, publ
   GameplayPtr SelectedGameplay() const override { return m_selectedGameplay; }
   int SelectedLevelIndex() const override { return m_selectedLevelIndex; }
   void SetSelectedCategory(CategoryPtr category) { m_selectedCategory = std::move(category); }
-  void SetSelectedHog(HogPtr hog) { m_selectedHog = std::move(hog); }
+  // Opening a pack asks for its built-in pictures (the browser fetches them then).
+  void SetSelectedHog(HogPtr hog);
   void SetSelectedGame(GamePtr game) { m_selectedGame = std::move(game); }
   void SetSelectedGameplay(GameplayPtr gameplay) { m_selectedGameplay = std::move(gameplay); }
   void SetSelectedLevelIndex(int index) { m_selectedLevelIndex = index; }
@@ -124,6 +125,8 @@ class HogSystem : public platform::Component, public Kibero::Core::ISystem, publ
                                const platform::Component* owner = nullptr);
   bool NextLevelBgExists(bool showLoader);
   platform::Routine DownloadBg(std::string bgName, TextureCallback callback = {});
+  // A built-in picture whose resources are still on their way: handed over once they are in.
+  platform::Routine AwaitBuiltInBg(std::string bgName, TextureCallback callback);
   bool CheckThumbnailExists(const std::string& name);
   platform::Routine DownloadThumbnail(std::string name);
   // A pack thumbnail, built in or downloaded; null when it is neither.

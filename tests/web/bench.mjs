@@ -5,6 +5,8 @@
 //     costs Chromium's processes: the GPU process (SwiftShader draws there, on many threads, so it
 //     can exceed the frame's wall time) and the page's renderer process (the game's wasm); and
 //     the same for the floor (floor.html: only the level's full-screen pictures, plain WebGL);
+//   - the time from selecting a level to playing it, for a pack opened the first time (its
+//     package fetched) and for a pack already here;
 //   - the wasm heap after 20 levels won one after another.
 //   node tests/web/bench.mjs PAGE_URL SITE_DIR
 import { readFileSync, readdirSync } from 'node:fs';
@@ -114,14 +116,17 @@ async function floor(layers) {
 
   const packs = ['park', 'kitchen', 'toyroom', 'beach', 'farm'];
   let levels = 0;
+  const opening = [], again = [];  // ms from the selection to the playable level
   for (let i = 0; levels < 20 && i < 60; ++i) {
     const pack = packs[i % packs.length];
+    const t = Date.now();
     try {
       await send(page, { cmd: 'select', pack, gameplay: 'picture', level: Math.floor(i / packs.length) });
     } catch (e) {
       continue;  // no such pack or level in this catalogue
     }
     await waitFor(page, { cmd: 'state' }, (s) => settled('GameHiddenObjects')(s) && s.level && s.level.playable, `level ${levels + 1}`, 60);
+    (i < packs.length ? opening : again).push(Date.now() - t);
     if (levels === 0) console.log(`level at 1920x1080: ${await fps(page, 5)}`);
     for (let round = 0; round < 100; ++round) {
       const s = await send(page, { cmd: 'state' });
@@ -134,6 +139,9 @@ async function floor(layers) {
     await waitFor(page, { cmd: 'state' }, (s) => s.level && s.level.over, `level ${levels + 1} over`, 30);
     ++levels;
   }
+  const median = (a) => a.slice().sort((x, y) => x - y)[Math.floor(a.length / 2)];
+  console.log(`opening a pack (its pictures fetched) to its playable first level: median ${median(opening)} ms of ${opening.length} (${opening.join(', ')})`);
+  console.log(`a level of a pack already here: median ${median(again)} ms of ${again.length}`);
   const m = (await send(page, { cmd: 'state' })).memory;
   console.log(`after ${levels} levels: wasm heap ${mb(m.reserved)} MB, allocated ${mb(m.allocated)} MB`);
   await context.close();

@@ -1,7 +1,7 @@
 // The browser's HTTP client against a content host that fails: no server, a missing file, a body
 // that stalls, a body that is not JSON, a body larger than the game takes, a promo picture that is
-// not one. Each time the game says why in its log and plays its built-in content. Then the packs'
-// package failing on its way.
+// not one. Each time the game says why in its log and plays its built-in content. Then the asset
+// packages failing on their way.
 //   node tests/web/http.mjs PAGE_URL PEEKLET_CDN CDN_ROOT
 import { spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -67,19 +67,22 @@ for (const c of cases) {
     if (server) server.child.kill();
   }
 }
-// the packs' package fails twice on its way: the game tries again and a level still opens
+// the shared package and the pack's own fail twice on their way: the game tries again and a
+// level still opens
 try {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const page = await context.newPage();
-  let refused = 0;
-  await page.route('**/peeklet-packs.data', (route) => (refused++ < 2 ? route.abort() : route.continue()));
+  let refused = 0, packRefused = 0;
+  await page.route('**/peeklet-common.data', (route) => (refused++ < 2 ? route.abort() : route.continue()));
+  await page.route('**/peeklet-pack-park.data', (route) => (packRefused++ < 2 ? route.abort() : route.continue()));
   await page.goto(`${url}?automation`);
   await pageReady(page);
   await waitFor(page, { cmd: 'state' }, (s) => s.scene === 'Menu' && s.content.hasInit, 'the main menu');
   await send(page, { cmd: 'select', pack: 'park', gameplay: 'picture', level: 0 });
   await waitFor(page, { cmd: 'state' }, (s) => s.scene === 'GameHiddenObjects' && s.level && s.level.playable && !s.showing.sceneChange, 'the level', 60);
-  console.log(`  packs refused ${refused - 1} times: loaded on a later try, the level opened`);
-  if (refused < 3) throw new Error(`the packs were asked for ${refused} times`);
+  console.log(`  shared and pack packages refused 2 times each: loaded on a later try, the level opened`);
+  if (refused < 3) throw new Error(`the shared package was asked for ${refused} times`);
+  if (packRefused < 3) throw new Error(`the pack's package was asked for ${packRefused} times`);
   await context.close();
 } catch (e) {
   ++failed;

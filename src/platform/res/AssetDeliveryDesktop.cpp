@@ -2,6 +2,8 @@
 
 namespace platform {
 
+void RequestPackAssets(std::string_view) {}
+
 bool AssetsArrived() { return true; }
 
 }  // namespace platform

@@ -12,41 +12,62 @@ Module.preRun.push(function () {
   });
 });
 
-// The packs' pictures and sounds (peeklet-packs.js and .data) come right after the game has
-// started; until they are in (the package's last file, /assets/.packs-arrived, is there),
-// AssetDeliveryWeb.cpp tells scene changes to wait. A failed download is tried again a few times;
-// after that the game goes on without them rather than wait for ever.
-Module.peekletAssetsPending = 1;
-Module.postRun = Module.postRun || [];
-Module.postRun.push(function () {
-  var tries = 0;
-  function load() {
-    ++tries;
+// The built-in resources after the first frame come in packages (WebBuild.cmake): peeklet-common
+// (what every pack shares) right after the game has started, and peeklet-pack-<id> for a pack's
+// own pictures when the game opens the pack (Module.peekletRequestPack, AssetDeliveryWeb.cpp).
+// Until every package asked for is in (its last file, /assets/.arrived-<package>, is there), scene
+// changes wait. A failed download is tried again a few times; after that the game goes on without
+// it rather than wait for ever. Module.peekletPackNames (web-packs.js) lists the packs with a
+// package of their own.
+(function () {
+  var pending = {};  // package name -> true while on its way
+  var tries = {};
+  function arrived(name) {
+    return FS.analyzePath('/assets/.arrived-' + name).exists;
+  }
+  function load(name) {
+    tries[name] = (tries[name] || 0) + 1;
     var script = document.createElement('script');
-    script.src = 'peeklet-packs.js';
-    script.onerror = retry;
+    script.src = name + '.js';
+    script.onerror = function () { retry(name); };
     document.body.appendChild(script);
   }
-  function retry() {
-    if (!Module.peekletAssetsPending) return;
-    if (tries < 4) {
-      setTimeout(load, 1000 * tries);
+  function retry(name) {
+    if (!pending[name]) return;
+    if (tries[name] < 4) {
+      setTimeout(function () { load(name); }, 1000 * tries[name]);
     } else {
-      console.warn('peeklet: the packs could not be loaded; playing without them');
-      Module.peekletAssetsPending = 0;
+      console.warn('peeklet: ' + name + ' could not be loaded; playing without it');
+      delete pending[name];
     }
   }
+  function fetchPackage(name) {
+    if (pending[name] || tries[name]) return;
+    pending[name] = true;
+    load(name);
+  }
+  Module.peekletAssetsPending = function () {
+    return Object.keys(pending).length;
+  };
+  Module.peekletRequestPack = function (pack) {
+    if ((Module.peekletPackNames || []).indexOf(pack) >= 0) fetchPackage('peeklet-pack-' + pack);
+  };
+  // the common package is on its way from the start: a scene change waits for it until then
+  pending['peeklet-common'] = true;
+  Module.postRun = Module.postRun || [];
+  Module.postRun.push(function () {
+    delete pending['peeklet-common'];
+    fetchPackage('peeklet-common');
+  });
   var before = Module.monitorRunDependencies;
   Module.monitorRunDependencies = function (left) {
     if (before) before(left);
-    if (FS.analyzePath('/assets/.packs-arrived').exists) Module.peekletAssetsPending = 0;
+    for (var name in pending) if (arrived(name)) delete pending[name];
   };
   window.addEventListener('error', function (e) {
-    if (!Module.peekletAssetsPending || String(e.message).indexOf('peeklet-packs') < 0) return;
-    retry();
+    for (var name in pending) if (String(e.message).indexOf(name + '.data') >= 0) retry(name);
   });
-  load();
-});
+})();
 
 // A write calls this (DataFolderStoreWeb.cpp): one copy to IndexedDB at a time, and one more after
 // it when writes came during it. peekletPersisted counts finished copies.
