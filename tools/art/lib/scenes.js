@@ -96,8 +96,7 @@ const features = {
   // Rocks on the sand with little pools of sea water between them.
   rockpools(ctx) {
     let s = '';
-    for (let i = 0; i < 4; i++) {
-      const cx = 200 + i * 480 + ctx.rng.range(-60, 60), cy = H - ctx.rng.range(150, 260), rx = ctx.rng.range(150, 210);
+    for (const { cx, cy, rx } of ctx.spots.rockpools.pools) {
       s += `<ellipse cx="${cx}" cy="${cy + 10}" rx="${rx + 30}" ry="${rx * 0.36}" fill="#8c8f9c"/>` +
         `<ellipse cx="${cx}" cy="${cy}" rx="${rx}" ry="${rx * 0.3}" fill="#4fb6e8"/><ellipse cx="${cx - rx * 0.3}" cy="${cy - rx * 0.08}" rx="${rx * 0.4}" ry="${rx * 0.08}" fill="#bfefff" opacity="0.8"/>` +
         `<ellipse cx="${cx + rx + 10}" cy="${cy - 20}" rx="60" ry="40" fill="#a3a6b3"/><ellipse cx="${cx - rx - 16}" cy="${cy - 6}" rx="48" ry="32" fill="#a3a6b3"/>`;
@@ -579,6 +578,12 @@ const SPOTS = {
   bigpond(rng, { horizonY }) {
     const x = rng.range(760, 1160), y = horizonY + (H - horizonY) * 0.42;
     return { x, y, boxes: [], wet: [{ px: x, py: y, rx: 560, ry: 140 }] };
+  },
+  // Rock pools on the sand: water, like a pond.
+  rockpools(rng) {
+    const pools = [];
+    for (let i = 0; i < 4; i++) pools.push({ cx: 200 + i * 480 + rng.range(-60, 60), cy: H - rng.range(150, 260), rx: rng.range(150, 210) });
+    return { pools, boxes: [], wet: pools.map((p) => ({ px: p.cx, py: p.cy, rx: p.rx, ry: p.rx * 0.3 })) };
   },
   bigplanet(rng) {
     const x = rng.pick([600, 1320]), y = 290, r = 150;
