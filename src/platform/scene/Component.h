@@ -151,6 +151,8 @@ class Component {
   bool m_awoken = false;
   bool m_started = false;
   bool m_enabledCalled = false;  // OnEnable ran and OnDisable has not
+  bool m_updates = true;         // false: its type keeps the empty Update (known when added by type)
+  bool m_lateUpdates = true;
 };
 
 // c as a T (a class or an interface it derives from), or null: what dynamic_cast<T*>(c) gives.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -54,6 +55,13 @@ class GameObject {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
     owned->m_typeId = component_type::IdOf<T>();
+    // a type that keeps Component's own empty Update or LateUpdate is not called for it
+    owned->m_updates = !requires {
+      requires std::is_same_v<decltype(&T::Update), void (Component::*)(float)>;
+    };
+    owned->m_lateUpdates = !requires {
+      requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)(float)>;
+    };
     Attach(std::move(owned));
     return raw;
   }

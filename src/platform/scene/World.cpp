@@ -304,9 +304,10 @@ void World::UpdateTree(GameObject* obj, bool late) {
     Component* c = obj->m_components[i].get();
     if (!c->m_started || !c->m_enabled) continue;
     if (late) {
+      if (!c->m_lateUpdates) continue;
       c->LateUpdate(m_dt);
     } else {
-      c->Update(m_dt);
+      if (c->m_updates) c->Update(m_dt);
       // c is gone with its object when an update deleted it: asked nothing before that is known
       if (m_updating[at].alive && obj->m_activeInHierarchy && c->m_enabled && !c->m_bound.empty())
         c->TickBound(m_dt);
