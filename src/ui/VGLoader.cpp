@@ -11,7 +11,9 @@ using Kibero::Anim::InterpolationFloat;
 using Kibero::Anim::Timing;
 
 VGLoader::VGLoader()
-    : _fromCol(Kibero::ColorExt::HexToColor("#f5f6fa")), _toCol(Kibero::ColorExt::HexToColor("#f5f6fa")) {}
+    : _fromCol(Kibero::ColorExt::HexToColor("#f5f6fa")), _toCol(Kibero::ColorExt::HexToColor("#f5f6fa")) {
+  Bind(_lerper);
+}
 
 void VGLoader::Show(bool flag, bool blockTaps) {
   m_shown = flag;
@@ -33,10 +35,6 @@ void VGLoader::Step(float cur) {
     float alpha = std::clamp(cur - 0.1f * static_cast<float>(i), 0.0f, 1.0f);  // below 0 is unseen
     icons[i]->SetColor(platform::Color::Lerp(_fromCol.WithAlpha(alpha), _toCol.WithAlpha(alpha), a));
   }
-}
-
-void VGLoader::UpdateSystem(float dt) {
-  if (_lerper) _lerper->Run(dt);
 }
 
 }  // namespace Velgra

@@ -25,7 +25,7 @@ class VGLoader : public platform::Component, public Kibero::Core::ISystem {
 
   void InitSystem() override { Show(false); }
   void StartSystem(Kibero::Core::KEngine&) override {}
-  void UpdateSystem(float dt) override;
+  void UpdateSystem(float) override {}
   // blockTaps false: the dots show but the scene stays usable (a wait nobody is held up by).
   void Show(bool flag, bool blockTaps = true);
 

@@ -43,10 +43,4 @@ void VGSceneLoader::Fade(bool in, std::function<void()> onEnd) {
   _lerp = std::move(lerp);
 }
 
-void VGSceneLoader::UpdateSystem(float dt) {
-  KTaskQueue::UpdateSystem(dt);
-  // held here: its completion may start the next fade
-  if (auto lerp = _lerp) lerp->Run(dt);
-}
-
 }  // namespace Velgra

@@ -17,8 +17,9 @@ class VGSceneLoader : public Kibero::Tasks::KTaskQueue {
   // Scene data: the curtain.
   platform::Child<platform::CanvasGroup> canvasGroup = nullptr;
 
+  VGSceneLoader() { Bind(_lerp); }  // held through a copy: its end may start the next fade
+
   void InitSystem() override;
-  void UpdateSystem(float dt) override;
   void Load(std::vector<Task> tasks) override;
 
   bool IsFading() const { return static_cast<bool>(_lerp); }

@@ -29,11 +29,17 @@ class SceneLoaderTest : public ::testing::Test {
     loader->canvasGroup = curtain;
     loader->InitSystem();
   }
+  // One frame as the engine runs it: the system's update (its tasks), then the world's step, in
+  // which the curtain's fade bound to the loader ticks.
+  void Frame() {
+    loader->UpdateSystem(kDt);
+    world.Step(kDt);
+  }
   // Steps until the curtain is gone again (at most 40 frames); records each frame's alpha.
   void Run(int maxFrames = 40) {
     for (int i = 0; i < maxFrames; ++i) {
       ++frame;
-      loader->UpdateSystem(kDt);
+      Frame();
       alphas.push_back(Active() ? curtain->Alpha() : -1);
       if (!Active() && !loader->IsBusy() && !loader->IsFading()) return;
     }
@@ -80,7 +86,7 @@ TEST_F(SceneLoaderTest, CurtainCoversTheTasksAndFadesOutWhenAllAreDone) {
 TEST_F(SceneLoaderTest, LoadWhileTasksAreQueuedFadesInButTheBatchIsRefused) {
   std::vector<std::string> ran;
   loader->Load({{[&] { ran.push_back("first"); }}});
-  for (int i = 0; i < 7; ++i) loader->UpdateSystem(kDt);  // fade-in over, the task is queued
+  for (int i = 0; i < 7; ++i) Frame();  // fade-in over, the task is queued
   ASSERT_TRUE(loader->IsBusy());
   ASSERT_TRUE(ran.empty());
   loader->Load({{[&] { ran.push_back("second"); }}});
@@ -125,7 +131,7 @@ TEST(VGLoaderTest, DotsFadeInOneAfterAnotherAndHidingKeepsTheAnimation) {
   loader->Show(true);
   EXPECT_TRUE(canvasObj->ActiveSelf());
   // the 0.1 s delay ends in frame 2 (it must be exceeded), frames 3 to 5 run 0.3 of 0.5 s
-  for (int i = 0; i < 5; ++i) loader->UpdateSystem(kDt);
+  for (int i = 0; i < 5; ++i) world.Step(kDt);  // the dots' animation is bound to the loader
   float a0 = loader->icons[0]->Alpha(), a1 = loader->icons[1]->Alpha(), a2 = loader->icons[2]->Alpha();
   EXPECT_NEAR(a0, 0.6f, 1e-4);
   EXPECT_NEAR(a1, 0.5f, 1e-4);
@@ -134,7 +140,7 @@ TEST(VGLoaderTest, DotsFadeInOneAfterAnotherAndHidingKeepsTheAnimation) {
 
   loader->Show(false);
   EXPECT_FALSE(canvasObj->ActiveSelf());
-  loader->UpdateSystem(kDt);
+  world.Step(kDt);
   EXPECT_NE(loader->icons[0]->Alpha(), a0);  // still animating behind the hidden canvas
 }
 
