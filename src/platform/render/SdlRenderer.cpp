@@ -88,6 +88,9 @@ void BleedIntoTransparent(std::uint8_t* pixels, int pitch, int w, int h,
   }
 }
 
+// Turned pictures up to this size on screen (the objects) are blitted from an upright copy.
+constexpr int kTurnedCopyMaxSide = 512;
+
 // Textures this size and larger (full-screen pictures) are recycled within a frame.
 constexpr std::size_t kRecycledBytes = std::size_t(1) << 20;
 }  // namespace
@@ -218,6 +221,8 @@ SDL_Texture* SdlRenderer::TurnedFor(const DrawItem& item, DrawVertex* corners, i
   PixelBox box;
   const Picture& source = t->Pixels();
   if (source.Empty() || !TurnedBox(corners, width, height, box)) return nullptr;
+  // a big picture turned (a whole scene in a transition) moves each frame: drawn as triangles
+  if (box.w > kTurnedCopyMaxSide || box.h > kTurnedCopyMaxSide) return nullptr;
   std::array<float, 16> key;
   for (int i = 0; i < 4; ++i) {
     key[i * 4] = corners[i].pos.x, key[i * 4 + 1] = corners[i].pos.y;
