@@ -536,7 +536,8 @@ const features = {
   planets(ctx) {
     let s = '';
     for (let i = 0; i < 2; i++) {
-      const x = i ? ctx.rng.range(1450, 1800) : ctx.rng.range(120, 450), y = ctx.rng.range(120, 380), r = ctx.rng.range(60, 110);
+      // Their tops below the HUD strip, clear of its corner buttons.
+      const x = i ? ctx.rng.range(1450, 1800) : ctx.rng.range(120, 450), r = ctx.rng.range(60, 110), y = ctx.rng.range(r + 150, 400);
       const c = ctx.rng.pick(['#ffb703', '#fb8500', '#8ecae6', '#e76f51', '#cdb4db']);
       s += `<circle cx="${x}" cy="${y}" r="${r}" fill="${c}"/><circle cx="${x - r * 0.3}" cy="${y - r * 0.3}" r="${r * 0.35}" fill="#ffffff" opacity="0.25"/>` +
         (i && !ctx.hidden.has('planet') ? `<ellipse cx="${x}" cy="${y}" rx="${r * 1.7}" ry="${r * 0.35}" fill="none" stroke="#ffe8a3" stroke-width="10" opacity="0.8" transform="rotate(-18 ${x} ${y})"/>` : '');
