@@ -137,6 +137,47 @@ TEST_F(SceneGraphTest, AnObjectDeletedDuringTheUpdateWalkIsWalkedNoFurther) {
   }
 }
 
+struct LateProbe : Component {
+  std::string tag;
+  void LateUpdate(float) override { g_events.push_back(tag + ":late"); }
+};
+
+// The late walk skips branches without a LateUpdate of their own: it still reaches every one as
+// components come and go and objects move between branches.
+TEST_F(SceneGraphTest, LateUpdatesFollowTheirComponentsAcrossMovesAndRemovals) {
+  GameObject *root = nullptr, *a = nullptr, *b = nullptr, *other = nullptr;
+  {
+    World::BuildScope scope(world);
+    root = world.CreateObject("Root");
+    a = world.CreateObject("A", root);
+    b = world.CreateObject("B", a);
+    other = world.CreateObject("Other");
+    b->AddComponent<LateProbe>()->tag = "b";
+    root->AddComponent<Probe>()->tag = "root";  // an Update only
+  }
+  auto lateAfterStep = [&] {
+    g_events.clear();
+    world.Step(0.1f);
+    std::erase_if(g_events, [](const std::string& e) { return e.find(":late") == std::string::npos; });
+    return g_events;
+  };
+  using Events = std::vector<std::string>;
+  EXPECT_EQ(lateAfterStep(), Events{"b:late"});
+  b->SetParent(other);
+  EXPECT_EQ(lateAfterStep(), Events{"b:late"});
+  auto* first = b->GetComponent<LateProbe>();
+  a->AddComponent<LateProbe>()->tag = "a";
+  b->AddComponent<LateProbe>()->tag = "b2";
+  world.Destroy(first);  // at the end of the frame
+  EXPECT_EQ(lateAfterStep(), (Events{"a:late", "b:late", "b2:late"}));
+  EXPECT_EQ(lateAfterStep(), (Events{"a:late", "b2:late"}));
+  b->SetParent(a);
+  world.DestroyImmediate(b);
+  EXPECT_EQ(lateAfterStep(), Events{"a:late"});
+  a->SetParent(other);
+  EXPECT_EQ(lateAfterStep(), Events{"a:late"});
+}
+
 TEST_F(SceneGraphTest, RefReadsNullOnceTargetIsDestroyed) {
   GameObject* obj = world.CreateObject("X");
   auto* thing = obj->AddComponent<Thing>();

@@ -63,6 +63,7 @@ void GameObject::SetParent(GameObject* parent, int index) {
   std::size_t at =
       index < 0 ? list.size() : std::min<std::size_t>(static_cast<std::size_t>(index), list.size());
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
+  if (parent) parent->AddLateUpdatersBelow(m_lateUpdatersBelow);
   UpdateActiveInHierarchy(parent ? parent->m_activeInHierarchy : true);
 }
 
@@ -111,6 +112,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->m_owner = this;
   m_components.push_back(std::move(c));
+  if (raw->m_lateUpdates) AddLateUpdatersBelow(1);
   raw->OnAttached();
   if (m_activeInHierarchy) m_world->ComponentAdded(raw);
 }

@@ -106,6 +106,12 @@ class GameObject {
   std::string m_name;
   Transform m_transform{this};
   Owner<GameObject> m_parent = nullptr;
+  // Components with a LateUpdate of their own on this object and below it: the late walk skips a
+  // branch without any.
+  int m_lateUpdatersBelow = 0;
+  void AddLateUpdatersBelow(int n) {
+    for (GameObject* o = this; o; o = o->m_parent) o->m_lateUpdatersBelow += n;
+  }
   std::vector<std::unique_ptr<GameObject>> m_children;
   std::vector<std::unique_ptr<Component>> m_components;
   bool m_activeSelf = true;

@@ -178,6 +178,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject* obj) {
     if (it->get() == obj) {
       std::unique_ptr<GameObject> owned = std::move(*it);
       list.erase(it);
+      if (obj->m_parent) obj->m_parent->AddLateUpdatersBelow(-obj->m_lateUpdatersBelow);
       return owned;
     }
   }
@@ -206,8 +207,12 @@ void World::FlushDestroyed() {
       if (!ref) continue;
       c->m_subscriptions.clear();
       StopRoutinesOf(c);
-      auto& list = c->m_owner->m_components;
-      std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      GameObject* owner = c->m_owner;
+      const bool lateUpdates = c->m_lateUpdates;
+      if (std::erase_if(owner->m_components,
+                        [c](const std::unique_ptr<Component>& p) { return p.get() == c; }) &&
+          lateUpdates)
+        owner->AddLateUpdatersBelow(-1);
     }
     auto objs = std::move(m_destroyObjects);
     m_destroyObjects.clear();
@@ -291,7 +296,7 @@ void World::TickRoutines(float dt) {
 }
 
 void World::UpdateTree(GameObject* obj, bool late) {
-  if (!obj->m_activeInHierarchy || obj->m_destroyRequested) return;
+  if (!obj->m_activeInHierarchy || obj->m_destroyRequested || (late && obj->m_lateUpdatersBelow == 0)) return;
   // whether obj outlives the calls below is told by ForgetUpdating, not by a weak reference per object
   const std::size_t at = m_updating.size();
   m_updating.push_back({obj, true});
