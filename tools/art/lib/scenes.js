@@ -201,7 +201,8 @@ const features = {
     const cols = ['#ff6b9d', '#4895ef', '#8ac926', '#b388eb', '#ff9f1c'];
     let s = '';
     for (let i = 0; i < 14; i++) {
-      const x = ctx.rng.range(80, W - 80), y = ctx.rng.range(60, ctx.horizonY - 120), k = ctx.rng.range(1.5, 2.4), c = ctx.rng.pick(cols);
+      // Below the HUD strip, clear of its corner buttons.
+      const x = ctx.rng.range(80, W - 80), y = ctx.rng.range(215, Math.max(220, ctx.horizonY - 120)), k = ctx.rng.range(1.5, 2.4), c = ctx.rng.pick(cols);
       const two = ctx.rng.next() < 0.4;
       s += `<g transform="translate(${x.toFixed(0)} ${y.toFixed(0)}) scale(${k.toFixed(2)}) rotate(${ctx.rng.range(-15, 15).toFixed(0)})" fill="${c}" opacity="0.7">` +
         (two ? '<ellipse cx="-14" cy="22" rx="11" ry="8" transform="rotate(-20 -14 22)"/><ellipse cx="22" cy="16" rx="11" ry="8" transform="rotate(-20 22 16)"/>' +
