@@ -29,12 +29,13 @@ cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
 # page's settings.js (written by whoever serves it; scripts/web.sh writes one for its servers).
 mkdir -p "$dir/site"
 rm -f "$dir/site/peeklet.data" "$dir"/site/peeklet-*
-# the asset packages: peeklet-menu, peeklet-common and one peeklet-pack-<id> per pack
-packages=$(sed -n 's/^Module.peekletPackNames = \[\(.*\)\];$/\1/p' "$dir/web-packs.js" | tr -d '",')
+# the asset packages: peeklet-menu, peeklet-common, one peeklet-pack-<id> per pack and one
+# peeklet-voices-<lang> per language besides English
+packages=$(sed -n 's/^Module.peekletPackages = \[\(.*\)\];$/\1/p' "$dir/web-packs.js" | tr -d '",')
 for f in index.html peeklet.js peeklet.wasm; do
   ln -f "$dir/$f" "$dir/site/$f"
 done
-for p in menu common $(for pack in $packages; do echo "pack-$pack"; done); do
+for p in $packages; do
   ln -f "$dir/peeklet-$p.js" "$dir/peeklet-$p.data" "$dir/site/"
 done
 [[ -f "$dir/site/settings.js" ]] || echo "var PeekletSettings = {};" >"$dir/site/settings.js"

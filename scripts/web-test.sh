@@ -4,7 +4,8 @@
 # content with peeklet-cdn on free loopback ports, and writes each step's screenshot to
 # build/web-test/shots. Exits non-zero on any failure. Extra arguments name the shapes to play
 # (phone, tablet; default both). Then the HTTP client's failures in the browser (tests/web/http.mjs),
-# and the automation suite's level and road tests (tests/app) against the node build of the game.
+# the languages' voice packages (tests/web/voices.mjs), and the automation suite's level and road
+# tests (tests/app) against the node build of the game.
 # `bench` instead measures load, bytes, frame rate and memory
 # (tests/web/bench.mjs, figures in bench/README.md).
 set -euo pipefail
@@ -51,6 +52,8 @@ else
   node tests/web/play.mjs "$page_url/index.html" "$test_dir/shots" "$@" || status=1
   echo "=== web HTTP failures"
   node tests/web/http.mjs "$page_url/index.html" "$PWD/build/release/peeklet-cdn" "$PWD/cdn" || status=1
+  echo "=== the languages' voices"
+  node tests/web/voices.mjs "$page_url/index.html" || status=1
   echo "=== automation tests against the node build"
   # the desktop's end-to-end tests, each game they start being build/web/peeklet-node.js (the
   # games' logs in build/web-test/node-games.log)

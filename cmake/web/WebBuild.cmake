@@ -42,9 +42,10 @@ set(CMAKE_EXECUTABLE_SUFFIX ".js")
 configure_file("${web_page}/index.html" "${PROJECT_BINARY_DIR}/index.html" COPYONLY)
 
 # The built-in resources in packages: peeklet-menu before the first frame (with the fonts'
-# subsets), peeklet-common (what the packs share) loaded by pre.js right after it, and
-# peeklet-pack-<id> (a pack's own pictures) when the game opens the pack. Packed again when a file
-# changes. The browser keeps each package in IndexedDB (--use-preload-cache) until a build changes
+# subsets), peeklet-common (what the packs share) loaded by pre.js right after it,
+# peeklet-pack-<id> (a pack's own pictures) when the game opens the pack, and peeklet-voices-<lang>
+# (a language's spoken clips, English's being in common) when that language is in use. Packed
+# again when a file changes. The browser keeps each package in IndexedDB (--use-preload-cache) until a build changes
 # it, whatever the host's cache headers.
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/assets"
      "${PROJECT_SOURCE_DIR}/assets/*")
@@ -52,8 +53,11 @@ list(FILTER web_assets EXCLUDE REGEX "\\.md$")
 file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/first-frame-assets.txt" first_frame REGEX "^[^#]")
 # A pack's own pictures: its levels' backgrounds and foregrounds, named after the pack's id.
 set(pack_picture "^sprites/backgrounds/([a-z0-9]+)_[0-9]+(_fg)?\\.(jpg|png)$")
+# A language's voices: its folder of clips beside the English ones.
+set(language_voice "^audio/sfx/([a-z][a-z])/")
 set(web_packages menu common)
 set(web_pack_names "")
+set(web_voice_languages "")
 foreach(f ${web_assets})
   set(pkg common)
   foreach(re ${first_frame})
@@ -65,6 +69,13 @@ foreach(f ${web_assets})
     set(pkg "pack-${CMAKE_MATCH_1}")
     if(NOT CMAKE_MATCH_1 IN_LIST web_pack_names)
       list(APPEND web_pack_names "${CMAKE_MATCH_1}")
+      list(APPEND web_packages "${pkg}")
+    endif()
+  endif()
+  if(f MATCHES "${language_voice}")
+    set(pkg "voices-${CMAKE_MATCH_1}")
+    if(NOT CMAKE_MATCH_1 IN_LIST web_voice_languages)
+      list(APPEND web_voice_languages "${CMAKE_MATCH_1}")
       list(APPEND web_packages "${pkg}")
     endif()
   endif()
@@ -87,10 +98,15 @@ foreach(pkg ${web_packages})
     list(APPEND web_${pkg}_args "${PROJECT_BINARY_DIR}/package-arrived@/assets/.arrived-peeklet-${pkg}")
   endif()
 endforeach()
-# the packs with a package of their own, for the page
+# for the page: the packs and the languages with a package of their own, and every package built
+# (older ones the browser still keeps are removed)
 list(JOIN web_pack_names "\", \"" names)
+list(JOIN web_voice_languages "\", \"" languages)
+list(JOIN web_packages "\", \"" packages)
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/web-packs.js"
-     CONTENT "Module.peekletPackNames = [\"${names}\"];\n")
+     CONTENT "Module.peekletPackNames = [\"${names}\"];
+Module.peekletVoiceLanguages = [\"${languages}\"];
+Module.peekletPackages = [\"${packages}\"];\n")
 # The fonts cut down to the characters the game can show (tools/web/subset-fonts.py): a Python
 # with fontTools, which may not be the first python3 on the path.
 set(font_python "")

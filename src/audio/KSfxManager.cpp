@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/res/AssetDelivery.h"
 #include "platform/res/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "util/Print.h"
@@ -59,9 +60,10 @@ const std::string& KSfxManager::LocalName(const std::string& audioClipName) {
   const std::string& local = named->second;
   auto it = _audioClips.find(local);
   if (it == _audioClips.end()) {
-    // a clip the language lacks is remembered as missing, so it is looked up once
+    // a clip the language lacks is remembered as missing, so it is looked up once; not while the
+    // language's voices may still be on their way (the browser fetches them when it is chosen)
     if (!platform::Resources::Resolve(path + "/" + local, {".ogg", ".wav"})) {
-      _audioClips.emplace(local, nullptr);
+      if (platform::AssetsArrived()) _audioClips.emplace(local, nullptr);
       return audioClipName;
     }
     return local;

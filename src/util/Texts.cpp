@@ -6,6 +6,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/os/PreferredLocales.h"
+#include "platform/res/AssetDelivery.h"
 #include "platform/res/Resources.h"
 
 namespace Kibero {
@@ -100,6 +101,7 @@ void Texts::SetLanguage(std::string_view lang) {
   if (next == S().language) return;
   S().language = std::move(next);
   ++S().revision;
+  platform::RequestLanguageAssets(S().language);  // its voices, where they come later (the browser)
 }
 
 int Texts::Revision() { return S().revision; }

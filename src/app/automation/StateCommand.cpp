@@ -6,6 +6,8 @@
 #include "app/automation/EngineLookup.h"
 #include "arcade/KArcShootGameController.h"
 #include "arcade/KArcShootSystem.h"
+#include "audio/KAudioSystem.h"
+#include "audio/KSfxManager.h"
 #include "content/Consts.h"
 #include "content/HogSystem.h"
 #include "hog/HogGameController.h"
@@ -55,6 +57,16 @@ OrderedJson ContentState() {
   }
   c["selection"] = sel.is_null() ? OrderedJson::object() : sel;
   return c;
+}
+
+// The sound clips played lately, oldest first, as heard: "de/good_job" for German's own clip.
+OrderedJson SoundsState() {
+  OrderedJson out = OrderedJson::array();
+  auto* audio = EngineSystem<Kibero::Audio::KAudioSystem>();
+  auto* sfx = audio ? audio->GetManager<Kibero::Audio::KSfxManager>() : nullptr;
+  if (sfx)
+    for (const auto& played : sfx->Played()) out.push_back(played.name);
+  return out;
 }
 
 OrderedJson LevelState(const Velgra::Hog::HogGameController& gc) {
@@ -165,6 +177,7 @@ void AddStateCommand(platform::AutomationSession& session) {
     answer["arcade"] = arcade ? ArcadeState(*arcade) : OrderedJson(nullptr);
     answer["promo"] = PromoState();
     answer["stickers"] = StickersState();
+    answer["sounds"] = SoundsState();
     answer["showing"] = Overlays();
     answer["files"] = FilesState();
     const platform::MemoryStats memory = platform::MemoryStats::Read();

@@ -4,6 +4,8 @@ namespace platform {
 
 void RequestPackAssets(std::string_view) {}
 
+void RequestLanguageAssets(std::string_view) {}
+
 bool AssetsArrived() { return true; }
 
 }  // namespace platform

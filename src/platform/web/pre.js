@@ -13,12 +13,14 @@ Module.preRun.push(function () {
 });
 
 // The built-in resources after the first frame come in packages (WebBuild.cmake): peeklet-common
-// (what every pack shares) right after the game has started, and peeklet-pack-<id> for a pack's
-// own pictures when the game opens the pack (Module.peekletRequestPack, AssetDeliveryWeb.cpp).
-// Until every package asked for is in (its last file, /assets/.arrived-<package>, is there), scene
-// changes wait. A failed download is tried again a few times; after that the game goes on without
-// it rather than wait for ever. Module.peekletPackNames (web-packs.js) lists the packs with a
-// package of their own.
+// (what every pack shares) right after the game has started, peeklet-pack-<id> for a pack's own
+// pictures when the game opens the pack (Module.peekletRequestPack, AssetDeliveryWeb.cpp), and
+// peeklet-voices-<lang> for a language's spoken clips when the game speaks it
+// (Module.peekletRequestLanguage). Until every package asked for is in (its last file,
+// /assets/.arrived-<package>, is there), scene changes wait. A failed download is tried again a
+// few times; after that the game goes on without it rather than wait for ever (a language without
+// its voices speaks English's clips). Module.peekletPackNames and Module.peekletVoiceLanguages
+// (web-packs.js) list the packs and languages with a package of their own.
 (function () {
   var pending = {};  // package name -> true while on its way
   var tries = {};
@@ -52,6 +54,9 @@ Module.preRun.push(function () {
   Module.peekletRequestPack = function (pack) {
     if ((Module.peekletPackNames || []).indexOf(pack) >= 0) fetchPackage('peeklet-pack-' + pack);
   };
+  Module.peekletRequestLanguage = function (lang) {
+    if ((Module.peekletVoiceLanguages || []).indexOf(lang) >= 0) fetchPackage('peeklet-voices-' + lang);
+  };
   // the common package is on its way from the start: a scene change waits for it until then
   pending['peeklet-common'] = true;
   Module.postRun = Module.postRun || [];
@@ -68,6 +73,47 @@ Module.preRun.push(function () {
     for (var name in pending) if (String(e.message).indexOf(name + '.data') >= 0) retry(name);
   });
 })();
+
+// The packages the browser keeps (--use-preload-cache: IndexedDB peeklet-assets, a metadata entry
+// and chunks per package, keyed by the page's folder and the package's file) that this build no
+// longer makes are removed at start, so a returning browser does not keep them for ever. Another
+// folder's pages on the same host are left alone.
+Module.preRun.push(function () {
+  if (typeof indexedDB === 'undefined' || typeof location === 'undefined') return;
+  var built = (Module.peekletPackages || []).map(function (p) { return 'peeklet-' + p + '.data'; });
+  if (!built.length) return;
+  var folder = encodeURIComponent(location.pathname.substring(0, location.pathname.lastIndexOf('/')) + '/');
+  var open = indexedDB.open('peeklet-assets', 1);
+  // a first visit: the stores as the packages make them (they open it at the same version)
+  open.onupgradeneeded = function () {
+    var db = open.result;
+    if (!db.objectStoreNames.contains('PACKAGES')) db.createObjectStore('PACKAGES');
+    if (!db.objectStoreNames.contains('METADATA')) db.createObjectStore('METADATA');
+  };
+  open.onsuccess = function () {
+    var db = open.result;
+    var tx = db.transaction(['PACKAGES', 'METADATA'], 'readwrite');
+    // 'metadata/<folder><file>' and 'package/<folder><file>/<chunk>'
+    function sweep(store, prefix, chunked) {
+      var keys = tx.objectStore(store).getAllKeys();
+      keys.onsuccess = function () {
+        keys.result.forEach(function (key) {
+          if (typeof key !== 'string' || key.indexOf(prefix + folder) !== 0) return;
+          var file = key.substring(prefix.length + folder.length);
+          if (chunked) file = file.substring(0, file.lastIndexOf('/'));
+          if (file.indexOf('/') < 0 && built.indexOf(file) < 0) {
+            tx.objectStore(store).delete(key);
+            Module.peekletStaleRemoved = (Module.peekletStaleRemoved || 0) + 1;
+          }
+        });
+      };
+    }
+    sweep('METADATA', 'metadata/', false);
+    sweep('PACKAGES', 'package/', true);
+    tx.oncomplete = function () { db.close(); Module.peekletStaleSwept = true; };
+    tx.onerror = function () { console.warn('peeklet: old packages could not be removed', tx.error); };
+  };
+});
 
 // A write calls this (DataFolderStoreWeb.cpp): one copy to IndexedDB at a time, and one more after
 // it when writes came during it. peekletPersisted counts finished copies.
