@@ -5,6 +5,8 @@
 //     costs Chromium's processes: the GPU process (SwiftShader draws there, on many threads, so it
 //     can exceed the frame's wall time) and the page's renderer process (the game's wasm); and
 //     the same for the floor (floor.html: only the level's full-screen pictures, plain WebGL);
+//   - the bytes received in the first minute in English (no other language's voices), and the time
+//     the page's switch to German takes to its main menu with the German voices in;
 //   - the time from selecting a level to playing it, for a pack opened the first time (its
 //     package fetched) and for a pack already here;
 //   - the wasm heap after 20 levels won one after another.
@@ -32,13 +34,14 @@ const browser = await launch();
   cdp.on('Network.responseReceived', (e) => urls.set(e.requestId, e.response.url));
   cdp.on('Network.loadingFinished', (e) => received.set(e.requestId, e.encodedDataLength));
   const t0 = Date.now();
-  await page.goto(`${url}?automation`);
+  await page.goto(`${url}?automation&language=en`);
   await pageReady(page);
   await waitFor(page, { cmd: 'state' }, settled('Menu'), 'the main menu', 60);
   const ms = Date.now() - t0;
+  const before = new Map(received);
   let sent = 0, gzipped = 0;
   const files = [];
-  for (const [id, bytes] of received) {
+  for (const [id, bytes] of before) {
     const u = urls.get(id) || '';
     sent += bytes;
     const name = u.startsWith(url.replace(/index\.html$/, '')) ? u.split('/').pop().split('?')[0] : null;
@@ -52,8 +55,27 @@ const browser = await launch();
     files.push(`${u.replace(/^https?:\/\/[^/]+/, '')} ${bytes}`);
   }
   console.log(`cold load to the first interactive main-menu frame: ${ms} ms`);
-  console.log(`bytes before it: ${mb(sent)} MB as sent, ${mb(gzipped)} MB gzip-compressed (${received.size} responses)`);
+  console.log(`bytes before it: ${mb(sent)} MB as sent, ${mb(gzipped)} MB gzip-compressed (${before.size} responses)`);
   for (const f of files.sort()) console.log(`  ${f}`);
+  // the rest of the first minute on the main menu, in English
+  await page.waitForTimeout(Math.max(0, 60000 - (Date.now() - t0)));
+  let minute = 0;
+  const voices = [];
+  for (const [id, bytes] of received) {
+    minute += bytes;
+    if (/peeklet-voices-/.test(urls.get(id) || '')) voices.push(urls.get(id));
+  }
+  console.log(`bytes received in the first minute in English: ${mb(minute)} MB as sent (${received.size} responses; voices: ${voices.join(', ') || 'none'})`);
+  // the page's language switch: the German main menu with its voices in
+  const t1 = Date.now();
+  received.clear();
+  await page.goto(`${url}?automation&language=de`);
+  await pageReady(page);
+  await waitFor(page, { cmd: 'state' }, (s) => settled('Menu')(s) && s.language === 'de', 'the German main menu', 60);
+  await page.waitForFunction(() => Module.peekletAssetsPending() === 0, null, { timeout: 60000 });
+  let switched = 0;
+  for (const bytes of received.values()) switched += bytes;
+  console.log(`switch to German (page reload, other packages cached) to its main menu with its voices in: ${Date.now() - t1} ms, ${mb(switched)} MB received`);
   await context.close();
 }
 
