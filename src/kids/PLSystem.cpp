@@ -5,8 +5,6 @@
 #include "audio/KAudioSystem.h"
 #include "platform/base/Log.h"
 #include "platform/io/DataFolder.h"
-#include "platform/os/PreferredLocales.h"
-#include "platform/res/AssetDelivery.h"
 #include "util/Texts.h"
 
 namespace Velgra::Peeklet {
@@ -25,9 +23,6 @@ void PLSystem::ApplyLanguage(const ProgressModel& progress) {
 void PLSystem::SetLanguage(const std::string& lang) {
   Progress.language = Kibero::Texts::IsLanguage(lang) ? lang : std::string();
   SaveProgress();
-  // the next scene's language: its voices set out now where they come later (the browser)
-  platform::RequestLanguageAssets(Kibero::Texts::PickLanguage(
-      Kibero::Texts::ForcedLanguage(), Progress.language, platform::PreferredLanguages()));
 }
 
 bool PLSystem::IsSfxOn() const {
