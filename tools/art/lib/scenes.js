@@ -51,10 +51,11 @@ const features = {
       `<stop offset="1" stop-color="#fff6b0" stop-opacity="0"/></radialGradient>` +
       `<circle cx="${x}" cy="${y}" r="210" fill="url(#sunglow)"/><circle cx="${x}" cy="${y}" r="78" fill="#ffd84a"/>`;
   },
-  // A big low sun going down behind the horizon, with a warm glow.
+  // A big low sun going down behind the hills, with a warm glow.
   sunset(ctx) {
+    if (ctx.indoor) return '';  // a room shows it in its window
     if (ctx.hidden.has('sun')) return '';
-    const x = ctx.rng.range(500, 1420), y = ctx.horizonY - 30;
+    const x = ctx.rng.range(500, 1420), y = ctx.horizonY - 100;
     return `<radialGradient id="setglow"><stop offset="0" stop-color="#ffe08a" stop-opacity="0.95"/>` +
       `<stop offset="1" stop-color="#ff9b6a" stop-opacity="0"/></radialGradient>` +
       `<ellipse cx="${x}" cy="${y}" rx="520" ry="260" fill="url(#setglow)"/><circle cx="${x}" cy="${y}" r="110" fill="#ffb347"/>` +
@@ -62,6 +63,7 @@ const features = {
   },
   // A pale morning sun just up over the horizon, in a wide soft glow.
   sunrise(ctx) {
+    if (ctx.indoor) return '';  // a room shows it in its window
     if (ctx.hidden.has('sun')) return '';
     const x = ctx.rng.pick([ctx.rng.range(480, 760), ctx.rng.range(1160, 1440)]), y = ctx.horizonY - 120;
     return `<radialGradient id="riseglow"><stop offset="0" stop-color="#fff4c8" stop-opacity="0.95"/>` +
@@ -71,6 +73,7 @@ const features = {
   },
   // Stars and a moon in a night sky (the moon is left out when it is a hidden object).
   nightsky(ctx) {
+    if (ctx.indoor) return '';  // a room shows it in its window
     let s = '<g fill="#ffffff">';
     for (let i = 0; i < 160; i++) {
       s += `<circle cx="${ctx.rng.range(0, W).toFixed(0)}" cy="${ctx.rng.range(0, ctx.horizonY - 20).toFixed(0)}" r="${ctx.rng.range(1.5, 4.5).toFixed(1)}" opacity="${ctx.rng.range(0.5, 1).toFixed(2)}"/>`;
