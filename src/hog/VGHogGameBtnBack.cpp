@@ -1,5 +1,6 @@
 #include "hog/VGHogGameBtnBack.h"
 
+#include "core/KCoreExt.h"
 #include "core/KEngine.h"
 #include "core/KTaskQueue.h"
 #include "hog/HogGameController.h"
@@ -38,9 +39,7 @@ void VGHogGameBtnBack::AskToQuit() {
 
 void VGHogGameBtnBack::ToMenu() {
   if (!_taskLoader) return;
-  platform::World* w = &world();
-  std::string scene = sceneMenuName;
-  _taskLoader->Load({Kibero::Tasks::KTaskQueue::Task([w, scene] { w->LoadScene(scene); })});
+  Kibero::KCoreExt::LoadScene(_taskLoader, sceneMenuName);
 }
 
 }  // namespace Velgra::Hog

@@ -100,8 +100,7 @@ PLGrownUpsScreen* GrownUpsScreen(GameObject* screens, PLMenuController* menu) {
   GameObject* language = Row(rows, "Language", "grownups.language");
   Velgra::VGButton* choose = kit::PillButton(
       language, "BtnLanguage", kit::At(kit::kRight, {0, 0}, {440, 110}), "", kit::Pill::Blue,
-      [screen] { screen->NextLanguage(); }, 44);
-  choose->sfx = "";  // NextLanguage plays the tap
+      kit::SoundsItself([screen] { screen->NextLanguage(); }), 44);  // NextLanguage plays the tap
   if (GameObject* label = choose->gameObject()->Find("Label"))
     screen->txtLanguage = label->GetComponent<Text>();
 
