@@ -6,7 +6,8 @@
 //     can exceed the frame's wall time) and the page's renderer process (the game's wasm); and
 //     the same for the floor (floor.html: only the level's full-screen pictures, plain WebGL);
 //   - the bytes received in the first minute in English (no other language's voices), and the time
-//     the page's switch to German takes to its main menu with the German voices in;
+//     the page's switch to German takes to its main menu with the German voices in, and a pack
+//     opened after the grown-ups' switch to French (its pictures and the voices fetched meanwhile);
 //   - the time from selecting a level to playing it, for a pack opened the first time (its
 //     package fetched) and for a pack already here;
 //   - the wasm heap after 20 levels won one after another.
@@ -14,7 +15,7 @@
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launch, pageReady, send, waitFor } from './lib.mjs';
+import { chooseLanguage, launch, pageReady, send, waitFor } from './lib.mjs';
 
 const [url, site] = process.argv.slice(2);
 if (!url || !site) throw new Error('usage: bench.mjs PAGE_URL SITE_DIR');
@@ -76,6 +77,17 @@ const browser = await launch();
   let switched = 0;
   for (const bytes of received.values()) switched += bytes;
   console.log(`switch to German (page reload, other packages cached) to its main menu with its voices in: ${Date.now() - t1} ms, ${mb(switched)} MB received`);
+  // the grown-ups' switch to French, then a pack's first level: the pack's pictures and the French
+  // voices are fetched behind the scene loader's curtain
+  await page.goto(`${url}?automation`);
+  await pageReady(page);
+  await waitFor(page, { cmd: 'state' }, (s) => settled('Menu')(s) && s.language === 'en', 'the main menu', 60);
+  await chooseLanguage(page, 'Français');
+  const t2 = Date.now();
+  await send(page, { cmd: 'select', pack: 'park', gameplay: 'picture', level: 0 });
+  await waitFor(page, { cmd: 'state' }, (s) => settled('GameHiddenObjects')(s) && s.level && s.level.playable && s.language === 'fr', 'the French level', 60);
+  const french = await page.evaluate(() => FS.analyzePath('/assets/audio/sfx/fr').exists);
+  console.log(`the grown-ups' switch to French, then a pack opened the first time: its first level playable ${Date.now() - t2} ms after the selection (French voices ${french ? 'in' : 'missing'})`);
   await context.close();
 }
 

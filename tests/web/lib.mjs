@@ -51,6 +51,53 @@ export async function pageReady(page) {
   await page.waitForFunction(() => typeof Module === 'object' && Module.calledRun === true, null, { timeout: 60000 });
 }
 
+// English number words as the parental gate writes them: "three hundred and forty-two"
+function englishNumber(n) {
+  const small = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten', 'eleven', 'twelve',
+    'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen', 'eighteen', 'nineteen'];
+  const tens = ['', '', 'twenty', 'thirty', 'forty', 'fifty', 'sixty', 'seventy', 'eighty', 'ninety'];
+  const below100 = (v) => (v < 20 ? small[v] : tens[Math.floor(v / 10)] + (v % 10 ? `-${small[v % 10]}` : ''));
+  return `${small[Math.floor(n / 100)]} hundred${n % 100 ? ` and ${below100(n % 100)}` : ''}`;
+}
+
+// From the English main menu, through the parental gate, the grown-ups' corner's language row
+// tapped until it shows label ("Français"); the choice takes effect at the next scene.
+export async function chooseLanguage(page, label) {
+  // the page's first tap turns its sound on; a tap after it opens the gate
+  for (let taps = 0; taps < 3 && !(await send(page, { cmd: 'state' })).showing.parentalGate; ++taps) {
+    await send(page, { cmd: 'tap', path: 'Canvas/Screens/Screen_main/BtnGrownUps' });
+    await page.waitForTimeout(300);
+  }
+  // the gate: its number in words, answered with its digits
+  let question = '';
+  for (let tries = 0; tries < 40 && !question; ++tries) {
+    await page.waitForTimeout(50);
+    for (let q = 0; q < 8 && !question; ++q) {
+      const words = await send(page, { cmd: 'find', path: `Engine/ParentalGate/Box/Question${q}/Words` });
+      if (words.found && words.object.active) question = words.object.text;
+    }
+  }
+  let number = -1;
+  for (let n = 100; n < 1000 && number < 0; ++n) if (englishNumber(n) === question.toLowerCase()) number = n;
+  if (number < 0) throw new Error(`the gate asks "${question}"`);
+  for (const [d, digit] of [...String(number)].entries()) {
+    const keys = (await send(page, { cmd: 'objects' })).objects.map((o) => o.path);
+    const key = keys.find((p) => p.endsWith(`/Digit${d + 1}/Key${digit}`));
+    if (!key) throw new Error(`no key ${digit} for digit ${d + 1}`);
+    await send(page, { cmd: 'tap', path: key });
+    await page.waitForTimeout(50);
+  }
+  const row = 'Canvas/Screens/Screen_grownups/Corner/Rows/Language/BtnLanguage';
+  await waitFor(page, { cmd: 'find', path: row }, (a) => a.found && a.object.active, "the grown-ups' corner");
+  let shown = '';
+  for (let taps = 0; taps < 8 && shown !== label; ++taps) {
+    await send(page, { cmd: 'tap', path: row });
+    await page.waitForTimeout(300);
+    shown = (await send(page, { cmd: 'find', path: `${row}/Label` })).object.text;
+  }
+  if (shown !== label) throw new Error(`the language row shows ${shown}`);
+}
+
 // The game's screen points are drawing-buffer pixels with y up; taps go in CSS pixels, y down.
 export async function tap(page, x, y) {
   const size = await page.evaluate(() => {

@@ -4,7 +4,7 @@
 // them; with its voices refused, a level in that language still speaks (English's clips, as for a
 // clip the language lacks) and is won.
 //   node tests/web/voices.mjs PAGE_URL
-import { launch, pageReady, send, waitFor } from './lib.mjs';
+import { chooseLanguage, launch, pageReady, send, waitFor } from './lib.mjs';
 
 const [url] = process.argv.slice(2);
 if (!url) throw new Error('usage: voices.mjs PAGE_URL');
@@ -121,15 +121,6 @@ await check("the page's switch to German fetches its voices and the level speaks
 });
 await context.close();
 
-// English number words as the parental gate writes them: "three hundred and forty-two"
-function englishNumber(n) {
-  const small = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten', 'eleven', 'twelve',
-    'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen', 'eighteen', 'nineteen'];
-  const tens = ['', '', 'twenty', 'thirty', 'forty', 'fifty', 'sixty', 'seventy', 'eighty', 'ninety'];
-  const below100 = (v) => (v < 20 ? small[v] : tens[Math.floor(v / 10)] + (v % 10 ? `-${small[v % 10]}` : ''));
-  return `${small[Math.floor(n / 100)]} hundred${n % 100 ? ` and ${below100(n % 100)}` : ''}`;
-}
-
 await check("the grown-ups' corner's switch to French fetches its voices and the next level speaks them", async () => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const page = await context.newPage();
@@ -137,40 +128,7 @@ await check("the grown-ups' corner's switch to French fetches its voices and the
   await page.goto(`${url}?automation`);
   await pageReady(page);
   await waitFor(page, { cmd: 'state' }, (s) => settled('Menu')(s) && s.language === 'en', 'the English main menu', 60);
-  // the page's first tap turns its sound on; a tap after it opens the gate
-  for (let taps = 0; taps < 3 && !(await send(page, { cmd: 'state' })).showing.parentalGate; ++taps) {
-    await send(page, { cmd: 'tap', path: 'Canvas/Screens/Screen_main/BtnGrownUps' });
-    await page.waitForTimeout(300);
-  }
-  // the gate: its number in words, answered with its digits
-  let question = '';
-  for (let tries = 0; tries < 40 && !question; ++tries) {
-    await page.waitForTimeout(50);
-    for (let q = 0; q < 8 && !question; ++q) {
-      const words = await send(page, { cmd: 'find', path: `Engine/ParentalGate/Box/Question${q}/Words` });
-      if (words.found && words.object.active) question = words.object.text;
-    }
-  }
-  let number = -1;
-  for (let n = 100; n < 1000 && number < 0; ++n) if (englishNumber(n) === question.toLowerCase()) number = n;
-  if (number < 0) throw new Error(`the gate asks "${question}"`);
-  for (const [d, digit] of [...String(number)].entries()) {
-    const keys = (await send(page, { cmd: 'objects' })).objects.map((o) => o.path);
-    const key = keys.find((p) => p.endsWith(`/Digit${d + 1}/Key${digit}`));
-    if (!key) throw new Error(`no key ${digit} for digit ${d + 1}`);
-    await send(page, { cmd: 'tap', path: key });
-    await page.waitForTimeout(50);
-  }
-  // the language row: the device's, English, Spanish, French
-  const row = 'Canvas/Screens/Screen_grownups/Corner/Rows/Language/BtnLanguage';
-  await waitFor(page, { cmd: 'find', path: row }, (a) => a.found && a.object.active, "the grown-ups' corner");
-  let label = '';
-  for (let taps = 0; taps < 8 && label !== 'Français'; ++taps) {
-    await send(page, { cmd: 'tap', path: row });
-    await page.waitForTimeout(300);
-    label = (await send(page, { cmd: 'find', path: `${row}/Label` })).object.text;
-  }
-  if (label !== 'Français') throw new Error(`the row shows ${label}`);
+  await chooseLanguage(page, 'Français');
   if (voices(urls).length) throw new Error(`the row's taps fetched ${voices(urls).join(', ')}`);
   const sounds = await playWordLevel(page, 'fr', /^fr\/phrases\/find_the$/);
   await context.close();
