@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/image/PixelBuffers.h"
 #include "platform/io/DataFolder.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextureCache.h"
@@ -122,6 +123,30 @@ TEST_F(TextureCacheTest, IdlePicturesStayWithinTheBudgetUsedLongestAgoFirstOut) 
   TextureCache::SetBudgetBytes(0);
   EXPECT_EQ(TextureCache::IdleBytes(), 0);
   EXPECT_EQ(TextureCache::Count(), 0u);
+  TextureCache::SetBudgetBytes(previousBudget);
+}
+
+// Pictures that went idle together (a scene left) are trimmed before the next decode, not after it:
+// the one pushed out hands its buffer to the new picture instead of both being in memory at once.
+TEST_F(TextureCacheTest, PicturesGoneIdleAreTrimmedBeforeTheNextDecode) {
+  const std::int64_t previousBudget = TextureCache::BudgetBytes();
+  const int w = 1024, h = 512;  // large enough for its buffer to be kept for the next decode
+  TextureCache::SetBudgetBytes(std::int64_t(w) * h * 4);
+  for (const char* name : {"bg_a.png", "bg_b.png", "bg_c.png"})
+    ASSERT_TRUE(DataFolder::WriteBytes(name, Png(w, h)));
+  PixelBuffers::Clear();
+  TexturePtr a = TextureCache::DataFile("bg_a.png"), b = TextureCache::DataFile("bg_b.png");
+  ASSERT_TRUE(a && b);
+  const std::uint8_t* aPixels = a->Pixels().rgba.data();
+  std::weak_ptr<Texture> aSeen = a;
+  a.reset();
+  b.reset();  // both idle, twice the budget
+  TexturePtr c = TextureCache::DataFile("bg_c.png");
+  ASSERT_TRUE(c);
+  EXPECT_TRUE(aSeen.expired());  // used longest ago: gone
+  EXPECT_EQ(c->Pixels().rgba.data(), aPixels);
+  EXPECT_EQ(TextureCache::IdleBytes(), std::int64_t(w) * h * 4);  // b stays
+  c.reset();
   TextureCache::SetBudgetBytes(previousBudget);
 }
 

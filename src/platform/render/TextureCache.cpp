@@ -84,6 +84,8 @@ TexturePtr Find(Entries& entries, const std::string& key, std::string_view name,
       return t;
     }
   }
+  // pictures gone idle since the last trim (a scene left) go before a decode, not after it
+  Trim();
   TexturePtr texture;
   if (auto bytes = loadBytes())
     texture = Texture::Decode(bytes->data(), bytes->size(), std::string(name), error);
