@@ -29,8 +29,8 @@ platform::Rect Image::DrawnRect() const {
 
 bool Image::HitsAt(Vec2 local) const {
   if (m_alphaHitThreshold <= 0 || !m_sprite || !m_sprite->GetTexture()) return true;
-  const Picture& pixels = m_sprite->GetTexture()->Pixels();
-  if (pixels.Empty()) return true;
+  const Texture& tex = *m_sprite->GetTexture();
+  if (tex.Width() <= 0 || tex.Height() <= 0) return true;
   Vec2 uvMin = m_sprite->UvMin(), uvMax = m_sprite->UvMax();
   platform::Rect r = DrawnRect();
   if (m_cover && m_type == Type::Simple) {
@@ -44,9 +44,8 @@ bool Image::HitsAt(Vec2 local) const {
   if (fx < 0 || fx > 1 || fy < 0 || fy > 1) return false;  // beside a picture that keeps its aspect
   // The rectangle's top edge shows the texture's row uvMin.y.
   const float u = uvMin.x + (uvMax.x - uvMin.x) * fx, v = uvMax.y - (uvMax.y - uvMin.y) * fy;
-  const int px = std::clamp(static_cast<int>(u * static_cast<float>(pixels.width)), 0, pixels.width - 1);
-  const int py = std::clamp(static_cast<int>(v * static_cast<float>(pixels.height)), 0, pixels.height - 1);
-  const std::uint8_t a = pixels.rgba[(static_cast<std::size_t>(py) * pixels.width + px) * 4 + 3];
+  const std::uint8_t a = tex.AlphaAt(static_cast<int>(u * static_cast<float>(tex.Width())),
+                                     static_cast<int>(v * static_cast<float>(tex.Height())));
   return static_cast<float>(a) >= m_alphaHitThreshold * 255.0f;
 }
 

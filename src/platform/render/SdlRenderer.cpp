@@ -152,6 +152,7 @@ const SdlRenderer::TexEntry* SdlRenderer::TextureFor(const Texture* t) {
   SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
   ++m_uploads;
+  t->ReleasePixels();
   return &e;
 }
 
@@ -219,10 +220,11 @@ SDL_Texture* SdlRenderer::TextFor(const Font* font, const std::string& text) {
 SDL_Texture* SdlRenderer::TurnedFor(const DrawItem& item, DrawVertex* corners, int width, int height) {
   const Texture* t = item.texture;
   PixelBox box;
-  const Picture& source = t->Pixels();
-  if (source.Empty() || !TurnedBox(corners, width, height, box)) return nullptr;
+  if (!TurnedBox(corners, width, height, box)) return nullptr;
   // a big picture turned (a whole scene in a transition) moves each frame: drawn as triangles
   if (box.w > kTurnedCopyMaxSide || box.h > kTurnedCopyMaxSide) return nullptr;
+  const Picture& source = t->Pixels();  // decoded again if it was let go
+  if (source.Empty()) return nullptr;
   std::array<float, 16> key;
   for (int i = 0; i < 4; ++i) {
     key[i * 4] = corners[i].pos.x, key[i * 4 + 1] = corners[i].pos.y;

@@ -1,10 +1,12 @@
 #pragma once
 // A picture that can be drawn: decoded pixels kept in memory; the backend uploads it on first use
-// and again whenever its version changes.
+// and again whenever its version changes. A large picture decoded from a file's bytes lets its pixels
+// go once a renderer holds them (keeping an alpha mask) and decodes them again when asked.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/image/Picture.h"
 
@@ -19,7 +21,15 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   int Width() const { return m_picture.width; }
   int Height() const { return m_picture.height; }
-  const Picture& Pixels() const { return m_picture; }
+  // Decodes the pixels again when they were released.
+  const Picture& Pixels() const;
+  // Alpha (0-255) of the texel at (x, y), clamped to the picture; 255 where no pixels are known.
+  std::uint8_t AlphaAt(int x, int y) const;
+  // Lets the pixels of a large picture decoded from bytes go, keeping its alpha; for a renderer
+  // once it has uploaded them (what is drawn does not change). Other pictures keep theirs.
+  void ReleasePixels() const;
+  // Whether the decoded pixels are in memory now.
+  bool HoldsPixels() const { return !m_picture.rgba.empty(); }
   const std::string& Name() const { return m_name; }
   std::uint64_t Id() const { return m_id; }
   std::uint64_t Version() const { return m_version; }
@@ -41,7 +51,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static std::shared_ptr<Texture> Load(std::string_view resource);
 
  private:
-  Picture m_picture;
+  mutable Picture m_picture;
+  std::shared_ptr<const std::vector<std::uint8_t>> m_encoded;  // the file's bytes, for a large picture
+  mutable std::vector<std::uint8_t> m_alpha;  // one byte a pixel while released; empty when opaque
   std::string m_name;
   std::uint64_t m_id;
   std::uint64_t m_version = 1;
