@@ -375,6 +375,7 @@ void SdlRenderer::Draw(const DrawList& list) {
   };
 
   for (const DrawItem& item : list.items) {
+    if (ToByte(item.color.a) == 0) continue;  // nothing shows: no fill for the rasteriser
     SDL_Texture* tex = nullptr;
     const TexEntry* entry = nullptr;
     bool opaque = false;
