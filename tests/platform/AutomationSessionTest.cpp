@@ -14,6 +14,7 @@
 #include "platform/image/ImageCodec.h"
 #include "platform/input/PointerEventReceiver.h"
 #include "platform/json/JsonText.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/scene/World.h"
 #include "support/TempFolder.h"
 
@@ -182,6 +183,27 @@ TEST_F(AutomationSessionTest, HostileArgumentsAreRefusedWithoutRunningFrames) {
   // the edges of the ranges are accepted
   EXPECT_EQ(Ask(R"({"cmd":"step","frames":2.0,"dt":1})")["ok"], true);
   EXPECT_EQ(Ask(R"({"cmd":"tap","x":1e6,"y":-1e6})")["ok"], true);
+}
+
+TEST_F(AutomationSessionTest, DrawCommandRasterisesOneFrameInEvery) {
+  // headless frames only build draw lists until told to draw
+  ASSERT_NE(app.Backend(), nullptr);
+  struct Case {
+    int every, frames, drawn;
+  };
+  const Case cases[] = {{0, 12, 0}, {1, 12, 12}, {4, 12, 3}, {5, 12, 2}, {0, 3, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Ask(R"({"cmd":"draw","every":)" + std::to_string(c.every) + "}")["every"], c.every);
+    int drawn = 0;
+    for (int i = 0; i < c.frames; ++i) {
+      const auto before = app.Backend()->DrawCalls();
+      Ask(R"({"cmd":"step","frames":1})");
+      if (app.Backend()->DrawCalls() > before) ++drawn;
+    }
+    EXPECT_EQ(drawn, c.drawn) << "every " << c.every;
+  }
+  EXPECT_EQ(Ask(R"({"cmd":"draw","every":-1})")["ok"], false);
+  EXPECT_EQ(Ask(R"({"cmd":"draw"})")["ok"], false);
 }
 
 TEST_F(AutomationSessionTest, ModulesAddCommandsWithCheckedArguments) {

@@ -4,7 +4,10 @@ zoom and hints, on by next or out by back, the arcade every tenth level. Reports
 resident memory, frame-time percentiles (one-frame steps timed through the automation pipe, so
 they include its round trip) and every error line the game logged.
 
-  tests/reliability/soak.py --game build/release/peeklet [--levels 20]
+  tests/reliability/soak.py --game build/release/peeklet [--levels 20] [--draw 4]
+
+Frames are drawn by the software renderer as a played session's are, one in every --draw frames
+(0: draw lists only, which uploads no textures and so measures decoded pictures alone).
 
 Fails on an error line, a game that stopped answering, or (from 100 levels on) final memory more
 than 10 % above the figure after the first 20 levels."""
@@ -72,6 +75,7 @@ def main():
     ap.add_argument("--levels", type=int, default=20)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--size", default="1280x720", help="window size, WIDTHxHEIGHT")
+    ap.add_argument("--draw", type=int, default=4, help="draw one frame in every DRAW (0: none)")
     args = ap.parse_args()
     rng = random.Random(args.seed)
     data_dir = tempfile.mkdtemp(prefix="peeklet-soak-")
@@ -84,6 +88,7 @@ def main():
     failure = None
     try:
         game.wait_for_start()
+        game.send(cmd="draw", every=args.draw)
         for i in range(args.levels):
             played += 1
             if i % 10 == 9:
@@ -136,7 +141,8 @@ def main():
         errors = [line.rstrip() for line in f if "error" in line.lower()]
     shutil.rmtree(data_dir, ignore_errors=True)
 
-    print(f"levels: {played} ({completed} completed, {arcade} arcade rounds)")
+    drawn = f"one frame in {args.draw} drawn" if args.draw > 0 else "frames not drawn"
+    print(f"levels: {played} ({completed} completed, {arcade} arcade rounds), {args.size}, {drawn}")
     print(f"memory: peak {hwm / 1024:.1f} MiB, final {rss / 1024:.1f} MiB"
           + (f", after 20 levels {after20 / 1024:.1f} MiB, final/after-20 {rss / after20:.3f}" if after20 else ""))
     print("frame ms (one-frame steps through the pipe): "

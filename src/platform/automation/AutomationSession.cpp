@@ -111,7 +111,17 @@ void AutomationSession::AddBuiltInCommands() {
   AddCommand("step", [this](const AutomationArgs& args, OrderedJson& a) {
     const int frames = args.Int("frames", 0, kMaxFramesPerCommand, 1);
     const float dt = args.Number("dt", 0, kMaxDt, m_defaultDt);
-    m_app.StepFrames(frames, dt);
+    if (m_drawEvery == 0 || m_app.DrawsEveryFrame()) {
+      m_app.StepFrames(frames, dt);
+    } else {
+      for (int i = 0; i < frames && !m_app.QuitRequested(); ++i) {
+        m_app.StepFrames(1, dt);
+        if (++m_framesSinceDraw >= m_drawEvery) {
+          m_framesSinceDraw = 0;
+          m_app.Render();
+        }
+      }
+    }
     a["frame"] = m_app.GetWorld().FrameCount();
     a["scene"] = m_app.GetWorld().ActiveScene().name;
   });
@@ -151,6 +161,11 @@ void AutomationSession::AddBuiltInCommands() {
     const std::string file = args.String("file");
     if (!m_app.SaveScreenshot(file)) throw AutomationError("cannot write the screenshot to \"" + file + "\"");
     a["file"] = file;
+  });
+  AddCommand("draw", [this](const AutomationArgs& args, OrderedJson& a) {
+    m_drawEvery = args.Int("every", 0, kMaxFramesPerCommand);
+    m_framesSinceDraw = 0;
+    a["every"] = m_drawEvery;
   });
   AddCommand("quit", [this](const AutomationArgs&, OrderedJson&) {
     m_quit = true;

@@ -5,6 +5,7 @@
 //   {"cmd":"tap","x":640,"y":360}                {"cmd":"drag","from":[10,10],"to":[300,10],"frames":10}
 //   {"cmd":"find","path":"Canvas/Title"}         {"cmd":"tree"}   {"cmd":"scene"}
 //   {"cmd":"load","scene":"Menu"}                {"cmd":"screenshot","file":"shot.png"}   {"cmd":"quit"}
+//   {"cmd":"draw","every":4}   (steps draw one frame in four; 0: as the app draws)
 //
 // Every answer has "ok" (and "error" when false) and echoes "cmd" and any "id" of the command.
 // Screen points are pixels with y pointing up from the bottom-left corner. A malformed line, an
@@ -57,6 +58,9 @@ class AutomationSession {
   float m_defaultDt;
   bool m_quit = false;
   std::map<std::string, CommandHandler, std::less<>> m_commands;
+  // "draw": stepped frames drawn by the renderer, one in every m_drawEvery (0: as the app does)
+  int m_drawEvery = 0;
+  int m_framesSinceDraw = 0;
 };
 
 }  // namespace platform
